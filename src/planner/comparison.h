@@ -1,0 +1,20 @@
+#pragma once
+// The purchase comparison: travel days of the 1-, 3- and 6-month periods from a start date,
+// the cost of every way to pay, and the cheapest.
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "planner/report.h"
+
+namespace velmo::planner {
+
+enum class ComparisonStatus { Done, NoRoute };
+
+// NoRoute for currentRoute < 0, with `report` untouched. Otherwise clears and fills `report`.
+// Throws storage::IoError on a failed file step; lines written before it stay in `report`.
+ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int currentRoute,
+                              std::chrono::sys_days startDate, const std::string& routeText, Report& report);
+
+}  // namespace velmo::planner

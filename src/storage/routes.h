@@ -1,0 +1,52 @@
+#pragma once
+// Velmo.dat: routes as fixed 256-byte records, addressed by record number.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmo::storage {
+
+inline constexpr char RouteFileName[] = "Velmo.dat";
+inline constexpr int RouteRecordSize = 256;
+inline constexpr std::int16_t RouteFileVersion = 110;
+
+// Capacities of the text fields, in code page 932 bytes.
+inline constexpr std::size_t RouteNameCapacity = 40;
+inline constexpr std::size_t SectionCapacity = 20;
+inline constexpr std::size_t RemarksCapacity = 40;
+
+struct RouteRecord {
+    std::int16_t version = RouteFileVersion;
+    std::string name;          // UTF-8
+    std::string sectionStart;  // UTF-8, may be empty
+    std::string sectionEnd;    // UTF-8, may be empty
+    std::int32_t fare = 0;     // one ride, one way
+    std::int32_t couponPrice = 0;   // slot 1; 0 or less: no coupon tickets
+    std::int16_t couponRides = 0;   // slot 1
+    std::array<std::int32_t, 6> passPrice{};  // [k-1] = k-month pass; 0 or less: none
+    std::int32_t prepaidPrice = 0;  // slot 1; 0 or less: no prepaid card
+    std::int32_t prepaidValue = 0;  // slot 1: the fare value one card carries
+    std::string remarks;       // UTF-8
+};
+
+// Returns: the 256 bytes of `record`; texts cut to their capacities. Throws TextEncodingError.
+std::array<unsigned char, RouteRecordSize> EncodeRoute(const RouteRecord& record);
+// Returns: the record held by 256 bytes of the file (never fails).
+RouteRecord DecodeRoute(const unsigned char* bytes);
+
+// Returns: name alone when `start` is empty, else `name (start-end)`.
+std::string RouteLabel(const std::string& name, const std::string& start, const std::string& end);
+
+// Every operation opens Velmo.dat in `dir`, does its work and closes it; failures throw IoError.
+int RouteCount(const std::filesystem::path& dir);  // 0 when the file is missing
+RouteRecord ReadRoute(const std::filesystem::path& dir, int n);
+std::vector<RouteRecord> ListRoutes(const std::filesystem::path& dir);
+void AppendRoute(const std::filesystem::path& dir, const RouteRecord& record);
+void ReplaceRoute(const std::filesystem::path& dir, int n, const RouteRecord& record);
+void DeleteRoute(const std::filesystem::path& dir, int n);
+void UpgradeRouteFile(const std::filesystem::path& dir);
+
+}  // namespace velmo::storage

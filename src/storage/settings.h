@@ -1,0 +1,54 @@
+#pragma once
+// Velmo.ini: an initialisation file (sections in brackets, key=value lines) with the behaviour of
+// the Windows profile functions: section and key names match without regard to case, a write
+// replaces one key's value (adding the section or key when missing) and keeps every other line.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmo::storage {
+
+inline constexpr char SettingsFileName[] = "Velmo.ini";
+
+// The whole file in memory, for reads and a batch of writes saved at once.
+class SettingsFile {
+public:
+    // Reads DataDirectory's settings file; a missing file reads as an empty one.
+    static SettingsFile Load(const std::filesystem::path& dir);
+
+    std::optional<std::string> Text(std::string_view section, std::string_view key) const;
+    // A value that is not a whole number (or is missing) gives `defaultValue`.
+    int ReadInt(std::string_view section, std::string_view key, int defaultValue) const;
+    // Read as an integer; any value other than 0 is true.
+    bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+    void WriteText(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInt(std::string_view section, std::string_view key, int value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+
+    // Replaces the file atomically (temporary file, then rename). Throws IoError with the text
+    // "<full name> に書き込めません" when it cannot be written.
+    void Save() const;
+
+private:
+    std::filesystem::path file_;
+    std::vector<std::string> lines_;
+};
+
+// One-key shorthands: each reads the file afresh; each write saves at once.
+int ReadSettingInt(const std::filesystem::path& dir, std::string_view section, std::string_view key,
+                   int defaultValue);
+void WriteSettingInt(const std::filesystem::path& dir, std::string_view section, std::string_view key,
+                     int value);
+
+// Section "Holiday": [0]..[6] = keys "1".."7" (Sunday..Saturday are rest days),
+// [7] = key "8" (public and substitute holidays are rest days).
+using RestDayFlags = std::array<bool, 8>;
+RestDayFlags ReadRestDayFlags(const std::filesystem::path& dir);
+void WriteRestDayFlags(const std::filesystem::path& dir, const RestDayFlags& flags);
+
+}  // namespace velmo::storage

@@ -1,0 +1,38 @@
+#pragma once
+// Day.dat: the usages set by hand, one 72-byte record per day; records are never removed.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace velmo::storage {
+
+inline constexpr char UsageFileName[] = "Day.dat";
+inline constexpr int UsageRecordSize = 72;
+
+// Returns: whether the day is a travel day when no live record says otherwise (weekly rest days
+// and, with key "8", public holidays are not). Reads the rest-day flags afresh.
+bool DefaultUsage(const std::filesystem::path& dir, std::chrono::sys_days date);
+
+// Returns: the number of the first live record of `date`, if any.
+std::optional<std::int64_t> FindUsageRecord(const std::filesystem::path& dir, std::chrono::sys_days date);
+
+void SetUsage(const std::filesystem::path& dir, std::chrono::sys_days date, bool travel);
+void ToggleUsage(const std::filesystem::path& dir, std::chrono::sys_days date);
+
+// Stores every day of [first, last] (first <= last) exactly as SetUsage one by one in ascending
+// order would, with one read of the file. `storedThrough` is the last day stored (first - 1 day
+// when none), also when an IoError ends it. `progress(done, total)` is called now and then.
+void SetUsageRange(const std::filesystem::path& dir, std::chrono::sys_days first, std::chrono::sys_days last,
+                   bool travel, std::chrono::sys_days& storedThrough,
+                   const std::function<void(std::int64_t done, std::int64_t total)>& progress = {});
+
+// The reading rule: calls `apply(day, travel)` for every live record whose day lies in
+// [first, last], in file order (so a later record overrides an earlier one). A missing file
+// calls nothing.
+void ReadUsageRange(const std::filesystem::path& dir, std::chrono::sys_days first, std::chrono::sys_days last,
+                    const std::function<void(std::chrono::sys_days day, bool travel)>& apply);
+
+}  // namespace velmo::storage
