@@ -14,6 +14,8 @@ public:
 
     // The system's text for `errorNumber` (an errno value), with the file's full name.
     static IoError FromErrno(const std::filesystem::path& file, int errorNumber);
+    // A read of a record at or beyond the end of the file.
+    static IoError PastEnd(const std::filesystem::path& file);
 
     const std::filesystem::path& File() const noexcept { return file_; }
 

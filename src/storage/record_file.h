@@ -1,0 +1,84 @@
+#pragma once
+// The one road from the stored formats to the disk: POSIX calls, each checked, each failure
+// thrown as IoError with the file's full name and the system's text.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace velmo::storage {
+
+enum class OpenMode {
+    Read,      // an existing file, for reading
+    Update,    // an existing file, for reading and writing
+    Create,    // reading and writing; created when missing, content kept
+    Truncate,  // writing; created when missing, emptied when present
+};
+
+class RecordFile {
+public:
+    RecordFile(std::filesystem::path file, OpenMode mode);
+    // Returns: the open file, or nothing when it does not exist.
+    static std::optional<RecordFile> OpenIfExists(std::filesystem::path file, OpenMode mode);
+
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&&) = delete;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    // Closes unchecked: reached without Close() only on the way out of an error.
+    ~RecordFile();
+
+    const std::filesystem::path& Path() const { return file_; }
+    std::uint64_t Size() const;
+
+    // Returns: the bytes read; fewer than `size` only where the file ends.
+    std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t size) const;
+    // Throws IoError::PastEnd when the file ends before `size` bytes.
+    void ReadExactAt(std::uint64_t offset, void* buffer, std::size_t size) const;
+    // `written`, when given, tells how many bytes reached the file, also when IoError is thrown.
+    void WriteAt(std::uint64_t offset, const void* data, std::size_t size, std::size_t* written = nullptr);
+    void Sync();
+    void Close();
+
+private:
+    RecordFile(std::filesystem::path file, int descriptor);
+
+    std::filesystem::path file_;
+    int fd_ = -1;
+};
+
+// Reads the whole records of `file` in order, a large chunk per system call, and calls
+// visit(records, count, firstRecordNumber) per chunk until it returns false. A trailing piece
+// shorter than a record is never visited.
+using RecordChunkVisitor = std::function<bool(const unsigned char* records, std::size_t count, std::int64_t first)>;
+void ForEachRecordChunk(const RecordFile& file, std::size_t recordSize, const RecordChunkVisitor& visit);
+
+// Returns: every byte of the file.
+std::string ReadWholeFile(const RecordFile& file);
+
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// A missing file is not an error.
+void RemoveFile(const std::filesystem::path& file);
+bool FileExists(const std::filesystem::path& file);
+
+// Writes `content` to `temporary` beside `target`, syncs it and renames it over `target`: a
+// failure at any step leaves `target` as it was and removes `temporary`. A file left under the
+// temporary name by an earlier crash is replaced.
+void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                 const void* content, std::size_t size);
+
+namespace faults {
+
+enum class FileStep { Any, Open, Read, Write, Sync, Close, Rename, Remove };
+
+// Fault injection for tests, process-wide: the `nth` coming call of `step` (1 = the next one,
+// Any counts every step) fails with `errorNumber` instead of reaching the system, once.
+// nth = 0 disarms it.
+void FailFileStep(FileStep step, int nth, int errorNumber);
+
+}  // namespace faults
+
+}  // namespace velmo::storage

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "storage/io_error.h"
+#include "storage/settings.h"
+#include "storage/temp_dir.h"
+
+namespace velmo::storage {
+namespace {
+
+class SettingsTest : public test::TempDirTest {};
+
+TEST_F(SettingsTest, MissingFileGivesTheDefaults)
+{
+    const SettingsFile settings = SettingsFile::Load(dir);
+    EXPECT_EQ(settings.ReadInt("Location", "Width", 640), 640);
+    EXPECT_EQ(settings.Text("Version", "No"), std::nullopt);
+    EXPECT_EQ(ReadRestDayFlags(dir), RestDayFlags{});
+    EXPECT_FALSE(Exists("Velmo.ini"));
+}
+
+TEST_F(SettingsTest, FirstRunWritesTheSectionsInTheOrderOfFirstWrites)
+{
+    SettingsFile settings = SettingsFile::Load(dir);
+    settings.WriteText("Version", "No", "1.22");
+    settings.WriteInt("Location", "Top", 0);
+    settings.WriteInt("Location", "Left", 0);
+    settings.WriteInt("Location", "Width", 640);
+    settings.WriteInt("Location", "Height", 460);
+    settings.WriteInt("Setting", "Kukan", -1);
+    settings.WriteInt("Setting", "DDC", 0);
+    settings.Save();
+    EXPECT_EQ(Bytes("Velmo.ini"),
+              "[Version]\r\nNo=1.22\r\n[Location]\r\nTop=0\r\nLeft=0\r\nWidth=640\r\nHeight=460\r\n"
+              "[Setting]\r\nKukan=-1\r\nDDC=0\r\n");
+    EXPECT_FALSE(Exists("Velmo.ini.$$$"));
+}
+
+TEST_F(SettingsTest, ReadsValuesByTheProfileRules)
+{
+    Put("Velmo.ini",
+        "; written by hand\n"
+        "[setting]\n"
+        "ddc=abc\n"
+        "Kukan = 3 \n"
+        "[LOCATION]\r\n"
+        "WIDTH=0x280\r\n"
+        "Height=$1CC\r\n"
+        "Top=\"12\"\r\n"
+        "Left=\r\n"
+        "[holiday]\n"
+        "8=5\n"
+        "1=0\n"
+        "7=1\n"
+        "7=0\n"
+        "[Holiday]\n"
+        "2=1");
+    const SettingsFile settings = SettingsFile::Load(dir);
+    EXPECT_EQ(settings.ReadInt("Setting", "DDC", 0), 0);
+    EXPECT_EQ(settings.ReadInt("Setting", "Kukan", 0), 3);
+    EXPECT_EQ(settings.ReadInt("Location", "Width", 640), 640);
+    EXPECT_EQ(settings.ReadInt("Location", "Height", 460), 460);
+    EXPECT_EQ(settings.ReadInt("Location", "Top", 0), 12);
+    EXPECT_EQ(settings.ReadInt("Location", "Left", 7), 7);
+    // The first section and key of a name count; a later duplicate is not seen.
+    const RestDayFlags expected{false, false, false, false, false, false, true, true};
+    EXPECT_EQ(ReadRestDayFlags(dir), expected);
+}
+
+TEST_F(SettingsTest, WriteChangesOneValueAndKeepsEveryOtherLine)
+{
+    const std::string before =
+        "; comment\n"
+        "[Location]\n"
+        "Top=5\n"
+        "\n"
+        "odd line without equals\r\n"
+        "  width = 700  \n"
+        "\n"
+        "[Setting]\r\n"
+        "DDC=1";
+    Put("Velmo.ini", before);
+
+    SettingsFile settings = SettingsFile::Load(dir);
+    settings.WriteInt("LOCATION", "Width", 800);  // existing key: value replaced, line end kept
+    settings.WriteInt("Location", "Height", 460);  // new key: after the section's last key
+    settings.WriteInt("Setting", "Kukan", 2);      // after a last line without a line end
+    settings.WriteBool("Holiday", "8", true);      // new section at the end
+    settings.Save();
+
+    EXPECT_EQ(Bytes("Velmo.ini"),
+              "; comment\n"
+              "[Location]\n"
+              "Top=5\n"
+              "\n"
+              "odd line without equals\r\n"
+              "  width =800\n"
+              "Height=460\r\n"
+              "\n"
+              "[Setting]\r\n"
+              "DDC=1\r\n"
+              "Kukan=2\r\n"
+              "[Holiday]\r\n"
+              "8=1\r\n");
+}
+
+TEST_F(SettingsTest, RestDayFlagsRoundTrip)
+{
+    Put("Velmo.ini", "[Holiday]\r\n8=5\r\n");
+    RestDayFlags flags{};
+    flags[0] = flags[6] = flags[7] = true;
+    WriteRestDayFlags(dir, flags);
+    EXPECT_EQ(ReadRestDayFlags(dir), flags);
+    EXPECT_EQ(Bytes("Velmo.ini"), "[Holiday]\r\n8=1\r\n1=1\r\n2=0\r\n3=0\r\n4=0\r\n5=0\r\n6=0\r\n7=1\r\n");
+    WriteSettingInt(dir, "Setting", "DDC", 1);
+    EXPECT_EQ(ReadSettingInt(dir, "setting", "ddc", 0), 1);
+}
+
+TEST_F(SettingsTest, FailedWriteNamesTheFileAndKeepsTheOldOne)
+{
+    Put("Velmo.ini", "[Setting]\r\nDDC=0\r\n");
+    // Open 1 is the read of the old file; the write of the new one is open 2.
+    const std::pair<faults::FileStep, int> failures[] = {
+        {faults::FileStep::Open, 2}, {faults::FileStep::Write, 1}, {faults::FileStep::Sync, 1},
+        {faults::FileStep::Rename, 1}};
+    for (const auto& [step, nth] : failures) {
+        faults::FailFileStep(step, nth, EACCES);
+        try {
+            WriteSettingInt(dir, "Setting", "DDC", 1);
+            FAIL();
+        } catch (const IoError& error) {
+            EXPECT_EQ(std::string(error.what()), (dir / "Velmo.ini").string() + " に書き込めません");
+        }
+        EXPECT_EQ(Bytes("Velmo.ini"), "[Setting]\r\nDDC=0\r\n");
+        EXPECT_FALSE(Exists("Velmo.ini.$$$"));
+    }
+    const auto missing = dir / "no such directory";
+    try {
+        WriteSettingInt(missing, "Setting", "DDC", 1);
+        FAIL();
+    } catch (const IoError& error) {
+        EXPECT_EQ(std::string(error.what()), (missing / "Velmo.ini").string() + " に書き込めません");
+    }
+}
+
+TEST_F(SettingsTest, AnyContentReadsWithoutHarm)
+{
+    std::string junk;
+    for (int i = 0; i < 100000; ++i)
+        junk += static_cast<char>((i * 7919) % 256);
+    const std::string cases[] = {
+        junk,
+        std::string(4 << 20, 'x'),         // one huge line, no line end
+        "[Setting" + std::string(1 << 20, '[') + "\nDDC=1",
+        std::string("[Setting]\n\0DDC=1\n=\n==\n[]\n[\n]\n", 26),
+        "\r\r\r\n\n\n",
+    };
+    for (const std::string& content : cases) {
+        Put("Velmo.ini", content);
+        SettingsFile settings = SettingsFile::Load(dir);
+        EXPECT_EQ(settings.ReadInt("Location", "Width", 640), 640);
+        settings.WriteInt("Location", "Width", 800);
+        settings.Save();
+        EXPECT_EQ(ReadSettingInt(dir, "Location", "Width", 640), 800);
+        EXPECT_EQ(Bytes("Velmo.ini").substr(0, content.size()), content);
+    }
+}
+
+}  // namespace
+}  // namespace velmo::storage
