@@ -12,14 +12,21 @@ namespace velmo::calendar {
 bool IsLeap(int year);
 
 // Returns: the day number of a date of the Julian calendar (for every year, also after 1582).
-// Preconditions: year >= -4712; month and day are not validated.
+// Month and day are not validated. Years before -4712 give negative day numbers.
 int DateToDayNumber(int year, std::uint8_t month, std::uint8_t day);
 
-// Returns: the Julian-calendar date for n <= 2299160, the Gregorian date from 2299161 on.
-// Preconditions: n >= 0.
+// Returns: the Julian-calendar date for n <= 2299160, the Gregorian date from 2299161 on, by the
+// ordinary Gregorian rule in every year (4000 is a leap year here, as in DaysInMonth and
+// std::chrono, though not in IsLeap). Negative n give proleptic Julian dates.
 void DayNumberToDate(int n, int& year, std::uint8_t& month, std::uint8_t& day);
 
-// Returns: the day number of the date of the vernal (autumnal) equinox of `year`.
+// Returns: the moment of the vernal (autumnal) equinox of `year` by the Part's approximation with
+// fixed coefficients, a day number with a fraction.
+double VernalEquinoxMoment(int year);
+double AutumnalEquinoxMoment(int year);
+
+// Returns: the day number of the date of the vernal (autumnal) equinox of `year`: the moment
+// truncated toward zero.
 int VernalEquinoxDayNumber(int year);
 int AutumnalEquinoxDayNumber(int year);
 
