@@ -27,7 +27,7 @@ struct Rule {
 
 constexpr int kOpen = INT_MAX;
 
-// Names as the Part spells them where it has them (元旦, 緑の日, 子供の日), the law's elsewhere.
+// Names as this program has always spelt them (元旦, 緑の日, 子供の日), the law's elsewhere.
 // Rows of one month follow each other; at most one row names any date.
 constexpr Rule kRules[] = {
     {1948, kOpen, 1, On::Day, 1, "元旦"},

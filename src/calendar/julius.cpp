@@ -17,7 +17,7 @@ constexpr std::int64_t kUnixEpochDay = 2440588;
 constexpr int kYearEnds[4] = {365, 730, 1095, 1460};
 constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// The Part truncates toward zero; over its range (n >= 0, year >= -4712) that is the same as
+// The algorithm truncates toward zero; over its range (n >= 0, year >= -4712) that is the same as
 // flooring, and flooring keeps negative day numbers on the proleptic Julian calendar.
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {

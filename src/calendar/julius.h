@@ -20,7 +20,7 @@ int DateToDayNumber(int year, std::uint8_t month, std::uint8_t day);
 // std::chrono, though not in IsLeap). Negative n give proleptic Julian dates.
 void DayNumberToDate(int n, int& year, std::uint8_t& month, std::uint8_t& day);
 
-// Returns: the moment of the vernal (autumnal) equinox of `year` by the Part's approximation with
+// Returns: the moment of the vernal (autumnal) equinox of `year` by the fixed-coefficient approximation with
 // fixed coefficients, a day number with a fraction.
 double VernalEquinoxMoment(int year);
 double AutumnalEquinoxMoment(int year);

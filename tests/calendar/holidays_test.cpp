@@ -37,9 +37,9 @@ void ExpectNames(const Case* begin, const Case* end)
     }
 }
 
-// Part 1.2's edge cases under today's law. Those whose expected text the Part gives otherwise
-// say so.
-TEST(HolidayName, PartEdgeCasesUnderTodaysLaw)
+// Dates around every rule change, under today's law. Those whose name changed since the 2008
+// holiday table say so.
+TEST(HolidayName, RuleChangesUnderTodaysLaw)
 {
     const Case cases[] = {
         {2024, 1, 1, "元旦"},
@@ -49,18 +49,18 @@ TEST(HolidayName, PartEdgeCasesUnderTodaysLaw)
         {2024, 3, 20, "春分の日"},
         {2024, 4, 29, "昭和の日"},
         {2024, 5, 3, "憲法記念日"},
-        {2024, 5, 4, "緑の日"},  // Part: 国民の休日; みどりの日 since 2007
+        {2024, 5, 4, "緑の日"},  // 2008 table: 国民の休日; みどりの日 since 2007
         {2024, 5, 5, "子供の日"},
         {2024, 5, 6, "振休"},
         {2024, 7, 15, "海の日"},
         {2024, 9, 16, "敬老の日"},
         {2024, 9, 22, "秋分の日"},
         {2024, 9, 23, "振休"},
-        {2024, 10, 14, "スポーツの日"},  // Part: 体育の日; renamed from 2020
+        {2024, 10, 14, "スポーツの日"},  // 2008 table: 体育の日; renamed from 2020
         {2024, 11, 3, "文化の日"},
         {2024, 11, 4, "振休"},
         {2024, 11, 23, "勤労感謝の日"},
-        {2024, 12, 23, ""},  // Part: 天皇誕生日; 23 February since 2020
+        {2024, 12, 23, ""},  // 2008 table: 天皇誕生日; 23 February since 2020
         {2024, 12, 24, ""},
         {1999, 1, 15, "成人の日"},
         {1999, 10, 10, "体育の日"},
@@ -88,10 +88,10 @@ TEST(HolidayName, PartEdgeCasesUnderTodaysLaw)
         {2001, 5, 6, ""},
         {2002, 5, 6, "振休"},
         {2009, 9, 21, "敬老の日"},
-        {2009, 9, 22, "国民の休日"},  // Part: 振休; the law's day between two holidays
+        {2009, 9, 22, "国民の休日"},  // 2008 table: 振休; the law's day between two holidays
         {2009, 9, 23, "秋分の日"},
         {2032, 9, 20, "敬老の日"},
-        {2032, 9, 21, "国民の休日"},  // Part: 振休, as 2009
+        {2032, 9, 21, "国民の休日"},  // 2008 table: 振休, as 2009
         {2032, 9, 22, "秋分の日"},
         {2010, 9, 22, ""},
     };
@@ -116,7 +116,7 @@ TEST(HolidayName, MonthsOutsideOneToTwelveAndDaysOutsideTheMonthGiveEmptyText)
     EXPECT_EQ(HolidayName(2021, 4, 31), "");
 }
 
-// Part 1.2 also leaves months 6 and 8 empty; today's law names days in both.
+// The 2008 table left months 6 and 8 empty; today's law names days in both.
 TEST(HolidayName, MonthsSixAndEightUnderTodaysLaw)
 {
     const Case cases[] = {
@@ -198,7 +198,7 @@ TEST(HolidayName, FollowsEachAmendmentOfTheAct)
         {1959, 4, 10, "皇太子明仁親王の結婚の儀"},
         {1989, 2, 24, "昭和天皇の大喪の礼"},
         {1990, 11, 12, "即位礼正殿の儀"},
-        // Far years keep the rules and Part 1.1's equinox formula.
+        // Far years keep the rules and the equinox formula.
         {2100, 3, 20, "春分の日"},
         {2100, 9, 23, "秋分の日"},
         {9999, 1, 1, "元旦"},
@@ -206,7 +206,7 @@ TEST(HolidayName, FollowsEachAmendmentOfTheAct)
     ExpectNames(std::begin(cases), std::end(cases));
 }
 
-// The Part's fixed list of September days, which the in-between rule now finds by itself.
+// The 2008 table's fixed list of September days, which the in-between rule now finds by itself.
 TEST(HolidayName, SeptemberDaysBetweenTwoHolidaysMatchThePartsList)
 {
     const std::set<std::pair<int, int>> partList = {

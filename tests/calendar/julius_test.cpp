@@ -149,7 +149,7 @@ TEST(DateToDayNumber, CountsEveryJulianDateFromMinus4712To9999)
     }
 }
 
-// Not asked by the Part: negative day numbers and years before -4712 continue the proleptic
+// Beyond the documented range: negative day numbers and years before -4712 continue the proleptic
 // Julian calendar, so the two conversions stay each other's inverse there too.
 TEST(DayNumberToDate, RoundTripsNegativeDayNumbers)
 {
@@ -196,7 +196,7 @@ TEST(Equinox, PartTableWithUnroundedValues)
     }
 }
 
-// The Part's promise that double precision reproduces every result rests on these margins.
+// The promise that double precision reproduces every result rests on these margins.
 TEST(Equinox, ValuesKeepClearOfWholeNumbers)
 {
     const auto distance = [](double v) { return std::abs(v - std::round(v)); };
