@@ -1,6 +1,5 @@
 #pragma once
 // The main window and the state that every window of the program shares.
-// (Draft of the public interface that the dialogs rely on; private parts follow with the window.)
 
 #include <QMainWindow>
 #include <QString>
@@ -8,7 +7,17 @@
 #include <chrono>
 #include <filesystem>
 
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
 namespace velmo::ui {
+
+class TStrColGrid;
 
 class TAboutBox;        // dialogs/about.h
 class TSetForm;         // dialogs/setf.h       holiday settings
@@ -34,6 +43,7 @@ struct Dialogs {
 struct YearMonth {
     int year = 0;
     int month = 0;  // 1..12
+    friend bool operator==(const YearMonth&, const YearMonth&) = default;
 };
 
 // The mapping between days and grid cells of the displayed month.
@@ -42,6 +52,8 @@ struct MonthLayout {
     struct Cell { int column = 0; int row = 0; };     // row: the mark row 2k of the day's week
     std::array<Cell, 32> dayToCell{};                 // [day 1..31]
 };
+
+enum class CalendarStep { CurrentMonth, PreviousMonth, PreviousYear, NextMonth, NextYear };
 
 class TMainform : public QMainWindow {
     Q_OBJECT
@@ -56,8 +68,11 @@ public:
     int DoubleClickMode() const;
     void SetDoubleClickMode(int mode);
     YearMonth DisplayedMonth() const;
-    void SetDisplayedMonth(YearMonth month);  // does not redraw
+    // Does not redraw. A month the calendar cannot show (CanDisplay) is ignored.
+    void SetDisplayedMonth(YearMonth month);
     const velmo::ui::MonthLayout& Layout() const;
+    // Returns: whether `month` lies in the years 1-9999 and the months 1-12.
+    static bool CanDisplay(YearMonth month);
 
     // The route field Edit1.
     void SetRouteText(const QString& text);
@@ -65,12 +80,80 @@ public:
 
     // The calendar.
     void RedrawCalendar();
+    // Changes DisplayedMonth by `step` and redraws; a step beyond the years 1-9999 does nothing.
+    void MoveCalendar(CalendarStep step);
     // Sets (true) or empties (false) the mark cell of `day` of the displayed month.
     void SetUsageMark(int day, bool mark);
 
     // The dialogs, created after the main window (see the program entry).
     void AttachDialogs(const Dialogs& dialogs);
     const Dialogs& AllDialogs() const;
+
+signals:
+    // The window was closed: the program ends.
+    void Closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Controls {
+        QWidget* Surface = nullptr;  // the window's own surface below the menu bar
+        QLabel* Label1 = nullptr;
+        QDateEdit* DateTimePicker1 = nullptr;
+        QPushButton* Button1 = nullptr;
+        QPushButton* Button2 = nullptr;
+        QPushButton* Button3 = nullptr;
+        QPlainTextEdit* Memo1 = nullptr;
+        QLineEdit* Edit1 = nullptr;
+        std::array<QToolButton*, 5> SpeedButtons{};  // SpeedButton1..5
+        TStrColGrid* StrColGrid1 = nullptr;
+        std::array<QLabel*, 2> StatusPanels{};      // the panels of StatusBar1
+        QMenu* PopupMenu1 = nullptr;
+    };
+
+    void CreateControls();
+    void CreateMenus();
+    void SetTabOrder();
+    void ConnectHints();
+    void ReadSettings();
+    void WriteSettings();
+    void ApplyOuterSize(QSize outer);
+    void SettleOuterSize();
+    void FormShow();
+    void LoadCurrentRoute();
+    void FormResize();
+
+    void Button1Click();
+    void Button2Click();
+    void OpenRouteSelection();
+    void OpenRouteSettings();
+    void OpenUsageInputForToday();
+    void OpenHolidaySettings();
+    void OpenOptions();
+    void OpenHelp();
+    void OpenAbout();
+    bool RouteFileExists() const;
+
+    void StrColGrid1Click();
+    void FillMonth(const std::array<bool, 8>& restDays);
+    void ApplyUsageRecords();
+    void ApplySpecialDays();
+    void SetStatusText(int panel, const QString& text);
+
+    Controls ui_;
+    Dialogs dialogs_;
+    std::filesystem::path dataDirectory_;
+    int currentRoute_ = -1;
+    int doubleClickMode_ = 0;
+    YearMonth displayedMonth_;
+    velmo::ui::MonthLayout layout_;
+    QSize restoredOuterSize_;
+    bool outerSizeSettled_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace velmo::ui
