@@ -1,0 +1,211 @@
+#include "storage/routes.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "storage/io_error.h"
+#include "storage/record_bytes.h"
+#include "storage/record_file.h"
+
+namespace velmo::storage {
+
+namespace {
+
+using namespace record_bytes;
+
+// Field offsets of a route record.
+constexpr std::size_t VersionAt = 6;
+constexpr std::size_t NameAt = 9;
+constexpr std::size_t SectionStartAt = 50;
+constexpr std::size_t SectionEndAt = 71;
+constexpr std::size_t FareAt = 92;
+constexpr std::size_t CouponPriceAt = 96;
+constexpr std::size_t CouponRidesAt = 108;
+constexpr std::size_t PassPriceAt = 116;
+constexpr std::size_t PrepaidPriceAt = 148;
+constexpr std::size_t PrepaidValueAt = 172;
+constexpr std::size_t PrepaidValueSlots = 6;
+constexpr std::size_t RemarksAt = 197;
+// Bytes that the earliest format used and the upgrade clears.
+constexpr std::size_t OldFormatBytesAt[] = {238, 239};
+constexpr std::int16_t OldFormatVersion = 100;
+
+constexpr char RouteTag[6] = "VELMO";
+constexpr char DeletionTemporaryName[] = "Velmo.$$$";
+constexpr char UpgradeTemporaryName[] = "velmo.$$$";
+
+std::filesystem::path RouteFile(const std::filesystem::path& dir)
+{
+    return dir / RouteFileName;
+}
+
+std::uint64_t OffsetOf(int n)
+{
+    return static_cast<std::uint64_t>(n) * RouteRecordSize;
+}
+
+int CountOf(std::uint64_t fileSize)
+{
+    return static_cast<int>(std::min<std::uint64_t>(fileSize / RouteRecordSize, INT_MAX));
+}
+
+void CheckRecordNumber(const RecordFile& file, int n)
+{
+    if (n < 0 || n >= CountOf(file.Size()))
+        throw IoError::PastEnd(file.Path());
+}
+
+// Returns: the whole records of the file; a trailing piece shorter than a record is left out.
+std::string WholeRecords(const RecordFile& file)
+{
+    std::string content = ReadWholeFile(file);
+    content.resize(content.size() / RouteRecordSize * RouteRecordSize);
+    return content;
+}
+
+unsigned char* RecordAt(std::string& content, std::size_t i)
+{
+    return reinterpret_cast<unsigned char*>(content.data()) + i * RouteRecordSize;
+}
+
+}  // namespace
+
+std::array<unsigned char, RouteRecordSize> EncodeRoute(const RouteRecord& record)
+{
+    std::array<unsigned char, RouteRecordSize> bytes{};
+    unsigned char* at = bytes.data();
+    PutHead(at, RouteTag, record.version);
+    PutShortText(at + NameAt, RouteNameCapacity, EncodeCodePage932(record.name, RouteNameCapacity));
+    PutShortText(at + SectionStartAt, SectionCapacity, EncodeCodePage932(record.sectionStart, SectionCapacity));
+    PutShortText(at + SectionEndAt, SectionCapacity, EncodeCodePage932(record.sectionEnd, SectionCapacity));
+    PutInt32(at + FareAt, record.fare);
+    PutInt32(at + CouponPriceAt, record.couponPrice);
+    PutInt16(at + CouponRidesAt, record.couponRides);
+    for (std::size_t k = 0; k < record.passPrice.size(); ++k)
+        PutInt32(at + PassPriceAt + 4 * k, record.passPrice[k]);
+    PutInt32(at + PrepaidPriceAt, record.prepaidPrice);
+    PutInt32(at + PrepaidValueAt, record.prepaidValue);
+    PutShortText(at + RemarksAt, RemarksCapacity, EncodeCodePage932(record.remarks, RemarksCapacity));
+    return bytes;
+}
+
+RouteRecord DecodeRoute(const unsigned char* bytes)
+{
+    RouteRecord record;
+    record.version = GetInt16(bytes + VersionAt);
+    record.name = GetShortText(bytes + NameAt, RouteNameCapacity);
+    record.sectionStart = GetShortText(bytes + SectionStartAt, SectionCapacity);
+    record.sectionEnd = GetShortText(bytes + SectionEndAt, SectionCapacity);
+    record.fare = GetInt32(bytes + FareAt);
+    record.couponPrice = GetInt32(bytes + CouponPriceAt);
+    record.couponRides = GetInt16(bytes + CouponRidesAt);
+    for (std::size_t k = 0; k < record.passPrice.size(); ++k)
+        record.passPrice[k] = GetInt32(bytes + PassPriceAt + 4 * k);
+    record.prepaidPrice = GetInt32(bytes + PrepaidPriceAt);
+    record.prepaidValue = GetInt32(bytes + PrepaidValueAt);
+    record.remarks = GetShortText(bytes + RemarksAt, RemarksCapacity);
+    return record;
+}
+
+std::string RouteLabel(const std::string& name, const std::string& start, const std::string& end)
+{
+    if (start.empty())
+        return name;
+    return name + " (" + start + "-" + end + ")";
+}
+
+int RouteCount(const std::filesystem::path& dir)
+{
+    auto file = RecordFile::OpenIfExists(RouteFile(dir), OpenMode::Read);
+    if (!file)
+        return 0;
+    const int count = CountOf(file->Size());
+    file->Close();
+    return count;
+}
+
+RouteRecord ReadRoute(const std::filesystem::path& dir, int n)
+{
+    RecordFile file(RouteFile(dir), OpenMode::Read);
+    CheckRecordNumber(file, n);
+    std::array<unsigned char, RouteRecordSize> bytes{};
+    file.ReadExactAt(OffsetOf(n), bytes.data(), bytes.size());
+    file.Close();
+    return DecodeRoute(bytes.data());
+}
+
+std::vector<RouteRecord> ListRoutes(const std::filesystem::path& dir)
+{
+    std::vector<RouteRecord> routes;
+    auto file = RecordFile::OpenIfExists(RouteFile(dir), OpenMode::Read);
+    if (!file)
+        return routes;
+    ForEachRecordChunk(*file, RouteRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t) {
+        for (std::size_t i = 0; i < count; ++i)
+            routes.push_back(DecodeRoute(records + i * RouteRecordSize));
+        return true;
+    });
+    file->Close();
+    return routes;
+}
+
+void AppendRoute(const std::filesystem::path& dir, const RouteRecord& record)
+{
+    const auto bytes = EncodeRoute(record);
+    RecordFile file(RouteFile(dir), OpenMode::Create);
+    // Written at the end of the whole records, over a trailing piece if there is one.
+    file.WriteAt(OffsetOf(CountOf(file.Size())), bytes.data(), bytes.size());
+    file.Close();
+}
+
+void ReplaceRoute(const std::filesystem::path& dir, int n, const RouteRecord& record)
+{
+    const auto bytes = EncodeRoute(record);
+    RecordFile file(RouteFile(dir), OpenMode::Update);
+    CheckRecordNumber(file, n);
+    file.WriteAt(OffsetOf(n), bytes.data(), bytes.size());
+    file.Close();
+}
+
+void DeleteRoute(const std::filesystem::path& dir, int n)
+{
+    RecordFile file(RouteFile(dir), OpenMode::Read);
+    CheckRecordNumber(file, n);
+    std::string content = WholeRecords(file);
+    file.Close();
+
+    content.erase(OffsetOf(n), RouteRecordSize);
+    if (content.empty()) {
+        RemoveFile(RouteFile(dir));
+        RemoveFile(dir / DeletionTemporaryName);
+        return;
+    }
+    ReplaceFile(RouteFile(dir), dir / DeletionTemporaryName, content.data(), content.size());
+}
+
+void UpgradeRouteFile(const std::filesystem::path& dir)
+{
+    auto file = RecordFile::OpenIfExists(RouteFile(dir), OpenMode::Read);
+    if (!file)
+        return;
+    const std::string original = ReadWholeFile(*file);
+    file->Close();
+
+    std::string upgraded = original.substr(0, original.size() / RouteRecordSize * RouteRecordSize);
+    const std::size_t count = upgraded.size() / RouteRecordSize;
+    if (count == 0 || GetInt16(RecordAt(upgraded, 0) + VersionAt) >= RouteFileVersion)
+        return;
+    for (std::size_t i = 0; i < count; ++i) {
+        unsigned char* record = RecordAt(upgraded, i);
+        if (GetInt16(record + VersionAt) != OldFormatVersion)
+            continue;
+        std::fill_n(record + PrepaidValueAt, 4 * PrepaidValueSlots, 0);
+        for (const std::size_t at : OldFormatBytesAt)
+            record[at] = 0;
+    }
+    // The version stays as it was, so this runs at every start; a file already upgraded is not rewritten.
+    if (upgraded != original)
+        ReplaceFile(RouteFile(dir), dir / UpgradeTemporaryName, upgraded.data(), upgraded.size());
+}
+
+}  // namespace velmo::storage
