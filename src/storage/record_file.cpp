@@ -215,7 +215,9 @@ void ForEachRecordChunk(const RecordFile& file, std::size_t recordSize, const Re
 std::string ReadWholeFile(const RecordFile& file)
 {
     std::string content;
-    constexpr std::size_t chunkBytes = std::size_t{1} << 20;
+    // Sized by the file, one byte over to see its end in the same call: a fixed large chunk
+    // would clear a megabyte of fresh memory for every read of a few settings lines.
+    std::size_t chunkBytes = static_cast<std::size_t>(file.Size()) + 1;
     for (;;) {
         const std::size_t before = content.size();
         content.resize(before + chunkBytes);
@@ -223,6 +225,7 @@ std::string ReadWholeFile(const RecordFile& file)
         content.resize(before + got);
         if (got < chunkBytes)
             return content;
+        chunkBytes = std::size_t{1} << 16;  // the file grew since it was measured
     }
 }
 
