@@ -7,11 +7,18 @@ CMAKE_FLAGS ?=
 PACKAGES := cmake make g++ pkg-config \
             qt6-base-dev qt6-qpa-plugins libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
+            clang libclang-rt-14-dev \
             fonts-ipafont-gothic
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build test run clean
+# The fuzz targets (fuzz/), each run for FUZZ_SECONDS; findings land in $(FUZZ_BUILD)/findings.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := settings
+SANITIZE_BUILD ?= build-sanitize
+
+.PHONY: deps configure build test test-sanitize bench fuzz run clean
 
 deps:
 	@missing=""; \
@@ -33,8 +40,27 @@ build: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DVELMO_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DVELMO_SANITIZE=ON -DVELMO_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
+	$(FUZZ_BUILD)/bin/make_seeds $(FUZZ_BUILD)/seeds
+	mkdir -p $(FUZZ_BUILD)/findings
+	set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  fixtures=tests/fixtures/bad-files/$$t; [ -d $$fixtures ] || fixtures=; \
+	  $(FUZZ_BUILD)/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$t- \
+	    $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/seeds/$$t $$fixtures; \
+	done
+
 run: build
 	@echo "The main window is not built yet."
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

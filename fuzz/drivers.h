@@ -1,0 +1,13 @@
+#pragma once
+// One driver per stored file: each writes the given bytes as that file into a scratch data
+// directory and runs every operation that reads it. Used by the libFuzzer targets and by the
+// test that replays their findings.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace velmo::fuzz {
+
+void Settings(const std::uint8_t* data, std::size_t size);  // Velmo.ini
+
+}  // namespace velmo::fuzz

@@ -1,0 +1,54 @@
+// Writes the seed corpus: real files, made by the program's own writers, one folder per driver.
+// Usage: make_seeds <corpus directory>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "storage/settings.h"
+
+namespace fs = std::filesystem;
+using namespace velmo::storage;
+
+namespace {
+
+// The file `name` that `write` leaves in an empty data directory, copied to `corpus/driver/seed`.
+template <typename Write>
+void Seed(const fs::path& corpus, const char* driver, const char* seed, const char* name, Write write)
+{
+    const fs::path work = corpus / ".work";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    write(work);
+    fs::create_directories(corpus / driver);
+    fs::copy_file(work / name, corpus / driver / seed, fs::copy_options::overwrite_existing);
+    fs::remove_all(work);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus directory>\n", argv[0]);
+        return 2;
+    }
+    const fs::path corpus = argv[1];
+
+    Seed(corpus, "settings", "first-run.ini", SettingsFileName, [](const fs::path& dir) {
+        SettingsFile settings = SettingsFile::Load(dir);
+        settings.WriteText("Version", "No", "1.22");
+        settings.WriteInt("Location", "Top", 0);
+        settings.WriteInt("Location", "Left", 0);
+        settings.WriteInt("Location", "Width", 640);
+        settings.WriteInt("Location", "Height", 460);
+        settings.WriteInt("Setting", "Kukan", -1);
+        settings.WriteInt("Setting", "DDC", 0);
+        settings.Save();
+    });
+    Seed(corpus, "settings", "rest-days.ini", SettingsFileName, [](const fs::path& dir) {
+        WriteRestDayFlags(dir, {true, false, false, false, false, false, true, true});
+        WriteSettingInt(dir, "Setting", "Kukan", 2);
+    });
+    return 0;
+}
