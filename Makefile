@@ -8,7 +8,8 @@ PACKAGES := cmake make g++ pkg-config \
             qt6-base-dev qt6-qpa-plugins libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev \
-            fonts-ipafont-gothic
+            fonts-ipafont-gothic \
+            fp-utils dpkg-dev file desktop-file-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -18,7 +19,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := settings
 SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: deps configure build test test-sanitize bench fuzz run clean
+.PHONY: deps configure build test test-sanitize bench fuzz run package clean
 
 deps:
 	@missing=""; \
@@ -61,6 +62,10 @@ fuzz: deps
 
 run: build
 	@echo "The main window is not built yet."
+
+# The Debian package build/velmo_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,47 @@
+# Checks the compiled help file: a CHM archive that holds every page of the project, and every
+# link of the pages and of the contents tree leads to one of those pages.
+#   cmake -DCHM=<velmo.chm> -DSOURCE_DIR=<help> -P check_chm.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT EXISTS "${CHM}")
+  message(FATAL_ERROR "${CHM} is missing")
+endif()
+file(READ "${CHM}" magic LIMIT 4 HEX)
+if(NOT magic STREQUAL "49545346")  # "ITSF"
+  message(FATAL_ERROR "${CHM} is not a CHM file (starts with the bytes ${magic})")
+endif()
+
+# The archive's directory keeps each file's name as "/name" in plain bytes.
+file(STRINGS "${CHM}" names REGEX "^/[^/]+\\.(html|css)")
+file(STRINGS "${SOURCE_DIR}/velmo.hhp" project ENCODING UTF-8)
+list(FIND project "[FILES]" first)
+math(EXPR first "${first} + 1")
+list(SUBLIST project ${first} -1 listed)
+list(FILTER listed EXCLUDE REGEX "^[ \t]*$")
+
+set(faults "")
+foreach(file IN LISTS listed)
+  if(NOT "/${file}" IN_LIST names)
+    string(APPEND faults "  ${file} is listed in velmo.hhp but not in velmo.chm\n")
+  endif()
+endforeach()
+
+file(GLOB pages RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.html" "${SOURCE_DIR}/*.hhc")
+foreach(page IN LISTS pages)
+  if(NOT page MATCHES "\\.hhc$" AND NOT page IN_LIST listed)
+    string(APPEND faults "  ${page} is not listed in velmo.hhp\n")
+  endif()
+  file(READ "${SOURCE_DIR}/${page}" text)
+  string(REGEX MATCHALL "(href=\"|value=\")[^\"#:]+\\.(html|css)" links "${text}")
+  list(REMOVE_DUPLICATES links)
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^[a-z]+=\"" "" target "${link}")
+    if(NOT "/${target}" IN_LIST names)
+      string(APPEND faults "  ${page} links to ${target}, which the help file does not hold\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "velmo.chm:\n${faults}")
+endif()
+list(LENGTH listed count)
+message(STATUS "velmo.chm holds all ${count} files of the help project")
