@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "storage/io_error.h"
+#include "storage/special_days.h"
+#include "storage/temp_dir.h"
+#include "storage/text_field.h"
+
+namespace velmo::storage {
+namespace {
+
+std::string Le32(std::int32_t value)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * i));
+    return bytes;
+}
+
+// A record as a new file or a gap holds it: not in force, no name.
+std::string UnusedRecord(int month, int day)
+{
+    return std::string("\x05Velmo\x6E\x00\x01\x00\x00\x00", 12) + Le32(month) + Le32(day) + std::string(40, '\0');
+}
+
+class SpecialDaysTest : public test::TempDirTest {
+protected:
+    std::string RecordAt(int n) const { return Bytes(SpecialDayFileName).substr(60 * n, 60); }
+};
+
+TEST_F(SpecialDaysTest, NewFileHolds372RecordsNotInForce)
+{
+    CreateSpecialDayFile(dir);
+    const std::string bytes = Bytes(SpecialDayFileName);
+    ASSERT_EQ(bytes.size(), 22320u);
+    for (int k = 0; k < 372; ++k)
+        ASSERT_EQ(bytes.substr(60 * k, 60), UnusedRecord(k / 31 + 1, k % 31 + 1)) << "record " << k;
+    EXPECT_TRUE(ReadSpecialDays(dir).empty());
+}
+
+TEST_F(SpecialDaysTest, StoreWritesTheRecordAtItsPlace)
+{
+    StoreSpecialDay(dir, 1, 5, "創立記念日");
+    EXPECT_EQ(Bytes(SpecialDayFileName).size(), 22320u);
+    const std::string name = EncodeCodePage932("創立記念日", 30);
+    ASSERT_EQ(name.size(), 10u);
+    EXPECT_EQ(RecordAt(35), std::string("\x05Velmo\x6E\x00\x00\x00\x00\x00", 12) + Le32(1) + Le32(5) + "\x0A" +
+                                name + std::string(29, '\0'));
+    EXPECT_EQ(RecordAt(34), UnusedRecord(2, 4));  // the new file's own order, untouched
+
+    StoreSpecialDay(dir, 1, 5, "休み");
+    const auto days = ReadSpecialDays(dir);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].month, 1);
+    EXPECT_EQ(days[0].day, 5);
+    EXPECT_EQ(days[0].name, "休み");
+    EXPECT_EQ(RecordAt(35).substr(21, 10), std::string("\x8B\x78\x82\xDD", 4) + std::string(6, '\0'));
+}
+
+TEST_F(SpecialDaysTest, DecemberGrowsTheFileWithoutLiveGaps)
+{
+    StoreSpecialDay(dir, 12, 1, "A");
+    EXPECT_EQ(Bytes(SpecialDayFileName).size(), 373u * 60);
+    StoreSpecialDay(dir, 12, 24, "B");
+    EXPECT_EQ(Bytes(SpecialDayFileName).size(), 396u * 60);
+    for (int n = 373; n < 395; ++n)
+        EXPECT_EQ(RecordAt(n), UnusedRecord(12, n - 371)) << "record " << n;
+    const auto days = ReadSpecialDays(dir);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(MonthDayText(days[1].month, days[1].day), "12月24日");
+}
+
+TEST_F(SpecialDaysTest, RemoveKeepsTheRecordButTakesItOutOfForce)
+{
+    StoreSpecialDay(dir, 1, 5, "休み");
+    StoreSpecialDay(dir, 3, 1, "春");
+    const std::string before = RecordAt(35);
+    RemoveSpecialDay(dir, 1, 5);
+    std::string expected = before;
+    expected[8] = 1;
+    EXPECT_EQ(RecordAt(35), expected);
+    const auto days = ReadSpecialDays(dir);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].name, "春");
+}
+
+TEST_F(SpecialDaysTest, NamesAreCutAndRefused)
+{
+    StoreSpecialDay(dir, 2, 3, std::string(31, 'n'));
+    EXPECT_EQ(ReadSpecialDays(dir).at(0).name, std::string(30, 'n'));
+    std::string name = "x";
+    for (int i = 0; i < 15; ++i)
+        name += "節";
+    StoreSpecialDay(dir, 2, 4, name);
+    EXPECT_EQ(RecordAt(31 * 2 + 3)[20], 29);  // the 30th byte would split a character
+
+    const auto other = dir / "other";
+    std::filesystem::create_directory(other);
+    EXPECT_THROW(StoreSpecialDay(other, 5, 5, "Ω€"), TextEncodingError);
+    EXPECT_FALSE(std::filesystem::exists(other / SpecialDayFileName));
+}
+
+TEST_F(SpecialDaysTest, ReadsOddFilesWithoutHarm)
+{
+    std::string live = UnusedRecord(7, 7);
+    live[8] = 0;
+    live[20] = static_cast<char>(200);  // length byte beyond the capacity
+    std::string flagTwo = live;
+    flagTwo[8] = 2;
+    Put(SpecialDayFileName, live + flagTwo + "short piece");
+    const auto days = ReadSpecialDays(dir);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].month, 7);
+    EXPECT_EQ(days[0].name, std::string(30, '\0'));
+
+    EXPECT_THROW(RemoveSpecialDay(dir, 12, 31), IoError);  // past the end
+    std::filesystem::remove(dir / SpecialDayFileName);
+    EXPECT_TRUE(ReadSpecialDays(dir).empty());
+    EXPECT_THROW(RemoveSpecialDay(dir, 1, 5), IoError);
+}
+
+TEST(MonthDayText, PadsBothNumbers)
+{
+    EXPECT_EQ(MonthDayText(1, 5), "01月05日");
+    EXPECT_EQ(MonthDayText(12, 24), "12月24日");
+    EXPECT_EQ(MonthDayText(10, 9), "10月09日");
+}
+
+}  // namespace
+}  // namespace velmo::storage

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <limits>
+#include <map>
+
+#include "storage/io_error.h"
+#include "storage/settings.h"
+#include "storage/special_days.h"
+#include "storage/temp_dir.h"
+#include "storage/usage_days.h"
+
+namespace velmo::storage {
+namespace {
+
+using namespace std::chrono;
+
+// Day numbers from 30 December 1899, as the file stores them.
+double DayNumber(sys_days date)
+{
+    return static_cast<double>((date - sys_days{1899y / December / 30}).count());
+}
+
+// A record as another program might have written it.
+std::string UsageBytes(double date, std::int16_t code, unsigned char deleted)
+{
+    std::string bytes(72, '\0');
+    std::memcpy(bytes.data(), "\x05Velmo\x6E\x00", 8);
+    bytes[8] = static_cast<char>(deleted);
+    std::memcpy(bytes.data() + 16, &date, 8);  // little-endian host
+    std::memcpy(bytes.data() + 24, &code, 2);
+    return bytes;
+}
+
+constexpr sys_days Jan5_2026 = sys_days{2026y / January / 5};  // Monday, day 46027
+
+class UsageDaysTest : public test::TempDirTest {
+protected:
+    std::size_t RecordCount() const { return Bytes(UsageFileName).size() / 72; }
+    std::map<sys_days, bool> Read(sys_days first, sys_days last) const
+    {
+        std::map<sys_days, bool> days;
+        ReadUsageRange(dir, first, last, [&](sys_days day, bool travel) { days[day] = travel; });
+        return days;
+    }
+    void RestOn(std::initializer_list<int> keys) const
+    {
+        RestDayFlags flags{};
+        for (const int key : keys)
+            flags[key - 1] = true;
+        WriteRestDayFlags(dir, flags);
+    }
+};
+
+TEST_F(UsageDaysTest, ToggleAppendsTheRecordOfTheDay)
+{
+    ToggleUsage(dir, Jan5_2026);
+    const std::string expected = std::string("\x05Velmo\x6E\x00\x00", 9) + std::string(7, '\0') +
+                                 std::string("\x00\x00\x00\x00\x60\x79\xE6\x40", 8) + std::string(48, '\0');
+    EXPECT_EQ(Bytes(UsageFileName), expected);
+    EXPECT_EQ(DayNumber(Jan5_2026), 46027);
+    EXPECT_EQ(Read(Jan5_2026, Jan5_2026), (std::map<sys_days, bool>{{Jan5_2026, false}}));
+}
+
+TEST_F(UsageDaysTest, ToggleTwiceDeletesAThirdTimeAppends)
+{
+    ToggleUsage(dir, Jan5_2026);
+    ToggleUsage(dir, Jan5_2026);
+    EXPECT_EQ(RecordCount(), 1u);
+    EXPECT_EQ(Bytes(UsageFileName)[8], 1);
+    EXPECT_EQ(FindUsageRecord(dir, Jan5_2026), std::nullopt);
+    ToggleUsage(dir, Jan5_2026);
+    EXPECT_EQ(RecordCount(), 2u);
+    EXPECT_EQ(Bytes(UsageFileName)[8], 1);
+    EXPECT_EQ(Bytes(UsageFileName)[72 + 8], 0);
+    EXPECT_EQ(FindUsageRecord(dir, Jan5_2026), 1);
+}
+
+TEST_F(UsageDaysTest, ToggleOfALiveRecordKeepsItAsRead)
+{
+    std::string odd = UsageBytes(46027.75, 7, 0);
+    odd[12] = 'x';  // filler
+    Put(UsageFileName, odd);
+    ToggleUsage(dir, Jan5_2026);
+    odd[8] = 1;
+    EXPECT_EQ(Bytes(UsageFileName), odd);
+}
+
+TEST_F(UsageDaysTest, SetUsageStoresOnlyDeparturesFromTheDefault)
+{
+    SetUsage(dir, Jan5_2026, true);  // a working Monday: the default
+    EXPECT_FALSE(Exists(UsageFileName));
+
+    SetUsage(dir, Jan5_2026, false);
+    ToggleUsage(dir, Jan5_2026);  // only record now deleted
+    const std::string deleted = Bytes(UsageFileName);
+    SetUsage(dir, Jan5_2026, true);
+    EXPECT_EQ(Bytes(UsageFileName), deleted);
+    SetUsage(dir, Jan5_2026, false);
+    EXPECT_EQ(RecordCount(), 2u);
+    EXPECT_EQ(Bytes(UsageFileName).substr(0, 72), deleted);
+
+    // Back to the default: the live record is rewritten with the new code and marked deleted.
+    SetUsage(dir, Jan5_2026, true);
+    EXPECT_EQ(RecordCount(), 2u);
+    EXPECT_EQ(Bytes(UsageFileName).substr(72), UsageBytes(46027, 2, 1));
+}
+
+TEST_F(UsageDaysTest, DefaultFollowsRestDaysAndHolidaysOnly)
+{
+    const sys_days foundationDay = 2026y / February / 11;  // a public holiday, Wednesday
+    const sys_days plainWednesday = 2026y / February / 18;
+    const sys_days sunday = 2026y / January / 4;
+    EXPECT_TRUE(DefaultUsage(dir, foundationDay));
+    EXPECT_TRUE(DefaultUsage(dir, sunday));
+    RestOn({1, 8});
+    EXPECT_FALSE(DefaultUsage(dir, foundationDay));
+    EXPECT_FALSE(DefaultUsage(dir, sunday));
+    StoreSpecialDay(dir, 2, 18, "記念日");
+    EXPECT_TRUE(DefaultUsage(dir, plainWednesday));
+    Put(SettingsFileName, "[Holiday]\r\n8=5\r\n4=0\r\n");  // flags are read afresh
+    EXPECT_FALSE(DefaultUsage(dir, foundationDay));
+    EXPECT_TRUE(DefaultUsage(dir, sunday));
+    Put(SettingsFileName, "[Holiday]\r\n4=1\r\n");
+    EXPECT_FALSE(DefaultUsage(dir, plainWednesday));
+}
+
+TEST_F(UsageDaysTest, ReadingRuleOverFileQuirks)
+{
+    const double day = DayNumber(Jan5_2026);
+    Put(UsageFileName, UsageBytes(day + 0.657, 1, 0) +      // fraction ignored, code 1 is travel
+                           UsageBytes(day + 1, 0, 2) +     // flag 2 is deleted
+                           UsageBytes(day + 1, 0, 0) +     //
+                           UsageBytes(day + 1, 2, 0) +     // a later record overrides
+                           UsageBytes(day + 99, 0, 0) +    // outside the days read
+                           std::string(6, 'x'));           // a trailing piece: no record
+    EXPECT_EQ(Read(Jan5_2026, Jan5_2026 + days{2}),
+              (std::map<sys_days, bool>{{Jan5_2026, true}, {Jan5_2026 + days{1}, true}}));
+    EXPECT_EQ(FindUsageRecord(dir, Jan5_2026), 0);
+    EXPECT_EQ(FindUsageRecord(dir, Jan5_2026 + days{1}), 2);
+}
+
+TEST_F(UsageDaysTest, AbsurdDatesAreNoDay)
+{
+    const double absurd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), 1e300, -1e300, 9.3e18, -9.3e18,
+                             2958466.0,  // 1 January 10000
+                             -693594.0,  // 31 December of year 0
+                             std::numeric_limits<double>::denorm_min()};
+    std::string content;
+    for (const double date : absurd)
+        content += UsageBytes(date, 2, 0);
+    Put(UsageFileName, content);
+    const sys_days epoch = 1899y / December / 30;
+    const auto seen = Read(sys_days{1y / January / 1}, sys_days{9999y / December / 31});
+    ASSERT_EQ(seen.size(), 1u);  // denorm_min: its whole part is day 0
+    EXPECT_EQ(seen.begin()->first, epoch);
+    EXPECT_EQ(FindUsageRecord(dir, sys_days{10000y / January / 1}), std::nullopt);
+    ToggleUsage(dir, epoch);
+    EXPECT_EQ(RecordCount(), std::size(absurd));
+}
+
+TEST_F(UsageDaysTest, TrailingPieceIsOverwrittenByTheNextAppend)
+{
+    Put(UsageFileName, UsageBytes(100, 0, 0) + UsageBytes(200, 0, 0) + std::string(6, 'x'));
+    EXPECT_EQ(Read(sys_days{1900y / January / 1}, sys_days{2100y / January / 1}).size(), 2u);
+    ToggleUsage(dir, Jan5_2026);
+    const std::string bytes = Bytes(UsageFileName);
+    EXPECT_EQ(bytes.size(), 216u);
+    EXPECT_EQ(bytes.substr(144), UsageBytes(46027, 0, 0));
+}
+
+// A file with live, deleted and duplicate records inside and around the days stored.
+std::string MixedFile(sys_days first)
+{
+    const double d = DayNumber(first);
+    return UsageBytes(d + 2, 0, 0) +  // live, Wednesday
+           UsageBytes(d + 3, 2, 1) +  // deleted
+           UsageBytes(d + 4, 2, 0) +  // live, Friday
+           UsageBytes(d + 5, 2, 0) +  // live, Saturday (a rest day)
+           UsageBytes(d + 4, 0, 0) +  // a second live record of Friday
+           UsageBytes(d - 1, 2, 0) +  // before the range
+           UsageBytes(d + 40, 0, 0) + // after the range
+           UsageBytes(d + 12, 2, 0) + // live, a holiday
+           std::string(30, 'x');
+}
+
+TEST_F(UsageDaysTest, RangeEqualsStoringDayByDay)
+{
+    const sys_days first = 2026y / February / 2;  // Monday; 11 February is a holiday
+    const sys_days last = first + days{20};
+    for (const bool travel : {true, false}) {
+        const auto one = dir / (travel ? "one-t" : "one-f");
+        const auto range = dir / (travel ? "range-t" : "range-f");
+        for (const auto& d : {one, range}) {
+            std::filesystem::create_directory(d);
+            std::ofstream(d / UsageFileName, std::ios::binary) << MixedFile(first);
+            RestDayFlags flags{};
+            flags[0] = flags[6] = flags[7] = true;
+            WriteRestDayFlags(d, flags);
+        }
+        for (sys_days day = first; day <= last; day += days{1})
+            SetUsage(one, day, travel);
+        sys_days storedThrough{};
+        std::vector<std::int64_t> reported;
+        SetUsageRange(range, first, last, travel, storedThrough,
+                      [&](std::int64_t done, std::int64_t total) { reported.push_back(done * 1000 + total); });
+        EXPECT_EQ(storedThrough, last);
+        EXPECT_EQ(reported.back(), 21 * 1000 + 21);
+        const auto bytes = [](const std::filesystem::path& file) {
+            std::ifstream in(file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        EXPECT_EQ(bytes(range / UsageFileName), bytes(one / UsageFileName)) << "travel " << travel;
+        EXPECT_GT(bytes(one / UsageFileName).size(), MixedFile(first).size());
+    }
+}
+
+TEST_F(UsageDaysTest, RangeOfDefaultsCreatesNoFile)
+{
+    sys_days storedThrough{};
+    SetUsageRange(dir, Jan5_2026, Jan5_2026 + days{6}, true, storedThrough);
+    EXPECT_EQ(storedThrough, Jan5_2026 + days{6});
+    EXPECT_FALSE(Exists(UsageFileName));
+    SetUsageRange(dir, Jan5_2026, Jan5_2026 - days{1}, true, storedThrough);
+    EXPECT_EQ(storedThrough, Jan5_2026 - days{1});
+}
+
+TEST_F(UsageDaysTest, FailedRangeWriteTellsTheLastDayStored)
+{
+    const sys_days first = 2026y / February / 2;
+    const sys_days last = first + days{20};
+    const std::string mixed = MixedFile(first);
+    for (int k = 1; k <= 4; ++k) {
+        Put(UsageFileName, mixed);
+        RestOn({1, 7, 8});
+        faults::FailFileStep(faults::FileStep::Write, k, EIO);
+        sys_days storedThrough{};
+        EXPECT_THROW(SetUsageRange(dir, first, last, false, storedThrough), IoError);
+
+        // The file holds exactly what storing first..storedThrough one by one gives.
+        const auto reference = dir / "reference";
+        std::filesystem::create_directory(reference);
+        std::filesystem::copy_file(dir / SettingsFileName, reference / SettingsFileName,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(reference / UsageFileName, std::ios::binary | std::ios::trunc) << mixed;
+        for (sys_days day = first; day <= storedThrough; day += days{1})
+            SetUsage(reference, day, false);
+        std::ifstream in(reference / UsageFileName, std::ios::binary);
+        EXPECT_EQ(Bytes(UsageFileName), std::string(std::istreambuf_iterator<char>(in), {})) << "write " << k;
+        EXPECT_LT(storedThrough, last);
+    }
+}
+
+TEST_F(UsageDaysTest, RangeCutShortByAFullDiskResumes)
+{
+    // Every day a rest day: each stored travel day appends, in several large writes.
+    RestOn({1, 2, 3, 4, 5, 6, 7});
+    const sys_days first = 2000y / January / 1;
+    const sys_days last = first + days{19999};
+    constexpr rlim_t limit = 72 * 12345 + 40;  // the disk fills in the middle of a record
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit cut = saved;
+    cut.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &cut);
+    sys_days storedThrough{};
+    EXPECT_THROW(SetUsageRange(dir, first, last, true, storedThrough), IoError);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(storedThrough, first + days{12344});
+    EXPECT_EQ(Bytes(UsageFileName).size(), limit);  // a trailing piece that readers ignore
+    const auto stored = Read(first, last);
+    ASSERT_EQ(stored.size(), 12345u);
+    EXPECT_EQ(stored.rbegin()->first, storedThrough);
+
+    SetUsageRange(dir, storedThrough + days{1}, last, true, storedThrough);
+    EXPECT_EQ(storedThrough, last);
+    EXPECT_EQ(Bytes(UsageFileName).size(), 72u * 20000);
+    const auto all = Read(first, last);
+    EXPECT_EQ(all.size(), 20000u);
+    EXPECT_TRUE(std::all_of(all.begin(), all.end(), [](const auto& day) { return day.second; }));
+}
+
+}  // namespace
+}  // namespace velmo::storage
