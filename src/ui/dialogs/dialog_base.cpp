@@ -6,17 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/common/design_font.h"
 #include "ui/main/mainform.h"
 
 namespace velmo::ui {
-
-QFont DesignFont()
-{
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(12);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
 
 VelmoDialog::VelmoDialog(TMainform& mainform, const QString& caption, QSize clientSize)
     : QDialog(&mainform, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -30,8 +23,9 @@ VelmoDialog::VelmoDialog(TMainform& mainform, const QString& caption, QSize clie
 
 void VelmoDialog::Open()
 {
+    if (isVisible())
+        raise();
     show();
-    raise();
     activateWindow();
 }
 
@@ -42,6 +36,7 @@ void VelmoDialog::PlaceFromMainform(QPoint offset)
 
 void VelmoDialog::UseEnterAsTab()
 {
+    installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 }

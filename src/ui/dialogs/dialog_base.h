@@ -2,7 +2,6 @@
 // The frame that every dialog shares, and controls placed at their designed pixel bounds.
 
 #include <QDialog>
-#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,9 +16,6 @@ class QPushButton;
 namespace velmo::ui {
 
 class TMainform;
-
-// The windows' design font: "ＭＳ Ｐゴシック", 12 pixels high.
-QFont DesignFont();
 
 // A modeless dialog of fixed client size that stays above the main window, hides when it is
 // closed and lives for the whole run.

@@ -59,6 +59,7 @@ public:
         dialog_.setMinimumDuration(500);
         dialog_.setAutoClose(false);
         dialog_.setAutoReset(false);
+        dialog_.setValue(0);  // starts the clock of the half second
     }
 
     void operator()(std::int64_t done, std::int64_t total)

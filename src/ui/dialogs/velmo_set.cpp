@@ -46,7 +46,7 @@ TVelmoSetForm::TVelmoSetForm(TMainform& mainform)
 void TVelmoSetForm::OpenRouteSelection()
 {
     if (!std::filesystem::exists(Mainform().DataDirectory() / storage::RouteFileName)) {
-        ShowWarning(&Mainform(), QStringLiteral("定期情報がありません！\r\n[設定]-[定期情報]で定期情報を入力して下さい。"));
+        ShowWarning(&Mainform(), QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
         return;
     }
     OpenInMode(SelectionCaption);
