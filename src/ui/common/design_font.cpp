@@ -1,20 +1,14 @@
 #include "ui/common/design_font.h"
 
+#include <QFont>
 #include <QStringList>
 
 namespace velmo::ui {
 
-QFont DesignFont()
+void InstallFontSubstitutions()
 {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QString::fromUtf8(DesignFontFamily),
-                                   {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QString::fromUtf8(DesignFontFamily));
-    font.setPixelSize(DesignFontPixels);
-    return font;
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
 }
 
 }  // namespace velmo::ui

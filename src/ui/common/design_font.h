@@ -1,15 +1,10 @@
 #pragma once
-// The font every window is laid out in: "ＭＳ Ｐゴシック", 12 pixels. Linux has no such font;
-// IPAPGothic shares its metrics, so the layouts fixed in pixels still fit.
-
-#include <QFont>
+// The windows are laid out in "ＭＳ Ｐゴシック", which Linux lacks. IPAPGothic shares its metrics,
+// so the layouts fixed in pixels still fit; Noto Sans CJK JP is the next best.
 
 namespace velmo::ui {
 
-inline constexpr char DesignFontFamily[] = "ＭＳ Ｐゴシック";
-inline constexpr int DesignFontPixels = 12;
-
-// Returns: the design font; maps the family to IPAPGothic, then Noto Sans CJK JP, on first use.
-QFont DesignFont();
+// Maps the design font's family to its stand-ins; call before the first window is made.
+void InstallFontSubstitutions();
 
 }  // namespace velmo::ui

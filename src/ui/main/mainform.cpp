@@ -24,6 +24,13 @@
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "ui/common/design_font.h"
+#include "ui/dialogs/about.h"
+#include "ui/dialogs/dialog_base.h"
+#include "ui/dialogs/hif.h"
+#include "ui/dialogs/nengf.h"
+#include "ui/dialogs/opf.h"
+#include "ui/dialogs/setf.h"
+#include "ui/dialogs/velmo_set.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/main/month_layout.h"
@@ -74,6 +81,7 @@ TMainform::TMainform(const std::filesystem::path& dataDirectory, QWidget* parent
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Velmo"));
+    InstallFontSubstitutions();
     setFont(DesignFont());
     setMinimumSize(MinimumWidth, MinimumHeight);
     CreateControls();
@@ -151,6 +159,7 @@ void TMainform::CreateControls()
     ui_.StrColGrid1->setGeometry(184, 72, 369, 233);
     ui_.StrColGrid1->setRowHeight(0, HeaderRowHeight);
     connect(ui_.StrColGrid1, &TStrColGrid::Click, this, &TMainform::StrColGrid1Click);
+    connect(ui_.StrColGrid1, &TStrColGrid::DblClick, this, &TMainform::StrColGrid1DblClick);
 
     auto* statusBar = Named(new QStatusBar(this), "StatusBar1");
     statusBar->setFixedHeight(StatusBarHeight);
@@ -194,7 +203,9 @@ void TMainform::CreateMenus()
     add(help, "バージョン情報(&A)...", "AboutItem", [this] { OpenAbout(); }, this);
 
     ui_.PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-    ui_.PopupMenu1->addAction(QStringLiteral("使用区分入力(&U)"))->setObjectName(QStringLiteral("UsageInputPopupItem"));
+    QAction* usageInput = ui_.PopupMenu1->addAction(QStringLiteral("使用区分入力(&U)"));
+    usageInput->setObjectName(QStringLiteral("UsageInputPopupItem"));
+    connect(usageInput, &QAction::triggered, this, &TMainform::OpenUsageInputForSelection);
     ui_.StrColGrid1->SetPopupMenu(ui_.PopupMenu1);
 }
 
@@ -290,9 +301,10 @@ void TMainform::WriteSettings()
     });
 }
 
-// The stored size includes the window manager's frame, which is known only once the window is
-// on screen: the window is sized without it first and corrected when it appears (SettleOuterSize),
-// so that the window keeps its size from run to run. A size beyond the screen is cut to it.
+// The stored size and the minimum size include the window manager's frame, which is known only
+// once the window is on screen: the window is sized without it first and corrected when it
+// appears (SettleOuterSize), so that it keeps its size from run to run. A size beyond the screen
+// is cut to it.
 void TMainform::ApplyOuterSize(QSize outer)
 {
     const QSize screen = this->screen() ? this->screen()->availableVirtualSize() : QSize(DefaultWidth, DefaultHeight);
@@ -310,6 +322,7 @@ void TMainform::SettleOuterSize()
     if (frame.isNull())
         return;
     outerSizeSettled_ = true;
+    setMinimumSize(QSize(MinimumWidth, MinimumHeight) - frame);
     resize(restoredOuterSize_ - frame);
 }
 
@@ -344,7 +357,8 @@ void TMainform::LoadCurrentRoute()
 {
     currentRoute_ = -1;
     ui_.Edit1->clear();
-    if (!RouteFileExists())
+    std::error_code error;
+    if (!std::filesystem::exists(dataDirectory_ / storage::RouteFileName, error))
         return;
     currentRoute_ = std::max(0, storage::ReadSettingInt(dataDirectory_, "Setting", "Kukan", 0));
     const int count = storage::RouteCount(dataDirectory_);
@@ -410,31 +424,49 @@ void TMainform::Button2Click()
     ui_.Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-bool TMainform::RouteFileExists() const
-{
-    std::error_code error;
-    return std::filesystem::exists(dataDirectory_ / storage::RouteFileName, error);
-}
+// The dialogs arrive after the window is made (AttachDialogs); until then these do nothing.
 
 void TMainform::OpenRouteSelection()
 {
-    if (!RouteFileExists()) {
-        ShowWarning(this, QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
-        return;
-    }
+    if (dialogs_.velmoSetForm)
+        dialogs_.velmoSetForm->OpenRouteSelection();
 }
 
-void TMainform::OpenRouteSettings() {}
+void TMainform::OpenRouteSettings()
+{
+    if (dialogs_.velmoSetForm)
+        dialogs_.velmoSetForm->OpenRouteMaintenance();
+}
 
-void TMainform::OpenUsageInputForToday() {}
+void TMainform::OpenUsageInputForToday()
+{
+    if (dialogs_.hInputForm)
+        dialogs_.hInputForm->OpenForToday();
+}
 
-void TMainform::OpenHolidaySettings() {}
+void TMainform::OpenHolidaySettings()
+{
+    if (dialogs_.setForm)
+        dialogs_.setForm->Open();
+}
 
-void TMainform::OpenOptions() {}
+void TMainform::OpenOptions()
+{
+    if (dialogs_.opForm)
+        dialogs_.opForm->Open();
+}
 
-void TMainform::OpenAbout() {}
+void TMainform::OpenAbout()
+{
+    if (dialogs_.aboutBox)
+        dialogs_.aboutBox->Open();
+}
 
-void TMainform::Button1Click() {}
+void TMainform::Button1Click()
+{
+    if (dialogs_.nengetuForm)
+        dialogs_.nengetuForm->Open();
+}
 
 void TMainform::OpenHelp()
 {

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 class QDateEdit;
 class QLabel;
@@ -136,9 +137,11 @@ private:
     void OpenOptions();
     void OpenHelp();
     void OpenAbout();
-    bool RouteFileExists() const;
 
     void StrColGrid1Click();
+    void StrColGrid1DblClick();
+    void OpenUsageInputForSelection();
+    std::optional<std::chrono::sys_days> SelectedDate() const;
     void FillMonth(const std::array<bool, 8>& restDays);
     void ApplyUsageRecords();
     void ApplySpecialDays();

@@ -11,6 +11,7 @@
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
 #include "ui/common/error_report.h"
+#include "ui/dialogs/hif.h"
 #include "ui/main/month_layout.h"
 #include "ui/main/str_col_grid.h"
 
@@ -146,6 +147,44 @@ void TMainform::StrColGrid1Click()
             name = QString::fromStdString(calendar::HolidayName(year, month, day));
     }
     SetStatusText(0, name);
+}
+
+// Returns: the date of the top-left cell of the selection, if that cell holds a day of the month.
+std::optional<std::chrono::sys_days> TMainform::SelectedDate() const
+{
+    const GridRect selection = ui_.StrColGrid1->Selection();
+    if (selection.top <= 0 || !CanDisplay(displayedMonth_))
+        return std::nullopt;
+    const auto [year, month] = displayedMonth_;
+    const int day = layout_.cellToDay[WeekOfRow(selection.top)][selection.left];
+    if (day < 1 || day > calendar::DaysInMonth(year, month))
+        return std::nullopt;
+    return ToSysDays(year, month, day);
+}
+
+void TMainform::StrColGrid1DblClick()
+{
+    if (doubleClickMode_ == 0) {
+        OpenUsageInputForSelection();
+        return;
+    }
+    const auto date = SelectedDate();
+    if (!date)
+        return;
+    RunReportingErrors(this, [&] {
+        storage::ToggleUsage(dataDirectory_, *date);
+        // The mark follows what the cell showed, not what is stored; the next redraw settles it.
+        const int day = static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day(*date).day()));
+        const auto cell = layout_.dayToCell[day];
+        SetUsageMark(day, ui_.StrColGrid1->Cell(cell.column, cell.row).isEmpty());
+    });
+}
+
+void TMainform::OpenUsageInputForSelection()
+{
+    const auto date = SelectedDate();
+    if (date && dialogs_.hInputForm)
+        dialogs_.hInputForm->OpenForDay(*date);
 }
 
 }  // namespace velmo::ui

@@ -22,7 +22,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (option->state & QStyle::State_HasFocus) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
+        if (view && view->currentIndex() == index) {
             option->state &= ~QStyle::State_Selected;
             option->backgroundBrush = Qt::white;
         }
@@ -35,9 +36,13 @@ TStrColGrid::TStrColGrid(int columns, int rows, QWidget* parent) : QTableWidget(
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // Sizes are set by the owner; the headers would otherwise keep rows as tall as the font.
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAutoScroll(false);
+    setTabKeyNavigation(false);  // Tab leaves the grid, as in every other control
     setShowGrid(true);
     setWordWrap(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

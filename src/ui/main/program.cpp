@@ -1,0 +1,38 @@
+#include "ui/main/program.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "ui/common/design_font.h"
+#include "ui/common/single_instance.h"
+#include "ui/dialogs/create_dialogs.h"
+#include "ui/dialogs/dialog_base.h"
+#include "ui/main/data_directory.h"
+#include "ui/main/mainform.h"
+
+namespace velmo::ui {
+
+int RunVelmo(int argc, char* argv[])
+{
+    SingleInstanceLock lock(LockDirectory(), "EX_Velmo");
+    if (lock.GetState() == SingleInstanceLock::State::HeldByAnother)
+        return 0;
+
+    QApplication app(argc, argv);
+    // Only the name: a display name would be appended to every other window's caption.
+    QApplication::setApplicationName(QStringLiteral("Velmo"));
+    InstallFontSubstitutions();
+    QApplication::setFont(DesignFont());  // menus and message boxes are windows of their own
+
+    auto mainform = std::make_unique<TMainform>(ChooseDataDirectory(QApplication::applicationDirPath()));
+    mainform->AttachDialogs(CreateDialogs(*mainform));
+    QObject::connect(mainform.get(), &TMainform::Closed, &app, &QApplication::quit);
+    mainform->show();
+    const int status = QApplication::exec();
+
+    lock.Release();
+    mainform.reset();  // writes the settings; the dialogs go with it
+    return status;
+}
+
+}  // namespace velmo::ui
