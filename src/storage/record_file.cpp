@@ -40,7 +40,11 @@ int InjectedFault(FileStep step)
     auto& fault = faults::armed;
     if (fault.remaining <= 0 || (fault.step != FileStep::Any && fault.step != step))
         return 0;
-    return --fault.remaining == 0 ? fault.errorNumber : 0;
+    if (--fault.remaining != 0)
+        return 0;
+    if (fault.errorNumber == faults::Crash)
+        ::_exit(faults::CrashExitStatus);
+    return fault.errorNumber;
 }
 
 // Runs one system call, or fails it as the armed fault says; -1 with errno set on failure.

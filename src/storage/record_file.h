@@ -79,6 +79,11 @@ enum class FileStep { Any, Open, Read, Write, Sync, Close, Rename, Remove };
 // nth = 0 disarms it.
 void FailFileStep(FileStep step, int nth, int errorNumber);
 
+// An errorNumber for FailFileStep that ends the process at that step instead, at once and with
+// the exit status CrashExitStatus, leaving the files as a program killed there would.
+inline constexpr int Crash = -1;
+inline constexpr int CrashExitStatus = 86;
+
 }  // namespace faults
 
 }  // namespace velmo::storage
