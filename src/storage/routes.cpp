@@ -152,10 +152,20 @@ std::vector<RouteRecord> ListRoutes(const std::filesystem::path& dir)
 void AppendRoute(const std::filesystem::path& dir, const RouteRecord& record)
 {
     const auto bytes = EncodeRoute(record);
+    const bool existed = FileExists(RouteFile(dir));
     RecordFile file(RouteFile(dir), OpenMode::Create);
-    // Written at the end of the whole records, over a trailing piece if there is one.
-    file.WriteAt(OffsetOf(CountOf(file.Size())), bytes.data(), bytes.size());
-    file.Close();
+    try {
+        // Written at the end of the whole records, over a trailing piece if there is one.
+        file.WriteAt(OffsetOf(CountOf(file.Size())), bytes.data(), bytes.size());
+        file.Close();
+    } catch (const IoError&) {
+        // A route file without a whole record would claim a route that cannot be read.
+        if (!existed) {
+            std::error_code ignored;
+            std::filesystem::remove(RouteFile(dir), ignored);
+        }
+        throw;
+    }
 }
 
 void ReplaceRoute(const std::filesystem::path& dir, int n, const RouteRecord& record)
