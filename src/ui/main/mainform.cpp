@@ -25,7 +25,6 @@
 #include "storage/settings.h"
 #include "ui/common/design_font.h"
 #include "ui/dialogs/about.h"
-#include "ui/dialogs/dialog_base.h"
 #include "ui/dialogs/hif.h"
 #include "ui/dialogs/nengf.h"
 #include "ui/dialogs/opf.h"
@@ -81,7 +80,6 @@ TMainform::TMainform(const std::filesystem::path& dataDirectory, QWidget* parent
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Velmo"));
-    InstallFontSubstitutions();
     setFont(DesignFont());
     setMinimumSize(MinimumWidth, MinimumHeight);
     CreateControls();

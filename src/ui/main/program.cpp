@@ -6,7 +6,6 @@
 #include "ui/common/design_font.h"
 #include "ui/common/single_instance.h"
 #include "ui/dialogs/create_dialogs.h"
-#include "ui/dialogs/dialog_base.h"
 #include "ui/main/data_directory.h"
 #include "ui/main/mainform.h"
 
