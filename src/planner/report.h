@@ -9,7 +9,11 @@ namespace velmo::planner {
 
 enum class CostOption { Ticket, Pass, Coupon, Prepaid };
 
-// The figures of one pass period (amounts in whole yen, 64-bit so that no sum can overflow).
+// Holds the prepaid cost T + (Q - U) × C, which passes 2^63 when a card of a large price carries a
+// usable amount of a few yen (T reaches 2^40, C up to T, Q - U up to 2^32).
+using WideAmount = __int128;
+
+// The figures of one pass period (amounts in whole yen, wide enough that no sum can overflow).
 struct PeriodResult {
     int months = 0;
     std::int64_t travelDays = 0;   // N
@@ -20,7 +24,7 @@ struct PeriodResult {
     std::int64_t couponBooks = 0;  // B
     std::int64_t looseRides = 0;   // L
     bool prepaidOffered = false;
-    std::int64_t prepaidCost = 0;
+    WideAmount prepaidCost = 0;
     std::int64_t cards = 0;        // C
     std::int64_t cash = 0;
     CostOption winner = CostOption::Ticket;
@@ -36,5 +40,8 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// Returns: `value` in plain decimal digits, with a leading "-" when negative.
+std::string DecimalText(WideAmount value);
 
 }  // namespace velmo::planner

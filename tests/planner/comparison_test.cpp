@@ -1,0 +1,400 @@
+#include "planner/comparison.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "storage/io_error.h"
+#include "storage/routes.h"
+#include "storage/settings.h"
+#include "storage/special_days.h"
+
+namespace velmo::planner {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+using Lines = std::vector<std::string>;
+
+constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "velmo-planner-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The fare and prices of the worked example; no 3- or 6-month pass.
+storage::RouteRecord ExampleRoute() {
+    storage::RouteRecord route;
+    route.name = "A";
+    route.fare = 200;
+    route.couponPrice = 2000;
+    route.couponRides = 11;
+    route.passPrice[0] = 8000;
+    route.prepaidPrice = 1000;
+    route.prepaidValue = 1100;
+    return route;
+}
+
+void StoreRestDays(const fs::path& dir, std::initializer_list<int> keys) {
+    storage::RestDayFlags flags{};
+    for (int key : keys) flags[key - 1] = true;
+    storage::WriteRestDayFlags(dir, flags);
+}
+
+struct RawUsage {
+    sys_days day;
+    std::int16_t code;
+    std::uint8_t deleted = 0;
+};
+
+// Day.dat written byte by byte, so that it may hold what the storage operations never write.
+void WriteUsageFile(const fs::path& dir, const std::vector<RawUsage>& records) {
+    std::ofstream out(dir / "Day.dat", std::ios::binary);
+    for (const RawUsage& record : records) {
+        std::array<unsigned char, 72> bytes{};
+        bytes[0] = 5;
+        std::memcpy(&bytes[1], "Velmo", 5);
+        bytes[6] = 110;
+        bytes[8] = record.deleted;
+        const double date = (record.day - sys_days{1899y / 12 / 30}).count();
+        std::memcpy(&bytes[16], &date, sizeof date);  // little-endian host, as the file
+        bytes[24] = static_cast<unsigned char>(record.code & 0xFF);
+        bytes[25] = static_cast<unsigned char>((record.code >> 8) & 0xFF);
+        out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+}
+
+// GCC 12 has no stream output for calendar types.
+std::string DateText(sys_days day) {
+    const year_month_day date{day};
+    return std::to_string(int(date.year())) + "-" + std::to_string(unsigned(date.month())) + "-" +
+           std::to_string(unsigned(date.day()));
+}
+
+bool Travels(const TravelDayTable& table, sys_days start, sys_days day) {
+    return table.at((day - start).count());
+}
+
+// The second line of every block: "1ヶ月", "3ヶ月" or "6ヶ月".
+Lines MonthLines(const Report& report) {
+    Lines months;
+    const Lines& lines = report.Lines();
+    for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+        if (lines[i] == "\u3000") months.push_back(lines[i + 1]);
+    }
+    return months;
+}
+
+TEST(CompareCostsTest, WorkedExampleGivesTheTwelveLineReport) {
+    TempDir dir;
+    StoreRestDays(dir.Path(), {1, 7});  // February 2023 then holds exactly 20 weekdays
+    storage::AppendRoute(dir.Path(), ExampleRoute());
+    Report report;
+    EXPECT_EQ(CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report), ComparisonStatus::Done);
+    EXPECT_EQ(report.Lines(), (Lines{
+                                  "使用区間:",
+                                  "A",
+                                  "\u3000",
+                                  "1\u30F6月",
+                                  "\u3000使用回数:20往復(40回)",
+                                  "\u3000定期代:8000円",
+                                  "\u3000切符代:8000円",
+                                  "\u3000回数券:7400円",
+                                  "\u3000\u3000(3冊と切符7枚)",
+                                  "\u3000プリカ:7300円",
+                                  "\u3000\u3000(7枚と現金300円)",
+                                  "\u3000プリペイドカードが得",
+                              }));
+}
+
+TEST(CompareCostsTest, PeriodsComeInTheOrderOneThreeSixWithTheirOwnSpans) {
+    TempDir dir;
+    storage::RouteRecord route;
+    route.name = "A";
+    route.fare = 100;
+    route.passPrice = {5000, 0, 28000, 0, 0, 36800};
+    storage::AppendRoute(dir.Path(), route);
+    Report report;
+    CompareCosts(dir.Path(), 0, sys_days{2023y / 3 / 31}, "A", report);
+    EXPECT_EQ(report.Lines(), (Lines{
+                                  "使用区間:",
+                                  "A",
+                                  "\u3000",
+                                  "1\u30F6月",
+                                  "\u3000使用回数:31往復(62回)",
+                                  "\u3000定期代:5000円",
+                                  "\u3000切符代:6200円",
+                                  "\u30001\u30F6月定期が得",
+                                  "\u3000",
+                                  "3\u30F6月",
+                                  "\u3000使用回数:92往復(184回)",
+                                  "\u3000定期代:28000円",
+                                  "\u3000切符代:18400円",
+                                  "\u3000切符購入が得",
+                                  "\u3000",
+                                  "6\u30F6月",
+                                  "\u3000使用回数:184往復(368回)",
+                                  "\u3000定期代:36800円",
+                                  "\u3000切符代:36800円",
+                                  "\u30006\u30F6月定期が得",
+                              }));
+}
+
+TEST(CompareCostsTest, OnlyPeriodsWithAPassPriceAboveZeroAreReported) {
+    const struct {
+        std::array<std::int32_t, 6> passPrice;
+        Lines months;
+    } cases[] = {
+        {{0, 0, 0, 0, 0, 0}, {}},
+        {{0, 9000, 15000, 0, 0, 0}, {"3\u30F6月"}},
+        {{-1, 0, 0, 0, 0, 30000}, {"6\u30F6月"}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        storage::RouteRecord route = ExampleRoute();
+        route.passPrice = c.passPrice;
+        storage::AppendRoute(dir.Path(), route);
+        Report report;
+        CompareCosts(dir.Path(), 0, sys_days{2024y / 1 / 10}, "A", report);
+        EXPECT_EQ(MonthLines(report), c.months);
+        if (c.months.empty()) {
+            EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "A"}));
+        }
+    }
+}
+
+TEST(CompareCostsTest, NoRouteLeavesTheReportAsItWas) {
+    Report report;
+    report.Header("earlier");
+    EXPECT_EQ(CompareCosts("/nonexistent", -1, sys_days{2024y / 1 / 10}, "A", report), ComparisonStatus::NoRoute);
+    EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "earlier"}));
+}
+
+TEST(CompareCostsTest, ReadErrorKeepsTheLinesAlreadyWritten) {
+    TempDir withOneRoute;
+    storage::AppendRoute(withOneRoute.Path(), ExampleRoute());
+    TempDir withoutRoutes;
+    for (const fs::path& dir : {withOneRoute.Path(), withoutRoutes.Path()}) {
+        Report report;
+        report.Header("earlier");
+        EXPECT_THROW(CompareCosts(dir, 1, sys_days{2024y / 1 / 10}, "B", report), storage::IoError);
+        EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "B"}));
+    }
+}
+
+TEST(PeriodEndTest, EndsOnTheSameDayOrOnTheFirstOfTheMonthAfter) {
+    const struct {
+        sys_days start;
+        int months;
+        sys_days end;
+    } cases[] = {
+        {2024y / 1 / 15, 1, 2024y / 2 / 15},
+        {2024y / 1 / 31, 1, 2024y / 3 / 1},  // 30 days
+        {2023y / 1 / 31, 1, 2023y / 3 / 1},  // 29 days
+        {2024y / 2 / 29, 1, 2024y / 3 / 29},
+        {2023y / 12 / 31, 1, 2024y / 1 / 31},
+        {2023y / 11 / 30, 3, 2024y / 3 / 1},
+        {2023y / 10 / 31, 3, 2024y / 1 / 31},
+        {2024y / 8 / 31, 6, 2025y / 3 / 1},  // 182 days
+        {2023y / 8 / 31, 6, 2024y / 3 / 1},  // 183 days
+        {2023y / 3 / 31, 6, 2023y / 10 / 1},  // 184 days, the longest
+        {2023y / 3 / 1, 6, 2023y / 9 / 1},    // 184 days
+        {2023y / 12 / 15, 6, 2024y / 6 / 15},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DateText(PeriodEnd(c.start, c.months)), DateText(c.end)) << DateText(c.start) << " + " << c.months;
+    }
+}
+
+TEST(ComparePeriodTest, WorkedExampleFigures) {
+    const PeriodResult result = ComparePeriod(ExampleRoute(), 1, 20);
+    EXPECT_EQ(result.passPrice, 8000);
+    EXPECT_EQ(result.ticketCost, 8000);
+    EXPECT_TRUE(result.couponOffered);
+    EXPECT_EQ(result.couponBooks, 3);
+    EXPECT_EQ(result.looseRides, 7);
+    EXPECT_EQ(result.couponCost, 7400);
+    EXPECT_TRUE(result.prepaidOffered);
+    EXPECT_EQ(result.cards, 7);
+    EXPECT_EQ(result.prepaidCost, 7300);
+    EXPECT_EQ(result.cash, 300);
+    EXPECT_EQ(result.winner, CostOption::Prepaid);
+}
+
+TEST(ComparePeriodTest, TiesGoToTheOptionAlreadyHolding) {
+    // Fare 200 throughout; coupon 2000 for 11 rides when offered.
+    const struct {
+        const char* name;
+        std::int32_t pass;
+        std::int16_t couponRides;  // 0: no coupon tickets
+        std::int32_t prepaidPrice;  // 0: no prepaid card
+        std::int32_t prepaidValue;
+        std::int64_t travelDays;
+        CostOption winner;
+    } cases[] = {
+        {"no travel: the ticket costs nothing", 8000, 0, 0, 0, 0, CostOption::Ticket},
+        {"ticket equal to the pass: the pass", 8000, 0, 0, 0, 20, CostOption::Pass},
+        {"ticket one yen below the pass", 8001, 0, 0, 0, 20, CostOption::Ticket},
+        {"coupon 7400 equal to the pass", 7400, 11, 0, 0, 20, CostOption::Pass},
+        {"coupon 7400 below the pass", 8000, 11, 0, 0, 20, CostOption::Coupon},
+        {"more rides per book than rides: coupon equals ticket", 9000, 50, 0, 0, 20, CostOption::Ticket},
+        {"prepaid 7400 equal to the coupon", 8000, 11, 925, 1000, 20, CostOption::Coupon},
+        {"prepaid 7300 below the coupon", 8000, 11, 1000, 1100, 20, CostOption::Prepaid},
+        {"prepaid below the ticket", 9000, 0, 1000, 1100, 20, CostOption::Prepaid},
+    };
+    for (const auto& c : cases) {
+        storage::RouteRecord route;
+        route.fare = 200;
+        route.passPrice[0] = c.pass;
+        route.couponPrice = c.couponRides > 0 ? 2000 : 0;
+        route.couponRides = c.couponRides;
+        route.prepaidPrice = c.prepaidPrice;
+        route.prepaidValue = c.prepaidValue;
+        EXPECT_EQ(ComparePeriod(route, 1, c.travelDays).winner, c.winner) << c.name;
+    }
+}
+
+TEST(ComparePeriodTest, AmountsBeyondThirtyTwoBitsArePrintedExactly) {
+    storage::RouteRecord route;
+    route.fare = Int32Max;
+    route.couponPrice = Int32Max;
+    route.couponRides = 1;
+    route.passPrice[5] = Int32Max;
+    route.prepaidPrice = Int32Max;
+    route.prepaidValue = 1;
+    Report report;
+    report.PeriodBlock(ComparePeriod(route, 6, 184));
+    EXPECT_EQ(report.Lines(), (Lines{
+                                  "\u3000",
+                                  "6\u30F6月",
+                                  "\u3000使用回数:184往復(368回)",
+                                  "\u3000定期代:2147483647円",
+                                  "\u3000切符代:790273982096円",
+                                  "\u3000回数券:790273982096円",
+                                  "\u3000\u3000(368冊と切符0枚)",
+                                  "\u3000プリカ:1697100453200730784112円",
+                                  "\u3000\u3000(790273982096枚と現金0円)",
+                                  "\u30006\u30F6月定期が得",
+                              }));
+}
+
+TEST(ComparePeriodTest, HugelyNegativePrepaidCostFromAHandEditedFareWins) {
+    storage::RouteRecord route;
+    route.fare = Int32Min;
+    route.passPrice[0] = 8000;
+    route.prepaidPrice = Int32Max;
+    route.prepaidValue = 1;
+    const PeriodResult result = ComparePeriod(route, 1, 184);
+    EXPECT_EQ(DecimalText(result.prepaidCost), "-1697100453991004766208");
+    EXPECT_EQ(result.cash, 0);
+    EXPECT_EQ(result.winner, CostOption::Prepaid);
+}
+
+TEST(ComparePeriodTest, CardWithoutUsableAmountIsNeverUsedUp) {
+    for (std::int32_t usable : {0, -100}) {
+        storage::RouteRecord route = ExampleRoute();
+        route.couponPrice = 0;
+        route.passPrice[0] = 9000;
+        route.prepaidValue = usable;
+        const PeriodResult result = ComparePeriod(route, 1, 20);
+        EXPECT_EQ(result.cards, 0) << usable;
+        EXPECT_EQ(result.prepaidCost, 8000) << usable;
+        EXPECT_EQ(result.cash, 8000) << usable;
+        EXPECT_EQ(result.winner, CostOption::Ticket) << usable;
+    }
+}
+
+TEST(ComparePeriodTest, CouponBookWithoutRidesOffersNoCoupons) {
+    for (std::int16_t rides : {0, -1}) {
+        storage::RouteRecord route = ExampleRoute();
+        route.couponRides = rides;
+        const PeriodResult result = ComparePeriod(route, 1, 20);
+        EXPECT_FALSE(result.couponOffered) << rides;
+        Report report;
+        report.PeriodBlock(result);
+        EXPECT_EQ(report.Lines().size(), 8u) << rides;  // six lines and the two prepaid lines
+        EXPECT_EQ(report.Lines()[5], "\u3000プリカ:7300円") << rides;
+    }
+}
+
+TEST(TravelDayTableTest, WeeklyRestDaysAndHolidaysWhenKeyEightIsSet) {
+    const sys_days start = 2024y / 4 / 29;  // Monday, 昭和の日; 5 May is a Sunday, 6 May its substitute
+    const struct {
+        bool holidaysAreRest;
+        std::array<bool, 9> travels;  // 29 April to 7 May
+    } cases[] = {
+        {false, {true, true, true, true, true, true, false, true, true}},
+        {true, {false, true, true, true, false, false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        StoreRestDays(dir.Path(), c.holidaysAreRest ? std::initializer_list<int>{1, 8} : std::initializer_list<int>{1});
+        const TravelDayTable table = BuildTravelDayTable(dir.Path(), start);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(table[i], c.travels[i]) << "day " << i << " key 8 " << c.holidaysAreRest;
+        EXPECT_TRUE(table[189]);
+    }
+}
+
+TEST(TravelDayTableTest, SpecialDayHoldsInTheYearItFallsIn) {
+    TempDir dir;
+    storage::StoreSpecialDay(dir.Path(), 5, 1, "記念日");
+    const sys_days start = 2024y / 12 / 1;
+    const TravelDayTable table = BuildTravelDayTable(dir.Path(), start);
+    EXPECT_TRUE(Travels(table, start, 2025y / 4 / 30));
+    EXPECT_FALSE(Travels(table, start, 2025y / 5 / 1));
+    EXPECT_TRUE(Travels(table, start, 2025y / 5 / 2));
+}
+
+TEST(TravelDayTableTest, LiveUsageRecordsComeLastInFileOrder) {
+    TempDir dir;
+    StoreRestDays(dir.Path(), {1});
+    storage::StoreSpecialDay(dir.Path(), 5, 1, "記念日");
+    const sys_days start = 2024y / 4 / 28;  // a Sunday
+    WriteUsageFile(dir.Path(), {
+                                   {start - days{1}, 0},
+                                   {2024y / 4 / 28, 2},  // beats the rest day
+                                   {2024y / 5 / 1, 2},   // beats the special day
+                                   {2024y / 4 / 30, 0},
+                                   {2024y / 5 / 2, 0, 1},  // deleted
+                                   {2024y / 5 / 7, 0},
+                                   {2024y / 5 / 7, 2},
+                                   {2024y / 5 / 8, 2},
+                                   {2024y / 5 / 8, 0},
+                                   {2024y / 5 / 12, 1},  // a Sunday; any code but 0 travels
+                                   {start + days{189}, 0},
+                                   {start + days{190}, 0},
+                               });
+    const TravelDayTable table = BuildTravelDayTable(dir.Path(), start);
+    const struct {
+        sys_days day;
+        bool travels;
+    } cases[] = {
+        {2024y / 4 / 28, true}, {2024y / 4 / 30, false}, {2024y / 5 / 1, true}, {2024y / 5 / 2, true},
+        {2024y / 5 / 5, false}, {2024y / 5 / 7, true},   {2024y / 5 / 8, false}, {2024y / 5 / 12, true},
+        {start + days{188}, true}, {start + days{189}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Travels(table, start, c.day), c.travels) << DateText(c.day);
+}
+
+}  // namespace
+}  // namespace velmo::planner
