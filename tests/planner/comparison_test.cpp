@@ -351,7 +351,7 @@ TEST(TravelDayTableTest, WeeklyRestDaysAndHolidaysWhenKeyEightIsSet) {
         StoreRestDays(dir.Path(), c.holidaysAreRest ? std::initializer_list<int>{1, 8} : std::initializer_list<int>{1});
         const TravelDayTable table = BuildTravelDayTable(dir.Path(), start);
         for (int i = 0; i < 9; ++i) EXPECT_EQ(table[i], c.travels[i]) << "day " << i << " key 8 " << c.holidaysAreRest;
-        EXPECT_TRUE(table[189]);
+        EXPECT_EQ(table[189], !c.holidaysAreRest);  // 4 November, the substitute for 3 November
     }
 }
 
