@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 #include "storage/io_error.h"
 
@@ -202,15 +203,19 @@ void RecordFile::Close()
 void ForEachRecordChunk(const RecordFile& file, std::size_t recordSize, const RecordChunkVisitor& visit)
 {
     constexpr std::size_t chunkBytes = std::size_t{1} << 20;
-    const std::size_t recordsPerChunk = chunkBytes / recordSize;
-    std::vector<unsigned char> buffer(recordsPerChunk * recordSize);
+    // A small file gets a buffer of its size and a record to spare, so that one read also finds
+    // its end. The buffer is not cleared: only bytes just read are visited.
+    const std::uint64_t spare = file.Size() / recordSize + 1;
+    const std::size_t recordsPerChunk = static_cast<std::size_t>(std::min<std::uint64_t>(chunkBytes / recordSize, spare));
+    const std::size_t bufferSize = recordsPerChunk * recordSize;
+    const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(bufferSize);
     std::int64_t first = 0;
     for (;;) {
-        const std::size_t got = file.ReadAt(static_cast<std::uint64_t>(first) * recordSize, buffer.data(), buffer.size());
+        const std::size_t got = file.ReadAt(static_cast<std::uint64_t>(first) * recordSize, buffer.get(), bufferSize);
         const std::size_t count = got / recordSize;
-        if (count > 0 && !visit(buffer.data(), count, first))
+        if (count > 0 && !visit(buffer.get(), count, first))
             return;
-        if (got < buffer.size())
+        if (got < bufferSize)
             return;
         first += static_cast<std::int64_t>(count);
     }
