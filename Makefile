@@ -16,7 +16,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The fuzz targets (fuzz/), each run for FUZZ_SECONDS; findings land in $(FUZZ_BUILD)/findings.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := settings
+FUZZ_TARGETS := settings usage_days special_days routes
 SANITIZE_BUILD ?= build-sanitize
 
 .PHONY: deps configure build test test-sanitize bench fuzz run package clean

@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +15,11 @@
 
 #include "storage/int_text.h"
 #include "storage/io_error.h"
+#include "storage/routes.h"
 #include "storage/settings.h"
+#include "storage/special_days.h"
+#include "storage/text_field.h"
+#include "storage/usage_days.h"
 
 namespace velmo::fuzz {
 
@@ -19,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace velmo::storage;
+using namespace std::chrono;
 
 // A data directory of the process's own, emptied before each input, removed at exit. In memory
 // where the machine offers it: the writes of every input would otherwise wait for the disk.
@@ -43,10 +52,16 @@ public:
     {
         for (const auto& entry : fs::directory_iterator(path_))
             fs::remove_all(entry.path());
-        std::ofstream(path_ / name, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                           static_cast<std::streamsize>(size));
+        Put(name, std::string(reinterpret_cast<const char*>(data), size));
         return path_;
     }
+
+    void Put(const char* name, const std::string& bytes) const
+    {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+
+    std::uint64_t SizeOf(const char* name) const { return fs::file_size(path_ / name); }
 
 private:
     fs::path path_;
@@ -64,6 +79,38 @@ void Require(bool holds, const char* what)
     if (!holds) {
         std::fprintf(stderr, "violated: %s\n", what);
         std::abort();
+    }
+}
+
+// Weekends and public holidays are rest days, so that every rule of the default usage takes part.
+constexpr char RestDaySettings[] = "[Holiday]\r\n1=1\r\n7=1\r\n8=1\r\n";
+
+constexpr sys_days FirstDay = 1y / January / 1;
+constexpr sys_days LastDay = 9999y / December / 31;
+
+// Returns: the day of the usage record at `offset`, when its date is a day the program can show,
+// else `fallback`.
+sys_days RecordDayOr(const std::uint8_t* data, std::size_t size, std::size_t offset, sys_days fallback)
+{
+    if (size < offset + 24)
+        return fallback;
+    double date = 0;
+    std::memcpy(&date, data + offset + 16, sizeof date);  // little-endian host
+    const double first = (FirstDay - sys_days{1899y / December / 30}).count();
+    const double last = (LastDay - sys_days{1899y / December / 30}).count();
+    if (!(date >= first && date <= last))
+        return fallback;
+    return sys_days{1899y / December / 30} + days{static_cast<int>(std::trunc(date))};
+}
+
+// Runs one operation that may meet a failed file step: an error report is a fine outcome,
+// anything else that escapes is a finding.
+template <typename Operation>
+void Reporting(Operation operation)
+{
+    try {
+        operation();
+    } catch (const IoError&) {
     }
 }
 
@@ -91,6 +138,89 @@ void Settings(const std::uint8_t* data, std::size_t size)
         flag = !flag;
     WriteRestDayFlags(dir, flipped);
     Require(ReadRestDayFlags(dir) == flipped, "written rest days read back");
+}
+
+void UsageDays(const std::uint8_t* data, std::size_t size)
+{
+    const fs::path& dir = Scratch().With(UsageFileName, data, size);
+    Scratch().Put(SettingsFileName, RestDaySettings);
+    const sys_days day = RecordDayOr(data, size, 0, 2026y / January / 5);
+    const sys_days other = RecordDayOr(data, size, size / UsageRecordSize / 2 * UsageRecordSize, day + days{1});
+
+    // The calendar's month and the comparison's 190 days, then everything.
+    const year_month month{year_month_day{day}.year(), year_month_day{day}.month()};
+    ReadUsageRange(dir, sys_days{month / 1}, sys_days{month / last}, [](sys_days, bool) {});
+    ReadUsageRange(dir, day, std::min(day + days{189}, LastDay), [](sys_days, bool) {});
+    std::size_t live = 0;
+    ReadUsageRange(dir, FirstDay, LastDay, [&](sys_days, bool) { ++live; });
+    DefaultUsage(dir, day);
+
+    const bool hadRecord = FindUsageRecord(dir, day).has_value();
+    ToggleUsage(dir, day);
+    if (!hadRecord)
+        Require(FindUsageRecord(dir, day).has_value(), "a toggle of a day without a record stores one");
+    ToggleUsage(dir, day);
+    SetUsage(dir, other, false);
+    SetUsage(dir, other, true);
+    sys_days storedThrough{};
+    const sys_days last = std::min(other + days{40}, LastDay);
+    SetUsageRange(dir, other, last, true, storedThrough);
+    Require(storedThrough == last, "a range stored without an error is stored to its end");
+    Require(Scratch().SizeOf(UsageFileName) >= size / UsageRecordSize * UsageRecordSize,
+            "no record is ever removed");
+}
+
+void SpecialDays(const std::uint8_t* data, std::size_t size)
+{
+    const fs::path& dir = Scratch().With(SpecialDayFileName, data, size);
+    std::vector<SpecialDayRecord> listed = ReadSpecialDays(dir);
+    for (const SpecialDayRecord& record : listed)
+        MonthDayText(record.month, record.day);
+
+    // What the dialogs do with a listed day: remove it, store it again under its own name.
+    // Its place may lie past the end of a damaged file: a clear error, as for any read there.
+    if (!listed.empty()) {
+        const SpecialDayRecord& first = listed.front();
+        if (first.month >= 1 && first.month <= 12 && first.day >= 1 && first.day <= 31) {
+            Reporting([&] { RemoveSpecialDay(dir, first.month, first.day); });
+            try {
+                StoreSpecialDay(dir, first.month, first.day, first.name.empty() ? "x" : first.name);
+            } catch (const TextEncodingError&) {
+                // A name of bytes that form no character comes back with U+FFFD, which the dialog refuses.
+            }
+        }
+    }
+    StoreSpecialDay(dir, 12, 31, "大晦日");
+    StoreSpecialDay(dir, 1, 1, "元日");
+    RemoveSpecialDay(dir, 1, 1);
+    listed = ReadSpecialDays(dir);
+    Require(std::any_of(listed.begin(), listed.end(), [](const auto& r) { return r.month == 12 && r.day == 31; }),
+            "a stored special day is listed");
+}
+
+void Routes(const std::uint8_t* data, std::size_t size)
+{
+    const fs::path& dir = Scratch().With(RouteFileName, data, size);
+    UpgradeRouteFile(dir);
+    const int count = RouteCount(dir);
+    for (const RouteRecord& route : ListRoutes(dir))
+        RouteLabel(route.name, route.sectionStart, route.sectionEnd);
+    if (count > 0) {
+        const RouteRecord last = ReadRoute(dir, count - 1);
+        // The route dialog stores what it shows; a text of bytes that form no character comes
+        // back with U+FFFD, which code page 932 cannot hold and the dialog refuses.
+        try {
+            ReplaceRoute(dir, 0, last);
+        } catch (const TextEncodingError&) {
+        }
+        DeleteRoute(dir, count - 1);
+    }
+    RouteRecord added;
+    added.name = "路線";
+    added.fare = 1;
+    AppendRoute(dir, added);
+    Require(RouteCount(dir) == std::max(count, 1), "a deletion and an append keep the count");
+    UpgradeRouteFile(dir);
 }
 
 }  // namespace velmo::fuzz

@@ -8,6 +8,9 @@
 
 namespace velmo::fuzz {
 
-void Settings(const std::uint8_t* data, std::size_t size);  // Velmo.ini
+void Settings(const std::uint8_t* data, std::size_t size);     // Velmo.ini
+void UsageDays(const std::uint8_t* data, std::size_t size);    // Day.dat
+void SpecialDays(const std::uint8_t* data, std::size_t size);  // SpDay.dat
+void Routes(const std::uint8_t* data, std::size_t size);       // Velmo.dat
 
 }  // namespace velmo::fuzz

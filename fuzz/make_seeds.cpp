@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <string>
 
+#include "storage/routes.h"
 #include "storage/settings.h"
+#include "storage/special_days.h"
+#include "storage/usage_days.h"
 
 namespace fs = std::filesystem;
 using namespace velmo::storage;
+using namespace std::chrono;
 
 namespace {
 
@@ -49,6 +53,48 @@ int main(int argc, char** argv)
     Seed(corpus, "settings", "rest-days.ini", SettingsFileName, [](const fs::path& dir) {
         WriteRestDayFlags(dir, {true, false, false, false, false, false, true, true});
         WriteSettingInt(dir, "Setting", "Kukan", 2);
+    });
+
+    Seed(corpus, "usage_days", "toggles.dat", UsageFileName, [](const fs::path& dir) {
+        const sys_days monday = 2026y / January / 5;
+        ToggleUsage(dir, monday);
+        ToggleUsage(dir, monday + days{1});
+        ToggleUsage(dir, monday + days{1});
+        ToggleUsage(dir, monday + days{1});
+        SetUsage(dir, 2026y / January / 1, true);
+    });
+    Seed(corpus, "usage_days", "range.dat", UsageFileName, [](const fs::path& dir) {
+        WriteRestDayFlags(dir, {true, false, false, false, false, false, true, true});
+        sys_days storedThrough{};
+        SetUsageRange(dir, 2025y / December / 20, 2026y / February / 10, true, storedThrough);
+        SetUsage(dir, 2026y / January / 7, false);
+    });
+
+    Seed(corpus, "special_days", "new.dat", SpecialDayFileName, CreateSpecialDayFile);
+    Seed(corpus, "special_days", "stored.dat", SpecialDayFileName, [](const fs::path& dir) {
+        StoreSpecialDay(dir, 1, 5, "仕事始め");
+        StoreSpecialDay(dir, 5, 1, "メーデー");
+        StoreSpecialDay(dir, 12, 24, "クリスマス・イブ");
+        RemoveSpecialDay(dir, 5, 1);
+    });
+
+    Seed(corpus, "routes", "routes.dat", RouteFileName, [](const fs::path& dir) {
+        RouteRecord route;
+        route.name = "中央線";
+        route.sectionStart = "新宿";
+        route.sectionEnd = "八王子";
+        route.fare = 490;
+        route.couponPrice = 4900;
+        route.couponRides = 11;
+        route.passPrice = {16000, 0, 45600, 0, 0, 86400};
+        route.prepaidPrice = 1000;
+        route.prepaidValue = 1100;
+        route.remarks = "快速";
+        AppendRoute(dir, route);
+        route.name = "バス";
+        route.sectionStart.clear();
+        route.version = 100;  // a record of the earliest format, as the upgrade meets it
+        AppendRoute(dir, route);
     });
     return 0;
 }
