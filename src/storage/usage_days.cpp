@@ -1,5 +1,6 @@
 #include "storage/usage_days.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -44,15 +45,31 @@ sys_days DateOf(std::int64_t dayNumber)
     return sys_days{days{dayNumber - EpochShift}};
 }
 
-// Returns: the day a record belongs to (the whole-number part of its date), or nothing for a
-// date that is no day of the years 1 to 9999 (NaN, infinite, absurd: a hand-edited file).
-std::optional<std::int64_t> RecordDay(const unsigned char* record)
-{
-    const double date = std::trunc(GetDouble(record + DateAt));
-    if (!(date >= static_cast<double>(FirstDayNumber) && date <= static_cast<double>(LastDayNumber)))
-        return std::nullopt;
-    return static_cast<std::int64_t>(date);
-}
+// A span of days as a test on the stored dates: a record belongs to the day given by the
+// whole-number part of its date, and a date that is no day of the years 1 to 9999 (NaN,
+// infinite, absurd: a hand-edited file) belongs to none. One comparison pair per record keeps a
+// scan of the file close to the cost of reading it.
+class DayWindow {
+public:
+    DayWindow(std::int64_t first, std::int64_t last)
+        : first_(std::max(first, FirstDayNumber)), last_(std::min(last, LastDayNumber)),
+          low_(static_cast<double>(first_) - 1), high_(static_cast<double>(last_) + 1)
+    {
+    }
+    // Returns: whether the record's day lies in the window; sets `day` to it when it does.
+    bool Holds(const unsigned char* record, std::int64_t& day) const
+    {
+        const double date = GetDouble(record + DateAt);
+        if (!(date > low_ && date < high_))
+            return false;
+        day = static_cast<std::int64_t>(std::trunc(date));
+        return day >= first_ && day <= last_;
+    }
+
+private:
+    std::int64_t first_, last_;
+    double low_, high_;  // no date outside (low_, high_) can hold a day of the window
+};
 
 bool IsLive(const unsigned char* record)
 {
@@ -105,12 +122,13 @@ bool DefaultUsageBy(const RestDayFlags& flags, sys_days date)
 
 std::optional<std::int64_t> FindLiveRecord(const RecordFile& file, sys_days date)
 {
-    const std::int64_t target = DayNumber(date);
+    const DayWindow window(DayNumber(date), DayNumber(date));
     std::optional<std::int64_t> found;
     ForEachRecordChunk(file, UsageRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t first) {
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned char* record = records + i * UsageRecordSize;
-            if (IsLive(record) && RecordDay(record) == target) {
+            std::int64_t day = 0;
+            if (IsLive(record) && window.Holds(record, day)) {
                 found = first + static_cast<std::int64_t>(i);
                 return false;
             }
@@ -120,14 +138,9 @@ std::optional<std::int64_t> FindLiveRecord(const RecordFile& file, sys_days date
     return found;
 }
 
-// Writes `record` as record n of the open file, or at its end (over a trailing piece) when
-// there is no file yet or n is not given.
-void WriteRecord(const std::filesystem::path& dir, std::optional<RecordFile>& file, std::optional<std::int64_t> n,
-                 const Record& record)
+void WriteRecordAt(RecordFile& file, std::int64_t n, const Record& record)
 {
-    if (!file)
-        file.emplace(UsageFile(dir), OpenMode::Create);
-    file->WriteAt(OffsetOf(n ? *n : RecordCount(*file)), record.data(), record.size());
+    file.WriteAt(OffsetOf(n), record.data(), record.size());
 }
 
 }  // namespace
@@ -150,26 +163,29 @@ std::optional<std::int64_t> FindUsageRecord(const std::filesystem::path& dir, sy
 void SetUsage(const std::filesystem::path& dir, sys_days date, bool travel)
 {
     const bool usual = DefaultUsage(dir, date);
-    auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Update);
-    const auto n = file ? FindLiveRecord(*file, date) : std::nullopt;
-    if (n || travel != usual)
-        WriteRecord(dir, file, n, MakeRecord(date, travel, /*deleted=*/n && travel == usual));
-    if (file)
-        file->Close();
+    const auto n = FindUsageRecord(dir, date);
+    if (!n && travel == usual)
+        return;
+    RecordFile file(UsageFile(dir), OpenMode::Create);
+    // Without a record, appended after the whole records (over a trailing piece).
+    WriteRecordAt(file, n ? *n : RecordCount(file), MakeRecord(date, travel, /*deleted=*/travel == usual));
+    file.Close();
 }
 
 void ToggleUsage(const std::filesystem::path& dir, sys_days date)
 {
     auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Update);
-    const auto n = file ? FindLiveRecord(*file, date) : std::nullopt;
-    if (n) {
+    if (const auto n = file ? FindLiveRecord(*file, date) : std::nullopt) {
         // The record as it stands, only marked deleted: the day returns to its default.
         Record record{};
         file->ReadExactAt(OffsetOf(*n), record.data(), record.size());
         record[DeletedAt] = 1;
-        WriteRecord(dir, file, n, record);
+        WriteRecordAt(*file, *n, record);
     } else {
-        WriteRecord(dir, file, std::nullopt, MakeRecord(date, !DefaultUsage(dir, date), false));
+        const Record record = MakeRecord(date, !DefaultUsage(dir, date), false);
+        if (!file)
+            file.emplace(UsageFile(dir), OpenMode::Create);
+        WriteRecordAt(*file, RecordCount(*file), record);
     }
     file->Close();
 }
@@ -177,19 +193,19 @@ void ToggleUsage(const std::filesystem::path& dir, sys_days date)
 namespace {
 
 // The writes of SetUsageRange in ascending order of days: rewrites at once, appends gathered
-// into large writes. `storedThrough` never passes a day whose record is not yet on disk.
+// into large writes; the file is opened at the first write. `storedThrough` never passes a day
+// whose record is not yet on disk.
 class RangeWriter {
 public:
-    RangeWriter(const std::filesystem::path& dir, std::optional<RecordFile>& file, sys_days& storedThrough)
-        : dir_(dir), file_(file), storedThrough_(storedThrough),
-          appendAt_(file ? RecordCount(*file) : 0)
+    RangeWriter(std::filesystem::path file, std::int64_t recordCount, sys_days& storedThrough)
+        : path_(std::move(file)), appendAt_(recordCount), storedThrough_(storedThrough)
     {
     }
 
     void Rewrite(std::int64_t n, sys_days date, const Record& record)
     {
         Flush();
-        file_->WriteAt(OffsetOf(n), record.data(), record.size());
+        WriteRecordAt(File(), n, record);
         Done(date);
     }
 
@@ -210,15 +226,30 @@ public:
             storedThrough_ = date;
     }
 
+    void Finish()
+    {
+        Flush();
+        if (file_)
+            file_->Close();
+    }
+
+private:
+    static constexpr std::size_t BatchBytes = std::size_t{UsageRecordSize} * 8192;
+
+    RecordFile& File()
+    {
+        if (!file_)
+            file_.emplace(path_, OpenMode::Create);
+        return *file_;
+    }
+
     void Flush()
     {
         if (pending_.empty())
             return;
-        if (!file_)
-            file_.emplace(UsageFile(dir_), OpenMode::Create);
         std::size_t written = 0;
         try {
-            file_->WriteAt(OffsetOf(appendAt_), pending_.data(), pending_.size(), &written);
+            File().WriteAt(OffsetOf(appendAt_), pending_.data(), pending_.size(), &written);
         } catch (const IoError&) {
             // Whole records reached the disk for the days before the first one cut off.
             storedThrough_ = pendingDays_[written / UsageRecordSize] - days{1};
@@ -230,13 +261,10 @@ public:
         storedThrough_ = processed_;
     }
 
-private:
-    static constexpr std::size_t BatchBytes = std::size_t{UsageRecordSize} * 8192;
-
-    const std::filesystem::path& dir_;
-    std::optional<RecordFile>& file_;
-    sys_days& storedThrough_;
+    std::filesystem::path path_;
+    std::optional<RecordFile> file_;
     std::int64_t appendAt_;
+    sys_days& storedThrough_;
     std::string pending_;
     std::vector<sys_days> pendingDays_;
     sys_days processed_{};
@@ -246,15 +274,15 @@ private:
 std::vector<std::int64_t> FirstLiveRecords(const RecordFile& file, sys_days first, sys_days last)
 {
     const std::int64_t firstDay = DayNumber(first);
-    const std::int64_t lastDay = DayNumber(last);
-    std::vector<std::int64_t> found(static_cast<std::size_t>(lastDay - firstDay + 1), -1);
+    const DayWindow window(firstDay, DayNumber(last));
+    std::vector<std::int64_t> found(static_cast<std::size_t>((last - first).count() + 1), -1);
     ForEachRecordChunk(file, UsageRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t at) {
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned char* record = records + i * UsageRecordSize;
-            const auto day = RecordDay(record);
-            if (!IsLive(record) || !day || *day < firstDay || *day > lastDay)
+            std::int64_t day = 0;
+            if (!IsLive(record) || !window.Holds(record, day))
                 continue;
-            std::int64_t& slot = found[static_cast<std::size_t>(*day - firstDay)];
+            std::int64_t& slot = found[static_cast<std::size_t>(day - firstDay)];
             if (slot < 0)
                 slot = at + static_cast<std::int64_t>(i);
         }
@@ -272,13 +300,17 @@ void SetUsageRange(const std::filesystem::path& dir, sys_days first, sys_days la
     if (last < first)
         return;
     const RestDayFlags flags = ReadRestDayFlags(dir);
-    auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Update);
     const std::int64_t total = (last - first).count() + 1;
-    const std::vector<std::int64_t> live =
-        file ? FirstLiveRecords(*file, first, last) : std::vector<std::int64_t>(static_cast<std::size_t>(total), -1);
+    std::vector<std::int64_t> live(static_cast<std::size_t>(total), -1);
+    std::int64_t recordCount = 0;
+    if (auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read)) {
+        live = FirstLiveRecords(*file, first, last);
+        recordCount = RecordCount(*file);
+        file->Close();
+    }
 
     constexpr std::int64_t ProgressEvery = 1024;
-    RangeWriter writer(dir, file, storedThrough);
+    RangeWriter writer(UsageFile(dir), recordCount, storedThrough);
     for (std::int64_t i = 0; i < total; ++i) {
         const sys_days date = first + days{i};
         const bool usual = DefaultUsageBy(flags, date);
@@ -292,9 +324,7 @@ void SetUsageRange(const std::filesystem::path& dir, sys_days first, sys_days la
         if (progress && (i + 1) % ProgressEvery == 0)
             progress(i + 1, total);
     }
-    writer.Flush();
-    if (file)
-        file->Close();
+    writer.Finish();
     if (progress)
         progress(total, total);
 }
@@ -305,14 +335,13 @@ void ReadUsageRange(const std::filesystem::path& dir, sys_days first, sys_days l
     auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read);
     if (!file)
         return;
-    const std::int64_t firstDay = DayNumber(first);
-    const std::int64_t lastDay = DayNumber(last);
+    const DayWindow window(DayNumber(first), DayNumber(last));
     ForEachRecordChunk(*file, UsageRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t) {
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned char* record = records + i * UsageRecordSize;
-            const auto day = RecordDay(record);
-            if (IsLive(record) && day && *day >= firstDay && *day <= lastDay)
-                apply(DateOf(*day), IsTravel(record));
+            std::int64_t day = 0;
+            if (IsLive(record) && window.Holds(record, day))
+                apply(DateOf(day), IsTravel(record));
         }
         return true;
     });

@@ -10,6 +10,8 @@
 namespace velmo::storage {
 namespace {
 
+using test::Le32;
+
 RouteRecord SampleRoute(const std::string& name)
 {
     RouteRecord route;
@@ -30,14 +32,6 @@ std::string Record(const RouteRecord& route)
 {
     const auto bytes = EncodeRoute(route);
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-std::string Le32(std::int32_t value)
-{
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * i));
-    return bytes;
 }
 
 TEST(RouteRecordLayout, FieldsSitAtTheirOffsets)

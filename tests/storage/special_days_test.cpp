@@ -8,13 +8,7 @@
 namespace velmo::storage {
 namespace {
 
-std::string Le32(std::int32_t value)
-{
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * i));
-    return bytes;
-}
+using test::Le32;
 
 // A record as a new file or a gap holds it: not in force, no name.
 std::string UnusedRecord(int month, int day)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,5 +43,14 @@ protected:
 
     std::filesystem::path dir;
 };
+
+// Returns: the four little-endian bytes of `value`, as the record files hold it.
+inline std::string Le32(std::int32_t value)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * i));
+    return bytes;
+}
 
 }  // namespace velmo::storage::test
