@@ -157,12 +157,10 @@ void THInputForm::PrefillUsage()
 void THInputForm::Button1Click()
 {
     const bool travel = RadioGroup1->ItemIndex() == Travelling;
-    sys_days first = ToSysDays(DateTimePicker1->date());
-    sys_days last = first;
-    if (RadioGroup2->ItemIndex() != IndividualInput) {
-        const sys_days second = ToSysDays(DateTimePicker2->date());
-        std::tie(first, last) = std::minmax(first, second);
-    }
+    const sys_days date1 = ToSysDays(DateTimePicker1->date());
+    const sys_days date2 = RadioGroup2->ItemIndex() == IndividualInput ? date1 : ToSysDays(DateTimePicker2->date());
+    const sys_days first = std::min(date1, date2);
+    const sys_days last = std::max(date1, date2);
     sys_days storedThrough = first - std::chrono::days{1};
     const bool stored = RunReportingErrors(this, [&] {
         RangeProgress progress(this);

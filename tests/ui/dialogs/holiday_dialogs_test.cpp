@@ -1,0 +1,210 @@
+// The holiday settings dialog and the special-day dialog that it opens.
+
+#include <QCheckBox>
+#include <QTreeWidget>
+
+#include "storage/settings.h"
+#include "storage/special_days.h"
+#include "dialogs_fixture.h"
+#include "ui/dialogs/sdf.h"
+#include "ui/dialogs/setf.h"
+
+namespace velmo::ui::test {
+namespace {
+
+const QString Mark = QStringLiteral("×");
+
+class HolidayDialogsTest : public DialogsTest {
+protected:
+    QWidget* Settings() { return All().setForm; }
+    QWidget* SpecialDay() { return All().setDayForm; }
+    QTreeWidget* List() { return Find<QTreeWidget>(Settings(), "ListView1"); }
+
+    void ShowMonth(int year, int month)
+    {
+        Main().SetDisplayedMonth({year, month});
+        Main().RedrawCalendar();
+    }
+
+    void OpenSettings() { TriggerMenu(QStringLiteral("休日設定(&H)...")); }
+
+    QStringList Rows()
+    {
+        QStringList rows;
+        for (int i = 0; i < List()->topLevelItemCount(); ++i)
+            rows << List()->topLevelItem(i)->text(0) + QLatin1Char(' ') + List()->topLevelItem(i)->text(1);
+        return rows;
+    }
+
+    void SelectRow(const QString& date)
+    {
+        for (int i = 0; i < List()->topLevelItemCount(); ++i)
+            if (List()->topLevelItem(i)->text(0) == date)
+                List()->topLevelItem(i)->setSelected(true);
+    }
+
+    void EnterSpecialDay(const QString& name, const QString& month, const QString& day)
+    {
+        SetText(SpecialDay(), "Edit1", name);
+        SetText(SpecialDay(), "ComboBox1", month);
+        SetText(SpecialDay(), "ComboBox2", day);
+        Click(SpecialDay(), "Button1");
+    }
+
+    void ChangeRow(const QString& date, const QString& name, const QString& month, const QString& day)
+    {
+        SelectRow(date);
+        Click(Settings(), "Button4");
+        EnterSpecialDay(name, month, day);
+    }
+};
+
+TEST_F(HolidayDialogsTest, SavedRestDaysMarkTheCalendarAtOnce)
+{
+    Start();
+    ShowMonth(2026, 1);
+    OpenSettings();
+    QTest::mouseClick(Find<QCheckBox>(Settings(), "CheckBox7"), Qt::LeftButton);
+    Click(Settings(), "Button2");
+    OpenSettings();
+    EXPECT_FALSE(Find<QCheckBox>(Settings(), "CheckBox7")->isChecked());
+    EXPECT_EQ(MarkOf(3), QString());  // a Saturday
+
+    QTest::mouseClick(Find<QCheckBox>(Settings(), "CheckBox1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(Settings(), "CheckBox8"), Qt::LeftButton);
+    Click(Settings(), "Button1");
+    EXPECT_TRUE(Settings()->isVisible());
+    EXPECT_EQ(storage::ReadRestDayFlags(dir),
+              (storage::RestDayFlags{true, false, false, false, false, false, false, true}));
+    EXPECT_EQ(MarkOf(1), Mark);   // 元旦
+    EXPECT_EQ(MarkOf(4), Mark);   // a Sunday
+    EXPECT_EQ(MarkOf(12), Mark);  // 成人の日
+    EXPECT_EQ(MarkOf(5), QString());
+}
+
+TEST_F(HolidayDialogsTest, WithoutSpecialDaysChangeAndDeleteWarn)
+{
+    Start();
+    OpenSettings();
+    EXPECT_TRUE(Rows().isEmpty());
+    Click(Settings(), "Button4");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("修正する特定日を選択して下さい！"));
+    Click(Settings(), "Button5");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("削除する特定日を選択して下さい！"));
+    EXPECT_FALSE(SpecialDay()->isVisible());
+}
+
+TEST_F(HolidayDialogsTest, SpecialDayChecksRunInOrder)
+{
+    struct Case {
+        const char* name;
+        const char* month;
+        const char* day;
+        QString message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"", "x", "y", QStringLiteral("月は整数で入力して下さい！"), "ComboBox1"},
+        {"", "5", "", QStringLiteral("日は整数で入力して下さい！"), "ComboBox2"},
+        {"", "13", "1", QStringLiteral("休日名を入力して下さい！"), "Edit1"},
+        {"😀", "13", "1", QStringLiteral("休日名に使用できない文字が含まれています！"), "Edit1"},
+        {"休", "13", "1", QStringLiteral("月は1～12で入力して下さい！"), "ComboBox1"},
+        {"休", "0", "1", QStringLiteral("月は1～12で入力して下さい！"), "ComboBox1"},
+        {"休", "2", "30", QStringLiteral("日は1～29で入力して下さい！"), "ComboBox2"},
+        {"休", "4", "31", QStringLiteral("日は1～30で入力して下さい！"), "ComboBox2"},
+        {"休", "5", "0", QStringLiteral("日は1～31で入力して下さい！"), "ComboBox2"},
+    };
+    Start();
+    OpenSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.month) + "/" + c.day);
+        Click(Settings(), "Button3");
+        EXPECT_EQ(SpecialDay()->windowTitle(), QStringLiteral("特定日－追加"));
+        EnterSpecialDay(QString::fromUtf8(c.name), QString::fromLatin1(c.month), QString::fromLatin1(c.day));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.message);
+        EXPECT_EQ(messages[0].caption, QStringLiteral("警告"));
+        messages.clear();
+        EXPECT_EQ(FocusName(SpecialDay()), QString::fromLatin1(c.focus));
+        EXPECT_TRUE(SpecialDay()->isVisible());
+        EXPECT_FALSE(Exists("SpDay.dat"));
+        Click(SpecialDay(), "Button2");
+    }
+}
+
+TEST_F(HolidayDialogsTest, AddingStoresAndReplacesByDate)
+{
+    Start();
+    ShowMonth(2025, 2);
+    OpenSettings();
+    Click(Settings(), "Button3");
+    QWidget* name = Find<QLineEdit>(SpecialDay(), "Edit1");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(FocusName(SpecialDay()), QStringLiteral("ComboBox1"));
+    EXPECT_TRUE(SpecialDay()->isVisible());
+
+    EnterSpecialDay(QString(20, QChar(u'休')), "2", "29");
+    EXPECT_FALSE(SpecialDay()->isVisible());
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("02月29日 ") + QString(15, QChar(u'休'))});
+    // 2025 has no 29 February: the mark lands in the cell after the 28th.
+    EXPECT_EQ(MarkOf(29), Mark);
+
+    Click(Settings(), "Button3");
+    EnterSpecialDay(QStringLiteral("記念日"), "02", "29");
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("02月29日 記念日")});
+}
+
+TEST_F(HolidayDialogsTest, ChangingMovesOrRenamesASpecialDay)
+{
+    storage::StoreSpecialDay(dir, 3, 20, "春");
+    storage::StoreSpecialDay(dir, 3, 21, "旧");
+    Start();
+    ShowMonth(2026, 3);
+    EXPECT_EQ(MarkOf(20), Mark);
+    OpenSettings();
+
+    SelectRow(QStringLiteral("03月20日"));
+    emit List()->itemDoubleClicked(List()->selectedItems().first(), 0);
+    EXPECT_EQ(SpecialDay()->windowTitle(), QStringLiteral("特定日－修正（03月20日）"));
+    EXPECT_EQ(Find<QComboBox>(SpecialDay(), "ComboBox1")->currentText(), QStringLiteral("03"));
+    EXPECT_EQ(Find<QComboBox>(SpecialDay(), "ComboBox2")->currentText(), QStringLiteral("20"));
+    EnterSpecialDay(QStringLiteral("春分"), "3", "20");  // a new name, the same date: no move
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("03月20日 春分"), QStringLiteral("03月21日 旧")}));
+
+    ChangeRow(QStringLiteral("03月20日"), QStringLiteral("春"), "03", "21");  // onto a taken date
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("03月21日 春")});
+    EXPECT_EQ(MarkOf(20), QString());
+    EXPECT_EQ(MarkOf(21), Mark);
+
+    ChangeRow(QStringLiteral("03月21日"), QStringLiteral("春"), "4", "1");
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("04月01日 春")});
+    EXPECT_EQ(MarkOf(21), QString());
+}
+
+TEST_F(HolidayDialogsTest, DeletingAsksAndRedrawsTheDisplayedMonth)
+{
+    storage::StoreSpecialDay(dir, 3, 20, "春");
+    Start();
+    ShowMonth(2026, 3);
+    OpenSettings();
+    SelectRow(QStringLiteral("03月20日"));
+
+    answer = QMessageBox::No;
+    Click(Settings(), "Button5");
+    EXPECT_EQ(messages.at(0).text, QStringLiteral("03月20日の特定日を削除してもよろしいですか？"));
+    EXPECT_EQ(messages.at(0).caption, QStringLiteral("確認"));
+    EXPECT_EQ(messages.at(0).icon, QMessageBox::Question);
+    messages.clear();
+    EXPECT_EQ(Rows().size(), 1);
+
+    answer = QMessageBox::Yes;
+    Click(Settings(), "Button5");
+    messages.clear();
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_TRUE(storage::ReadSpecialDays(dir).empty());
+    EXPECT_EQ(MarkOf(20), QString());
+}
+
+}  // namespace
+}  // namespace velmo::ui::test

@@ -1,0 +1,285 @@
+// The route list and route information dialogs, reached through the main window's menu.
+
+#include <QListWidget>
+
+#include "storage/routes.h"
+#include "dialogs_fixture.h"
+#include "ui/dialogs/velmo_input.h"
+#include "ui/dialogs/velmo_set.h"
+
+namespace velmo::ui::test {
+namespace {
+
+const QString AmountNotInteger = QStringLiteral("金額は整数で入力して下さい！");
+const QString RidesAtLeastOne = QStringLiteral("枚数は1枚以上で入力して下さい！");
+
+struct Field {
+    const char* name;
+    QString text;
+};
+
+class RouteDialogsTest : public DialogsTest {
+protected:
+    QWidget* List() { return All().velmoSetForm; }
+    QWidget* Input() { return All().velmoInputForm; }
+
+    // Opens "定期情報(&T)..." and presses "追加".
+    void OpenAddForm()
+    {
+        TriggerMenu(QStringLiteral("定期情報(&T)..."));
+        Click(List(), "Button1");
+        ASSERT_TRUE(Input()->isVisible());
+    }
+
+    void Fill(std::initializer_list<Field> fields)
+    {
+        for (const Field& field : fields)
+            SetText(Input(), field.name, field.text);
+    }
+
+    void AddRoute(const QString& name, const QString& start = {}, const QString& end = {})
+    {
+        OpenAddForm();
+        Fill({{"Edit1", name}, {"Edit2", start}, {"Edit3", end}, {"Edit4", "230"}});
+        Click(Input(), "Button1");
+        ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+        Click(List(), "Button2");
+    }
+
+    QListWidget* ListBox() { return Find<QListWidget>(List(), "ListBox1"); }
+
+    void SelectRow(int row) { ListBox()->item(row)->setSelected(true); }
+
+    QStringList ListedRoutes()
+    {
+        QStringList labels;
+        for (int row = 0; row < ListBox()->count(); ++row)
+            labels << ListBox()->item(row)->text();
+        return labels;
+    }
+};
+
+struct RefusedCase {
+    const char* title;
+    std::vector<Field> fields;
+    QString message;
+    const char* focus;
+};
+
+TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
+{
+    const std::vector<RefusedCase> cases = {
+        {"empty name", {{"Edit1", ""}}, QStringLiteral("名称を入力して下さい！"), "Edit1"},
+        {"fare 0", {{"Edit4", "0"}}, QStringLiteral("金額は1円以上で入力して下さい！"), "Edit4"},
+        {"fare with a trailing blank", {{"Edit4", "230 "}}, AmountNotInteger, "Edit4"},
+        {"fare beyond 32 bits", {{"Edit4", "2147483648"}}, AmountNotInteger, "Edit4"},
+        {"empty 3-month field", {{"Edit6", ""}}, AmountNotInteger, "Edit6"},
+        {"rides not a number", {{"Edit10", "x"}}, QStringLiteral("枚数は整数で入力して下さい！"), "Edit10"},
+        {"coupon price without rides", {{"Edit9", "1500"}, {"Edit10", "0"}}, RidesAtLeastOne, "Edit10"},
+        {"rides 65536 store as 0", {{"Edit9", "1500"}, {"Edit10", "65536"}}, RidesAtLeastOne, "Edit10"},
+        {"bad fare and bad 6-month", {{"Edit4", "abc"}, {"Edit7", "x"}}, AmountNotInteger, "Edit4"},
+        {"bad prepaid value", {{"Edit12", "1,000"}}, AmountNotInteger, "Edit12"},
+        {"name outside code page 932", {{"Edit1", QStringLiteral("線🚃")}},
+         QStringLiteral("名称に使用できない文字が含まれています！"), "Edit1"},
+        {"section outside code page 932", {{"Edit3", QStringLiteral("駅😀")}},
+         QStringLiteral("区間に使用できない文字が含まれています！"), "Edit3"},
+        {"remark outside code page 932", {{"Edit8", QStringLiteral("😀")}},
+         QStringLiteral("備考に使用できない文字が含まれています！"), "Edit8"},
+    };
+    Start();
+    for (const RefusedCase& refused : cases) {
+        SCOPED_TRACE(refused.title);
+        OpenAddForm();
+        Fill({{"Edit1", QStringLiteral("東西線")}, {"Edit4", "230"}});
+        for (const Field& field : refused.fields)
+            SetText(Input(), field.name, field.text);
+        Click(Input(), "Button1");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, refused.message);
+        EXPECT_EQ(messages[0].caption, QStringLiteral("警告"));
+        EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+        messages.clear();
+        EXPECT_EQ(FocusName(Input()), QString::fromLatin1(refused.focus));
+        EXPECT_TRUE(Input()->isVisible());
+        EXPECT_FALSE(Exists("Velmo.dat"));
+        Click(Input(), "Button2");
+        Click(List(), "Button2");
+    }
+}
+
+TEST_F(RouteDialogsTest, AddStoresTheFieldsAndShowsTheListAgain)
+{
+    Start();
+    OpenAddForm();
+    EXPECT_EQ(Input()->windowTitle(), QStringLiteral("定期情報－追加"));
+    EXPECT_EQ(Find<QLineEdit>(Input(), "Edit6")->text(), QStringLiteral("0"));
+    Fill({{"Edit1", QStringLiteral("東西線")}, {"Edit2", QStringLiteral("中野")}, {"Edit3", QStringLiteral("大手町")},
+          {"Edit4", "230"}, {"Edit9", "2300"}, {"Edit10", "65537"}, {"Edit5", "0x1F40"}, {"Edit6", "-1"},
+          {"Edit7", " +40000"}, {"Edit11", "$3E8"}, {"Edit12", "1100"}, {"Edit8", QStringLiteral("通勤")}});
+    Click(Input(), "Button1");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(Input()->isVisible());
+    EXPECT_TRUE(List()->isVisible());
+    EXPECT_EQ(ListedRoutes(), QStringList{QStringLiteral("東西線 (中野-大手町)")});
+
+    const storage::RouteRecord stored = storage::ReadRoute(dir, 0);
+    EXPECT_EQ(stored.fare, 230);
+    EXPECT_EQ(stored.couponPrice, 2300);
+    EXPECT_EQ(stored.couponRides, 1);  // 65537 keeps its low 16 bits
+    EXPECT_EQ(stored.passPrice, (std::array<std::int32_t, 6>{8000, 0, -1, 0, 0, 40000}));
+    EXPECT_EQ(stored.prepaidPrice, 1000);
+    EXPECT_EQ(stored.prepaidValue, 1100);
+    EXPECT_EQ(stored.remarks, "通勤");
+}
+
+TEST_F(RouteDialogsTest, EnterMovesToTheNextFieldAndNeverPressesOk)
+{
+    Start();
+    OpenAddForm();
+    QWidget* name = Find<QLineEdit>(Input(), "Edit1");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(FocusName(Input()), QStringLiteral("Edit2"));
+    Find<QPushButton>(Input(), "Button1")->setFocus();
+    QTest::keyClick(Find<QPushButton>(Input(), "Button1"), Qt::Key_Enter);
+    EXPECT_EQ(FocusName(Input()), QStringLiteral("Button2"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Input()->isVisible());
+}
+
+TEST_F(RouteDialogsTest, EditingTheCurrentRouteUpdatesTheRouteField)
+{
+    Start();
+    AddRoute(QStringLiteral("東西線"), QStringLiteral("中野"), QStringLiteral("大手町"));
+    AddRoute(QStringLiteral("丸ノ内線"));
+    Main().SetCurrentRoute(0);
+    Main().SetRouteText(QStringLiteral("東西線 (中野-大手町)"));
+
+    TriggerMenu(QStringLiteral("定期情報(&T)..."));
+    SelectRow(1);
+    Click(List(), "Button3");
+    EXPECT_EQ(Input()->windowTitle(), QStringLiteral("定期情報－修正"));
+    EXPECT_EQ(Find<QLineEdit>(Input(), "Edit4")->text(), QStringLiteral("230"));
+    SetText(Input(), "Edit1", QStringLiteral("銀座線"));
+    Click(Input(), "Button1");
+    EXPECT_EQ(Main().RouteText(), QStringLiteral("東西線 (中野-大手町)"));
+
+    SelectRow(0);
+    Click(List(), "Button3");
+    // 45 bytes of name: the record and the route field keep the first 40.
+    SetText(Input(), "Edit1", QStringLiteral("東西線") + QString(39, QLatin1Char('A')));
+    Click(Input(), "Button1");
+    const QString cut = QStringLiteral("東西線") + QString(34, QLatin1Char('A'));
+    EXPECT_EQ(Main().RouteText(), cut + QStringLiteral(" (中野-大手町)"));
+    EXPECT_EQ(ListedRoutes(), (QStringList{cut + QStringLiteral(" (中野-大手町)"), QStringLiteral("銀座線")}));
+}
+
+TEST_F(RouteDialogsTest, EditAfterTheFileWentAwayBecomesAnAdd)
+{
+    Start();
+    AddRoute(QStringLiteral("東西線"));
+    TriggerMenu(QStringLiteral("定期情報(&T)..."));
+    SelectRow(0);
+    std::filesystem::remove(dir / "Velmo.dat");
+    Click(List(), "Button3");
+    EXPECT_EQ(Input()->windowTitle(), QStringLiteral("定期情報－追加"));
+    EXPECT_EQ(Find<QLineEdit>(Input(), "Edit1")->text(), QString());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RouteDialogsTest, SelectionSetsTheCurrentRoute)
+{
+    Start();
+    Click(&Main(), "Button3");
+    EXPECT_EQ(TakeMessage(),
+              QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
+    EXPECT_FALSE(List()->isVisible());
+
+    for (const char* name : {"A", "B", "C"})
+        AddRoute(QString::fromLatin1(name), QStringLiteral("x"), QStringLiteral("y"));
+    Click(&Main(), "Button3");
+    EXPECT_EQ(List()->windowTitle(), QStringLiteral("定期利用区間の選択"));
+    EXPECT_EQ(Find<QPushButton>(List(), "Button1")->text(), QStringLiteral("選択"));
+    EXPECT_FALSE(Find<QPushButton>(List(), "Button3")->isVisible());
+    EXPECT_EQ(Find<QPushButton>(List(), "Button2")->geometry(), QRect(124, 256, 100, 25));
+
+    Click(List(), "Button1");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("定期利用区間を選択して下さい！"));
+    SelectRow(2);
+    Click(List(), "Button1");
+    EXPECT_EQ(Main().CurrentRoute(), 2);
+    EXPECT_EQ(Main().RouteText(), QStringLiteral("C (x-y)"));
+    EXPECT_FALSE(List()->isVisible());
+}
+
+TEST_F(RouteDialogsTest, DeletingKeepsTheCurrentRouteOnTheSameRoute)
+{
+    Start();
+    for (const char* name : {"A", "B", "C", "D"})
+        AddRoute(QString::fromLatin1(name));
+    Main().SetCurrentRoute(2);
+    Main().SetRouteText(QStringLiteral("C"));
+    TriggerMenu(QStringLiteral("定期情報(&T)..."));
+
+    Click(List(), "Button4");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("項目を選択して下さい！"));
+
+    SelectRow(3);
+    answer = QMessageBox::No;
+    Click(List(), "Button4");
+    EXPECT_EQ(messages.at(0).text, QStringLiteral("「D」を削除してもよろしいですか？"));
+    EXPECT_EQ(messages.at(0).caption, QStringLiteral("確認"));
+    messages.clear();
+    EXPECT_EQ(ListedRoutes().size(), 4);
+
+    answer = QMessageBox::Yes;
+    Click(List(), "Button4");
+    messages.clear();
+    EXPECT_EQ(Main().CurrentRoute(), 2);
+
+    SelectRow(0);
+    Click(List(), "Button4");
+    messages.clear();
+    EXPECT_EQ(Main().CurrentRoute(), 1);
+    EXPECT_EQ(Main().RouteText(), QStringLiteral("C"));
+    EXPECT_EQ(ListedRoutes(), (QStringList{"B", "C"}));
+    EXPECT_TRUE(ListBox()->selectedItems().isEmpty());
+
+    SelectRow(1);
+    Click(List(), "Button4");
+    messages.clear();
+    EXPECT_EQ(Main().CurrentRoute(), -1);
+    EXPECT_EQ(Main().RouteText(), QString());
+
+    SelectRow(0);
+    Click(List(), "Button4");
+    messages.clear();
+    EXPECT_FALSE(Exists("Velmo.dat"));
+    EXPECT_TRUE(ListedRoutes().isEmpty());
+}
+
+TEST_F(RouteDialogsTest, DoubleClickSelectsOrEditsByMode)
+{
+    Start();
+    AddRoute(QStringLiteral("A"));
+    AddRoute(QStringLiteral("B"));
+
+    TriggerMenu(QStringLiteral("定期情報(&T)..."));
+    QListWidget* list = ListBox();
+    list->item(1)->setSelected(true);
+    emit list->itemDoubleClicked(list->item(1));
+    EXPECT_TRUE(Input()->isVisible());
+    EXPECT_EQ(Find<QLineEdit>(Input(), "Edit1")->text(), QStringLiteral("B"));
+    Click(Input(), "Button2");
+    Click(List(), "Button2");
+
+    Click(&Main(), "Button3");
+    list->item(1)->setSelected(true);
+    emit list->itemDoubleClicked(list->item(1));
+    EXPECT_EQ(Main().CurrentRoute(), 1);
+    EXPECT_FALSE(List()->isVisible());
+    EXPECT_FALSE(Input()->isVisible());
+}
+
+}  // namespace
+}  // namespace velmo::ui::test

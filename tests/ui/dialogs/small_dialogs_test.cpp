@@ -1,0 +1,198 @@
+// The year/month dialog, the options dialog and the About box.
+
+#include <QFrame>
+#include <QLabel>
+
+#include "storage/settings.h"
+#include "dialogs_fixture.h"
+#include "ui/dialogs/about.h"
+#include "ui/dialogs/nengf.h"
+#include "ui/dialogs/opf.h"
+#include "ui/dialogs/radio_group.h"
+
+namespace velmo::ui::test {
+namespace {
+
+const QString YearWarning = QStringLiteral("正しい年を入力して下さい！");
+const QString MonthWarning = QStringLiteral("正しい月を入力して下さい！");
+
+class YearMonthDialogTest : public DialogsTest {
+protected:
+    QWidget* Dialog() { return All().nengetuForm; }
+
+    void Jump(const QString& year, const QString& month)
+    {
+        Click(&Main(), "Button1");
+        ASSERT_TRUE(Dialog()->isVisible());
+        SetText(Dialog(), "Edit1", year);
+        SetText(Dialog(), "ComboBox1", month);
+        Click(Dialog(), "Button1");
+    }
+};
+
+TEST_F(YearMonthDialogTest, JumpsToTheTypedMonthWithTwoDigitYears)
+{
+    struct Case {
+        const char* year;
+        const char* month;
+        int shownYear;
+        int shownMonth;
+    };
+    const Case cases[] = {
+        {"5", "3", 2005, 3},     {"0", "1", 2000, 1},     {"69", "12", 2069, 12}, {"70", "1", 1970, 1},
+        {"85", "6", 1985, 6},    {"99", "1", 1999, 1},    {"100", "2", 100, 2},   {"1900", "3", 1900, 3},
+        {"2100", "03", 2100, 3}, {" 2024", "$A", 2024, 10}, {"9999", "12", 9999, 12},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        Jump(QString::fromLatin1(c.year), QString::fromLatin1(c.month));
+        EXPECT_TRUE(messages.empty());
+        EXPECT_FALSE(Dialog()->isVisible());
+        EXPECT_EQ(Main().DisplayedMonth().year, c.shownYear);
+        EXPECT_EQ(Main().DisplayedMonth().month, c.shownMonth);
+        EXPECT_EQ(Find<QPushButton>(&Main(), "Button1")->text(),
+                  QStringLiteral("%1年%2月").arg(c.shownYear).arg(c.shownMonth, 2, 10, QLatin1Char('0')));
+    }
+}
+
+TEST_F(YearMonthDialogTest, RefusesWhatTheCalendarCannotShow)
+{
+    struct Case {
+        const char* year;
+        const char* month;
+        QString message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"abc", "x", YearWarning, "Edit1"},   {"", "3", YearWarning, "Edit1"},
+        {"-5", "3", YearWarning, "Edit1"},    {"10000", "3", YearWarning, "Edit1"},
+        {"2024", "x", MonthWarning, "ComboBox1"}, {"2024", "13", MonthWarning, "ComboBox1"},
+        {"2024", "0", MonthWarning, "ComboBox1"},
+    };
+    Start();
+    const YearMonth before = Main().DisplayedMonth();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + "/" + c.month);
+        Jump(QString::fromLatin1(c.year), QString::fromLatin1(c.month));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.message);
+        EXPECT_EQ(messages[0].caption, QStringLiteral("警告"));
+        messages.clear();
+        EXPECT_EQ(FocusName(Dialog()), QString::fromLatin1(c.focus));
+        EXPECT_TRUE(Dialog()->isVisible());
+        EXPECT_EQ(Main().DisplayedMonth().year, before.year);
+        EXPECT_EQ(Main().DisplayedMonth().month, before.month);
+        Click(Dialog(), "Button2");
+    }
+}
+
+TEST_F(YearMonthDialogTest, ShowsTheDisplayedMonthAndStepsWithinItsArrows)
+{
+    Start();
+    Main().SetDisplayedMonth({2050, 4});
+    Main().RedrawCalendar();
+    Click(&Main(), "Button1");
+    auto* year = Find<QLineEdit>(Dialog(), "Edit1");
+    EXPECT_EQ(year->text(), QStringLiteral("2050"));
+    EXPECT_EQ(Find<QComboBox>(Dialog(), "ComboBox1")->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(FocusName(Dialog()), QStringLiteral("Edit1"));
+
+    QTest::keyClick(year, Qt::Key_Up);
+    EXPECT_EQ(year->text(), QStringLiteral("2050"));
+    QTest::keyClick(year, Qt::Key_Down);
+    EXPECT_EQ(year->text(), QStringLiteral("2049"));
+    year->setText(QStringLiteral("1900"));
+    QTest::keyClick(year, Qt::Key_Down);
+    EXPECT_EQ(year->text(), QStringLiteral("1900"));
+
+    QTest::keyClick(year, Qt::Key_Return);
+    EXPECT_EQ(FocusName(Dialog()), QStringLiteral("ComboBox1"));
+    EXPECT_TRUE(Dialog()->isVisible());
+    EXPECT_EQ(Main().DisplayedMonth().year, 2050);
+}
+
+class OptionsDialogTest : public DialogsTest {
+protected:
+    QWidget* Dialog() { return All().opForm; }
+    RadioGroup* Options() { return Find<RadioGroup>(Dialog(), "RadioGroup1"); }
+};
+
+TEST_F(OptionsDialogTest, OkWritesTheModeAtOnceAndCancelKeepsIt)
+{
+    Start();
+    TriggerMenu(QStringLiteral("オプション(&O)..."));
+    EXPECT_EQ(Options()->ItemIndex(), 0);
+    Choose(Options(), 1);
+    Click(Dialog(), "Button1");
+    EXPECT_FALSE(Dialog()->isVisible());
+    EXPECT_EQ(Main().DoubleClickMode(), 1);
+    EXPECT_EQ(storage::ReadSettingInt(dir, "Setting", "DDC", -1), 1);
+
+    TriggerMenu(QStringLiteral("オプション(&O)..."));
+    EXPECT_EQ(Options()->ItemIndex(), 1);
+    Choose(Options(), 0);
+    Click(Dialog(), "Button2");
+    EXPECT_EQ(Main().DoubleClickMode(), 1);
+    EXPECT_EQ(storage::ReadSettingInt(dir, "Setting", "DDC", -1), 1);
+    TriggerMenu(QStringLiteral("オプション(&O)..."));
+    EXPECT_EQ(Options()->ItemIndex(), 1);
+}
+
+TEST_F(OptionsDialogTest, AHandEditedModeShowsAsFlipping)
+{
+    storage::WriteSettingInt(dir, "Setting", "DDC", 7);
+    Start();
+    TriggerMenu(QStringLiteral("オプション(&O)..."));
+    EXPECT_EQ(Options()->ItemIndex(), 1);
+    Click(Dialog(), "Button1");
+    EXPECT_EQ(storage::ReadSettingInt(dir, "Setting", "DDC", -1), 1);
+}
+
+TEST(CentredLeft, RoundsHalvesToEven)
+{
+    EXPECT_EQ(CentredLeft(240, 90), 75);
+    EXPECT_EQ(CentredLeft(241, 90), 76);  // 75.5
+    EXPECT_EQ(CentredLeft(243, 90), 76);  // 76.5
+    EXPECT_EQ(CentredLeft(245, 90), 78);  // 77.5
+    EXPECT_EQ(CentredLeft(90, 90), 0);
+    EXPECT_EQ(CentredLeft(87, 90), -2);   // -1.5
+}
+
+class AboutBoxTest : public DialogsTest {};
+
+TEST_F(AboutBoxTest, FitsItsWidthsToTheCopyrightLine)
+{
+    Start();
+    QWidget* about = All().aboutBox;
+    auto* copyright = Find<QLabel>(about, "Copyright");
+    auto* version = Find<QLabel>(about, "Version");
+    auto* panel = Find<QFrame>(about, "Panel1");
+    auto* ok = Find<QPushButton>(about, "OKButton");
+
+    EXPECT_FALSE(copyright->text().isEmpty());
+    EXPECT_EQ(copyright->width(), copyright->fontMetrics().horizontalAdvance(copyright->text()));
+    EXPECT_EQ(about->width(), copyright->width() + 40);
+
+    copyright->resize(200, copyright->height());
+    version->resize(86, version->height());
+    All().aboutBox->FitToCopyright();
+    EXPECT_EQ(about->width(), 240);
+    EXPECT_EQ(panel->width(), 220);
+    EXPECT_EQ(version->x(), 124);
+    EXPECT_EQ(ok->geometry(), QRect(75, 130, 90, 31));
+    EXPECT_EQ(about->height(), 175);
+
+    copyright->resize(201, copyright->height());
+    All().aboutBox->FitToCopyright();
+    EXPECT_EQ(ok->x(), 76);
+
+    TriggerMenu(QStringLiteral("バージョン情報(&A)..."));
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(FocusName(about), QStringLiteral("OKButton"));
+    Click(about, "OKButton");
+    EXPECT_FALSE(about->isVisible());
+}
+
+}  // namespace
+}  // namespace velmo::ui::test

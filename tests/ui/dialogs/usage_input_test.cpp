@@ -1,0 +1,189 @@
+// Editing usage on the calendar: the usage input dialog, the double-click and the pop-up item.
+
+#include <cerrno>
+
+#include "storage/settings.h"
+#include "storage/usage_days.h"
+#include "dialogs_fixture.h"
+#include "ui/dialogs/hif.h"
+#include "ui/dialogs/opf.h"
+#include "ui/dialogs/radio_group.h"
+
+namespace velmo::ui::test {
+namespace {
+
+using namespace std::chrono;
+
+const QString Mark = QStringLiteral("×");
+constexpr int Deleted = 1;
+constexpr int Live = 0;
+
+class UsageInputTest : public DialogsTest {
+protected:
+    QWidget* Dialog() { return All().hInputForm; }
+    RadioGroup* Group(const char* name) { return Find<RadioGroup>(Dialog(), name); }
+
+    void ShowMonth(int year, int month)
+    {
+        Main().SetDisplayedMonth({year, month});
+        Main().RedrawCalendar();
+    }
+
+    void SetRestDays(bool sunday, bool saturday)
+    {
+        storage::WriteRestDayFlags(dir, {sunday, false, false, false, false, false, saturday, false});
+    }
+
+    // Through the main menu, in range mode.
+    void StoreRange(QDate first, QDate second, bool travel)
+    {
+        TriggerMenu(QStringLiteral("使用区分入力(&I)..."));
+        Choose(Group("RadioGroup2"), 1);
+        Find<QDateEdit>(Dialog(), "DateTimePicker1")->setDate(first);
+        Find<QDateEdit>(Dialog(), "DateTimePicker2")->setDate(second);
+        Choose(Group("RadioGroup1"), travel ? 1 : 0);
+        Click(Dialog(), "Button1");
+    }
+
+    void ChooseFlipMode()
+    {
+        TriggerMenu(QStringLiteral("オプション(&O)..."));
+        Choose(Find<RadioGroup>(All().opForm, "RadioGroup1"), 1);
+        Click(All().opForm, "Button1");
+    }
+};
+
+TEST_F(UsageInputTest, RangeOverAWeekendStoresOnlyWhatDepartsFromTheDefault)
+{
+    SetRestDays(true, true);
+    Start();
+    ShowMonth(2026, 1);
+    const int monday = Serial(2026, 1, 5);
+    StoreRange(QDate(2026, 1, 5), QDate(2026, 1, 11), true);
+    EXPECT_FALSE(Dialog()->isVisible());
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, monday + 5, 2}, {Live, monday + 6, 2}}));
+    EXPECT_EQ(MarkOf(10), QString());
+    EXPECT_EQ(MarkOf(11), QString());
+    EXPECT_EQ(MarkOf(17), Mark);
+
+    StoreRange(QDate(2026, 1, 5), QDate(2026, 1, 11), false);
+    std::vector<UsageEntry> expected = {{Deleted, monday + 5, 0}, {Deleted, monday + 6, 0}};
+    for (int day = 0; day < 5; ++day)
+        expected.push_back({Live, monday + day, 0});
+    EXPECT_EQ(UsageEntries(), expected);
+    for (int day = 5; day <= 11; ++day)
+        EXPECT_EQ(MarkOf(day), Mark) << day;
+}
+
+TEST_F(UsageInputTest, AReversedRangeStoresTheSameDays)
+{
+    Start();
+    ShowMonth(2026, 1);
+    StoreRange(QDate(2026, 1, 9), QDate(2026, 1, 7), false);
+    const int first = Serial(2026, 1, 7);
+    EXPECT_EQ(UsageEntries(),
+              (std::vector<UsageEntry>{{Live, first, 0}, {Live, first + 1, 0}, {Live, first + 2, 0}}));
+
+    StoreRange(QDate(2026, 1, 20), QDate(2026, 1, 20), false);
+    EXPECT_EQ(UsageEntries().size(), 4u);
+}
+
+TEST_F(UsageInputTest, ARangeIntoTheNextMonthMarksOnlyTheDisplayedDays)
+{
+    Start();
+    ShowMonth(2026, 1);
+    StoreRange(QDate(2026, 1, 30), QDate(2026, 2, 2), false);
+    const int first = Serial(2026, 1, 30);
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, first, 0}, {Live, first + 1, 0}, {Live, first + 2, 0},
+                                                       {Live, first + 3, 0}}));
+    EXPECT_EQ(MarkOf(30), Mark);
+    EXPECT_EQ(MarkOf(31), Mark);
+    EXPECT_EQ(MarkOf(2), QString());
+}
+
+TEST_F(UsageInputTest, AFailedWriteStoresAndMarksNothingFromTheFailingDayOn)
+{
+    Start();
+    ShowMonth(2026, 1);
+    storage::faults::FailFileStep(storage::faults::FileStep::Write, 1, ENOSPC);
+    StoreRange(QDate(2026, 1, 7), QDate(2026, 1, 9), false);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Day.dat"))) << messages[0].text.toStdString();
+    EXPECT_TRUE(Dialog()->isVisible());
+    EXPECT_EQ(MarkOf(7), QString());
+    EXPECT_EQ(MarkOf(9), QString());
+    EXPECT_TRUE(UsageEntries().empty());
+}
+
+TEST_F(UsageInputTest, PrefillFollowsTheLiveRecordOrTheDefault)
+{
+    SetRestDays(true, false);
+    const auto monday = sys_days{2026y / January / 5};
+    const auto sunday = sys_days{2026y / January / 4};
+    storage::SetUsage(dir, monday, false);
+    storage::ToggleUsage(dir, sunday);
+    storage::ToggleUsage(dir, sunday);  // only a deleted record left
+    Start();
+
+    All().hInputForm->OpenForDay(monday);
+    EXPECT_EQ(Group("RadioGroup1")->ItemIndex(), 0);
+    Click(Dialog(), "Button2");
+    All().hInputForm->OpenForDay(sunday);
+    EXPECT_EQ(Group("RadioGroup1")->ItemIndex(), 0);
+    Click(Dialog(), "Button2");
+    All().hInputForm->OpenForDay(monday + days{1});
+    EXPECT_EQ(Group("RadioGroup1")->ItemIndex(), 1);
+
+    const std::string before = Bytes("Day.dat");
+    Choose(Group("RadioGroup1"), 0);
+    Click(Dialog(), "Button2");
+    EXPECT_EQ(Bytes("Day.dat"), before);
+}
+
+TEST_F(UsageInputTest, TheCalendarOpensTheDialogForItsDayInIndividualMode)
+{
+    Start();
+    ShowMonth(2026, 1);
+    TriggerMenu(QStringLiteral("使用区分入力(&I)..."));
+    Choose(Group("RadioGroup2"), 1);
+    EXPECT_TRUE(Find<QDateEdit>(Dialog(), "DateTimePicker2")->isVisible());
+    EXPECT_EQ(Find<QDateEdit>(Dialog(), "DateTimePicker1")->date(), QDate::currentDate());
+    Click(Dialog(), "Button2");
+
+    DoubleClickDay(15, true);
+    EXPECT_TRUE(Dialog()->isVisible());
+    EXPECT_EQ(Group("RadioGroup2")->ItemIndex(), 0);
+    EXPECT_FALSE(Find<QDateEdit>(Dialog(), "DateTimePicker2")->isVisible());
+    EXPECT_EQ(Find<QDateEdit>(Dialog(), "DateTimePicker1")->date(), QDate(2026, 1, 15));
+    Choose(Group("RadioGroup1"), 0);
+    Click(Dialog(), "Button1");
+    EXPECT_EQ(MarkOf(15), Mark);
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, Serial(2026, 1, 15), 0}}));
+}
+
+TEST_F(UsageInputTest, FlipModeTogglesTheDayOnEachDoubleClick)
+{
+    SetRestDays(true, false);
+    Start();
+    ChooseFlipMode();
+    ShowMonth(2026, 1);
+    const int day = Serial(2026, 1, 6);
+
+    DoubleClickDay(6, false);
+    EXPECT_EQ(MarkOf(6), Mark);
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, day, 0}}));
+    DoubleClickDay(6, true);
+    EXPECT_EQ(MarkOf(6), QString());
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Deleted, day, 0}}));
+    DoubleClickDay(6, false);
+    EXPECT_EQ(MarkOf(6), Mark);
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Deleted, day, 0}, {Live, day, 0}}));
+
+    DoubleClickDay(4, false);  // a rest-day Sunday
+    EXPECT_EQ(MarkOf(4), QString());
+    EXPECT_EQ(UsageEntries().back(), (UsageEntry{Live, Serial(2026, 1, 4), 2}));
+    EXPECT_FALSE(Dialog()->isVisible());
+}
+
+}  // namespace
+}  // namespace velmo::ui::test
