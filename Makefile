@@ -60,8 +60,28 @@ fuzz: deps
 	    $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/seeds/$$t $$fixtures; \
 	done
 
+# Velmo keeps its files beside its executable: it runs from run/, which rebuilds and `make clean`
+# leave alone. With no display it is served by a VNC server that only this machine can reach.
+RUN_DIR := run
+
 run: build
-	@echo "The main window is not built yet."
+	@mkdir -p $(RUN_DIR)
+	@cp --remove-destination $(BUILD)/bin/velmo $(RUN_DIR)/velmo
+	@if [ -f $(BUILD)/bin/velmo.chm ]; then cp --remove-destination $(BUILD)/bin/velmo.chm $(RUN_DIR)/; fi
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then exec ./$(RUN_DIR)/velmo; fi; \
+	echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set. Velmo will be served through VNC on localhost."; \
+	$(MAKE) --no-print-directory deps PACKAGES=tigervnc-standalone-server || exit 1; \
+	rm -f $(RUN_DIR)/.display; \
+	Xvnc -displayfd 5 -localhost -SecurityTypes None -geometry 1024x768 -depth 24 -desktop Velmo \
+	     5>$(RUN_DIR)/.display >$(RUN_DIR)/xvnc.log 2>&1 & xvnc=$$!; \
+	trap 'kill $$xvnc 2>/dev/null' EXIT INT TERM; \
+	for i in $$(seq 100); do [ -s $(RUN_DIR)/.display ] && break; sleep 0.1; done; \
+	display=$$(cat $(RUN_DIR)/.display 2>/dev/null); \
+	if [ -z "$$display" ]; then echo "The VNC server did not start; see $(RUN_DIR)/xvnc.log." >&2; exit 1; fi; \
+	echo "Velmo is at vnc://127.0.0.1:$$((5900 + display)) (display :$$display); open it with a VNC viewer"; \
+	echo "on this machine (from elsewhere: ssh -L $$((5900 + display)):127.0.0.1:$$((5900 + display)) this-host)."; \
+	echo "Choose 操作 > 終了 in Velmo, or press Ctrl+C here, to end."; \
+	DISPLAY=:$$display ./$(RUN_DIR)/velmo
 
 # The Debian package build/velmo_<version>_<arch>.deb.
 package: build

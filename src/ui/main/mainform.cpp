@@ -76,7 +76,9 @@ Widget* Named(Widget* widget, const char* name)
 }  // namespace
 
 TMainform::TMainform(const std::filesystem::path& dataDirectory, QWidget* parent)
-    : QMainWindow(parent), dataDirectory_(dataDirectory)
+    : QMainWindow(parent),
+      dataDirectory_(dataDirectory),
+      helpFile_(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(HelpFileName))
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Velmo"));
@@ -88,12 +90,7 @@ TMainform::TMainform(const std::filesystem::path& dataDirectory, QWidget* parent
     ConnectHints();
 
     ReadSettings();
-    auto& grid = *ui_.StrColGrid1;
-    for (int column = 0; column < CalendarColumns; ++column)
-        grid.SetCell(column, 0, QString::fromUtf8(WeekdayNames[column]));
-    for (int row = 0; row < CalendarRows; ++row)
-        for (int column = 0; column < CalendarColumns; ++column)
-            grid.SetAlignment(column, row, Qt::AlignCenter);
+    WriteGridHeader();
     RunReportingErrors(this, [&] { storage::UpgradeRouteFile(dataDirectory_); });
 }
 
@@ -205,6 +202,16 @@ void TMainform::CreateMenus()
     usageInput->setObjectName(QStringLiteral("UsageInputPopupItem"));
     connect(usageInput, &QAction::triggered, this, &TMainform::OpenUsageInputForSelection);
     ui_.StrColGrid1->SetPopupMenu(ui_.PopupMenu1);
+}
+
+void TMainform::WriteGridHeader()
+{
+    auto& grid = *ui_.StrColGrid1;
+    for (int column = 0; column < CalendarColumns; ++column)
+        grid.SetCell(column, 0, QString::fromUtf8(WeekdayNames[column]));
+    for (int row = 0; row < CalendarRows; ++row)
+        for (int column = 0; column < CalendarColumns; ++column)
+            grid.SetAlignment(column, row, Qt::AlignCenter);
 }
 
 void TMainform::SetTabOrder()
@@ -468,12 +475,11 @@ void TMainform::Button1Click()
 
 void TMainform::OpenHelp()
 {
-    const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(HelpFileName);
-    if (!QFileInfo::exists(file)) {
+    if (!QFileInfo::exists(helpFile_)) {
         ShowWarning(this, QStringLiteral("velmo.chmファイルが見つかりません！"));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));  // a viewer that fails says so itself
+    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile_));  // a viewer that fails says so itself
 }
 
 // Shared state -----------------------------------------------------------------------------
@@ -487,6 +493,7 @@ YearMonth TMainform::DisplayedMonth() const { return displayedMonth_; }
 const velmo::ui::MonthLayout& TMainform::Layout() const { return layout_; }
 void TMainform::SetRouteText(const QString& text) { ui_.Edit1->setText(text); }
 QString TMainform::RouteText() const { return ui_.Edit1->text(); }
+void TMainform::SetHelpFile(const QString& file) { helpFile_ = file; }
 void TMainform::AttachDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
 const Dialogs& TMainform::AllDialogs() const { return dialogs_; }
 

@@ -86,6 +86,9 @@ public:
     // Sets (true) or empties (false) the mark cell of `day` of the displayed month.
     void SetUsageMark(int day, bool mark);
 
+    // The help file: velmo.chm beside the executable unless set otherwise.
+    void SetHelpFile(const QString& file);
+
     // The dialogs, created after the main window (see the program entry).
     void AttachDialogs(const Dialogs& dialogs);
     const Dialogs& AllDialogs() const;
@@ -118,6 +121,7 @@ private:
 
     void CreateControls();
     void CreateMenus();
+    void WriteGridHeader();
     void SetTabOrder();
     void ConnectHints();
     void ReadSettings();
@@ -150,6 +154,7 @@ private:
     Controls ui_;
     Dialogs dialogs_;
     std::filesystem::path dataDirectory_;
+    QString helpFile_;
     int currentRoute_ = -1;
     int doubleClickMode_ = 0;
     YearMonth displayedMonth_;

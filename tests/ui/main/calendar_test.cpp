@@ -1,0 +1,312 @@
+// The month calendar of the main window: cells, colours and marks, navigation, the holiday name
+// on click, the status-bar hints and the usage flip on double-click.
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "storage/settings.h"
+#include "storage/special_days.h"
+#include "storage/usage_days.h"
+#include "support/window_test.h"
+#include "ui/main/mainform.h"
+#include "ui/main/month_layout.h"
+#include "ui/main/str_col_grid.h"
+
+namespace velmo::ui {
+namespace {
+
+const QString Mark = QStringLiteral("×");
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+std::chrono::sys_days Date(int year, int month, int day)
+{
+    return ToSysDays(year, month, day);
+}
+
+// The cell of a day: its column and its day-number row; the mark row is the one below.
+struct DayCell {
+    int column;
+    int row;
+};
+
+class CalendarTest : public test::WindowTest {
+protected:
+    std::filesystem::path Dir() const { return dir_.path().toStdString(); }
+
+    void SetUp() override
+    {
+        form_ = std::make_unique<TMainform>(Dir());
+        form_->show();
+        grid_ = form_->findChild<TStrColGrid*>(QStringLiteral("StrColGrid1"));
+        ASSERT_NE(grid_, nullptr);
+    }
+    void Show(int year, int month)
+    {
+        form_->SetDisplayedMonth({year, month});
+        form_->RedrawCalendar();
+    }
+    void SetRestDays(std::initializer_list<int> keys)
+    {
+        storage::RestDayFlags flags{};
+        for (int key : keys)
+            flags[key - 1] = true;
+        storage::WriteRestDayFlags(Dir(), flags);
+    }
+    DayCell CellOf(int day) const
+    {
+        const auto cell = form_->Layout().dayToCell[day];
+        return {cell.column, cell.row - 1};
+    }
+    QString MarkOf(int day) const { return grid_->Cell(CellOf(day).column, CellOf(day).row + 1); }
+    QColor ColourOf(int day) const { return grid_->CellColor(CellOf(day).column, CellOf(day).row); }
+    QString StatusPanel(int panel) const
+    {
+        return form_->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(panel))->text();
+    }
+    void ClickCell(int column, int row)
+    {
+        QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, CellCentre(column, row));
+    }
+    void DoubleClickCell(int column, int row)
+    {
+        ClickCell(column, row);
+        QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, CellCentre(column, row));
+    }
+    QPoint CellCentre(int column, int row) const
+    {
+        return grid_->visualRect(grid_->model()->index(row, column)).center();
+    }
+    QString Caption() const { return form_->findChild<QPushButton*>(QStringLiteral("Button1"))->text(); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TMainform> form_;
+    TStrColGrid* grid_ = nullptr;
+};
+
+TEST_F(CalendarTest, February2026StartsOnASundayAndFillsFourWeeks)
+{
+    Show(2026, 2);
+    EXPECT_EQ(Caption(), QStringLiteral("2026年02月"));
+    const QStringList weekdays{"日", "月", "火", "水", "木", "金", "土"};
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(grid_->Cell(column, 0), weekdays[column]);
+    EXPECT_EQ(grid_->Cell(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid_->Cell(6, 7), QStringLiteral("28"));
+    for (int row = 8; row <= 12; ++row)
+        for (int column = 0; column < 7; ++column)
+            EXPECT_EQ(grid_->Cell(column, row), QString()) << column << "," << row;
+    EXPECT_EQ(form_->Layout().cellToDay[5][0], 29);
+    EXPECT_EQ(ColourOf(1), Red);
+    EXPECT_EQ(ColourOf(7), Blue);
+    EXPECT_EQ(ColourOf(11), Red);  // 建国記念の日, a Wednesday
+    EXPECT_EQ(ColourOf(12), Black);
+}
+
+TEST_F(CalendarTest, August2026StartsOnASaturdayAndRunsIntoTheSixthWeek)
+{
+    Show(2026, 8);
+    EXPECT_EQ(grid_->Cell(6, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid_->CellColor(6, 1), Blue);
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(grid_->Cell(column, 1), QString());
+    EXPECT_EQ(grid_->Cell(0, 11), QStringLiteral("30"));
+    EXPECT_EQ(grid_->Cell(1, 11), QStringLiteral("31"));
+    EXPECT_EQ(grid_->Cell(2, 11), QString());
+    EXPECT_EQ(form_->Layout().cellToDay[1][5], 0);
+}
+
+TEST_F(CalendarTest, January2026WithHolidaysAsRestDays)
+{
+    SetRestDays({8});
+    Show(2026, 1);
+    EXPECT_EQ(CellOf(1).column, 4);
+    EXPECT_EQ(ColourOf(1), Red);
+    EXPECT_EQ(MarkOf(1), Mark);
+    EXPECT_EQ(ColourOf(3), Blue);
+    EXPECT_EQ(ColourOf(4), Red);
+    EXPECT_EQ(MarkOf(4), QString());
+    EXPECT_EQ(MarkOf(12), Mark);  // 成人の日
+    EXPECT_EQ(MarkOf(13), QString());
+
+    SetRestDays({1, 8});
+    form_->RedrawCalendar();
+    EXPECT_EQ(MarkOf(4), Mark);
+    EXPECT_EQ(MarkOf(3), QString());
+}
+
+TEST_F(CalendarTest, ASaturdayHolidayIsRed)
+{
+    Show(2025, 5);
+    EXPECT_EQ(CellOf(3).column, 6);
+    EXPECT_EQ(ColourOf(3), Red);  // 憲法記念日
+    EXPECT_EQ(ColourOf(10), Blue);
+}
+
+TEST_F(CalendarTest, UsageRecordsOverrideTheMarksBothWays)
+{
+    SetRestDays({1});
+    storage::SetUsage(Dir(), Date(2026, 2, 8), true);    // a Sunday travelled
+    storage::SetUsage(Dir(), Date(2026, 2, 10), false);  // a Tuesday not travelled
+    storage::SetUsage(Dir(), Date(2026, 3, 10), false);  // another month
+    Show(2026, 2);
+    EXPECT_EQ(MarkOf(1), Mark);
+    EXPECT_EQ(MarkOf(8), QString());
+    EXPECT_EQ(MarkOf(10), Mark);
+    EXPECT_EQ(MarkOf(17), QString());
+}
+
+TEST_F(CalendarTest, SpecialDaysAreMarkedAfterTheUsageRecords)
+{
+    storage::StoreSpecialDay(Dir(), 2, 10, "Anniversary");
+    storage::StoreSpecialDay(Dir(), 2, 29, "Leap");
+    storage::StoreSpecialDay(Dir(), 3, 5, "Other month");
+    storage::SetUsage(Dir(), Date(2026, 2, 10), false);
+    storage::SetUsage(Dir(), Date(2026, 2, 10), true);
+    Show(2026, 2);
+    EXPECT_EQ(MarkOf(10), Mark);
+    // 29 February has no day in 2026: its mark falls in the empty cell after the 28th.
+    EXPECT_EQ(grid_->Cell(0, 10), Mark);
+    EXPECT_EQ(grid_->Cell(0, 9), QString());
+    EXPECT_EQ(MarkOf(5), QString());
+}
+
+struct StepCase {
+    const char* button;
+    YearMonth from;
+    YearMonth to;
+};
+
+void PrintTo(const StepCase& step, std::ostream* out)
+{
+    *out << step.button << " from " << step.from.year << "-" << step.from.month;
+}
+
+class NavigationTest : public CalendarTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(NavigationTest, MovesTheCalendar)
+{
+    const auto& param = GetParam();
+    Show(param.from.year, param.from.month);
+    QTest::mouseClick(form_->findChild<QToolButton*>(QString::fromLatin1(param.button)), Qt::LeftButton);
+    EXPECT_EQ(form_->DisplayedMonth(), param.to);
+    EXPECT_EQ(Caption(), YearMonthCaption(param.to));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, NavigationTest,
+                         ::testing::Values(StepCase{"SpeedButton2", {2026, 1}, {2025, 12}},
+                                           StepCase{"SpeedButton4", {2025, 12}, {2026, 1}},
+                                           StepCase{"SpeedButton4", {2026, 3}, {2026, 4}},
+                                           StepCase{"SpeedButton1", {2026, 3}, {2025, 3}},
+                                           StepCase{"SpeedButton5", {2026, 3}, {2027, 3}},
+                                           StepCase{"SpeedButton3", {1990, 7}, TodaysMonth()},
+                                           // Beyond the years 1-9999 the buttons do nothing.
+                                           StepCase{"SpeedButton2", {1, 1}, {1, 1}},
+                                           StepCase{"SpeedButton1", {1, 12}, {1, 12}},
+                                           StepCase{"SpeedButton4", {9999, 12}, {9999, 12}},
+                                           StepCase{"SpeedButton5", {9999, 1}, {9999, 1}}),
+                         [](const auto& info) {
+                             return std::string(info.param.button) + "From" + std::to_string(info.param.from.year) + "_"
+                                    + std::to_string(info.param.from.month);
+                         });
+
+TEST_F(CalendarTest, AMonthTheCalendarCannotShowIsRefused)
+{
+    Show(2026, 3);
+    for (YearMonth month : {YearMonth{2026, 13}, YearMonth{2026, 0}, YearMonth{0, 5}, YearMonth{10000, 1}}) {
+        form_->SetDisplayedMonth(month);
+        EXPECT_EQ(form_->DisplayedMonth(), (YearMonth{2026, 3}));
+    }
+}
+
+TEST_F(CalendarTest, AClickOnADayNumberNamesItsHoliday)
+{
+    Show(2026, 1);
+    ClickCell(4, 1);
+    EXPECT_EQ(StatusPanel(0), QStringLiteral("元旦"));
+    ClickCell(4, 2);
+    EXPECT_EQ(StatusPanel(0), QString());
+    ClickCell(4, 1);
+    ClickCell(0, 1);  // before the first day
+    EXPECT_EQ(StatusPanel(0), QString());
+    ClickCell(4, 1);
+    QTest::mouseClick(form_->findChild<QToolButton*>(QStringLiteral("SpeedButton4")), Qt::LeftButton);
+    EXPECT_EQ(StatusPanel(0), QStringLiteral("元旦"));  // navigation leaves the panel alone
+}
+
+TEST_F(CalendarTest, TheHeaderRowCannotBeSelected)
+{
+    Show(2026, 1);
+    ClickCell(3, 3);
+    ClickCell(3, 0);
+    EXPECT_EQ(grid_->Selection().top, 3);
+}
+
+TEST_F(CalendarTest, HintsFollowThePointer)
+{
+    const auto moveOver = [](QWidget* widget) {
+        const QPointF at(2, 2);
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    };
+    const std::pair<const char*, QString> buttons[] = {
+        {"SpeedButton1", "昨年を表示します。"}, {"SpeedButton2", "昨月を表示します。"},
+        {"SpeedButton3", "今月を表示します。"}, {"SpeedButton4", "翌月を表示します。"},
+        {"SpeedButton5", "翌年を表示します。"}, {"Button1", "カレンダーの年月を変更します。"},
+        {"Button2", "計算します。"},           {"Button3", "定期利用区間を選択します。"}};
+    for (const auto& [name, hint] : buttons) {
+        moveOver(form_->findChild<QWidget*>(QString::fromLatin1(name)));
+        EXPECT_EQ(StatusPanel(1), hint) << name;
+    }
+    moveOver(grid_->viewport());
+    EXPECT_EQ(StatusPanel(1), QStringLiteral("ダブルクリックすると使用区分ダイアログが開きます。"));
+    form_->SetDoubleClickMode(1);
+    moveOver(grid_->viewport());
+    EXPECT_EQ(StatusPanel(1), QStringLiteral("ダブルクリックすると使用区分を変更します。"));
+
+    QWidget* surface = form_->centralWidget();
+    QMouseEvent overSurface(QEvent::MouseMove, QPointF(100, 95), surface->mapToGlobal(QPointF(100, 95)),
+                            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &overSurface);
+    EXPECT_EQ(StatusPanel(1), QString());
+}
+
+TEST_F(CalendarTest, ADoubleClickInFlipModeFlipsTheDayAndItsMark)
+{
+    form_->SetDoubleClickMode(1);
+    Show(2026, 2);
+    DoubleClickCell(CellOf(10).column, CellOf(10).row);
+    EXPECT_EQ(MarkOf(10), Mark);
+    EXPECT_TRUE(storage::FindUsageRecord(Dir(), Date(2026, 2, 10)).has_value());
+    DoubleClickCell(CellOf(10).column, CellOf(10).row + 1);  // the mark cell selects the same day
+    EXPECT_EQ(MarkOf(10), QString());
+    EXPECT_FALSE(storage::FindUsageRecord(Dir(), Date(2026, 2, 10)).has_value());
+    form_->RedrawCalendar();
+    EXPECT_EQ(MarkOf(10), QString());
+
+    DoubleClickCell(3, 0);   // the weekday row
+    DoubleClickCell(0, 11);  // no day of February
+    EXPECT_EQ(grid_->Cell(0, 12), QString());
+}
+
+TEST_F(CalendarTest, SetUsageMarkChangesOnlyTheDaysCell)
+{
+    Show(2026, 2);
+    form_->SetUsageMark(10, true);
+    EXPECT_EQ(MarkOf(10), Mark);
+    form_->SetUsageMark(10, false);
+    EXPECT_EQ(MarkOf(10), QString());
+    form_->SetUsageMark(0, true);
+    form_->SetUsageMark(32, true);
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(grid_->Cell(column, 0).size(), 1);
+}
+
+}  // namespace
+}  // namespace velmo::ui

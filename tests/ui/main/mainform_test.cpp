@@ -1,0 +1,367 @@
+// The main window, offscreen: start and end with the settings file, the route field, the layout,
+// the comparison and the commands.
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "planner/comparison.h"
+#include "storage/routes.h"
+#include "storage/settings.h"
+#include "support/window_test.h"
+#include "ui/dialogs/create_dialogs.h"
+#include "ui/main/mainform.h"
+#include "ui/main/month_layout.h"
+#include "ui/main/str_col_grid.h"
+
+namespace velmo::ui {
+namespace {
+
+using test::MessageRecorder;
+
+class MainformTest : public test::WindowTest {
+protected:
+    std::filesystem::path Dir() const { return dir_.path().toStdString(); }
+
+    TMainform& Open()
+    {
+        form_ = std::make_unique<TMainform>(Dir());
+        form_->show();
+        return *form_;
+    }
+    // Destroys the window, which writes the settings file; returns its lines.
+    QStringList CloseAndReadSettings()
+    {
+        form_.reset();
+        QFile file(dir_.filePath(QStringLiteral("Velmo.ini")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(file.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    void WriteSetting(const char* section, const char* key, const std::string& value)
+    {
+        auto settings = storage::SettingsFile::Load(Dir());
+        settings.WriteText(section, key, value);
+        settings.Save();
+    }
+    void AddRoute(const std::string& name, const std::string& start = "A", const std::string& end = "B")
+    {
+        storage::RouteRecord route;
+        route.name = name;
+        route.sectionStart = start;
+        route.sectionEnd = end;
+        route.fare = 200;
+        route.passPrice[0] = 8000;
+        storage::AppendRoute(Dir(), route);
+    }
+    template <class Widget>
+    Widget* Find(const char* name) const
+    {
+        auto* widget = form_->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString RouteField() const { return Find<QLineEdit>("Edit1")->text(); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TMainform> form_;
+};
+
+TEST_F(MainformTest, FirstStartInAnEmptyDirectory)
+{
+    TMainform& form = Open();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Velmo"));
+    EXPECT_EQ(form.frameGeometry(), QRect(0, 0, 640, 460));
+    EXPECT_EQ(RouteField(), QString());
+    EXPECT_EQ(form.CurrentRoute(), -1);
+    EXPECT_EQ(form.DoubleClickMode(), 0);
+    EXPECT_EQ(form.DisplayedMonth(), TodaysMonth());
+    EXPECT_EQ(Find<QPushButton>("Button1")->text(), YearMonthCaption(TodaysMonth()));
+    EXPECT_EQ(Find<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
+
+    EXPECT_EQ(CloseAndReadSettings(), QStringList({"[Version]", "No=1.22", "[Location]", "Top=0", "Left=0",
+                                                   "Width=640", "Height=460", "[Setting]", "Kukan=-1", "DDC=0"}));
+}
+
+TEST_F(MainformTest, RestoresTheWindowAndTheDoubleClickModeFromTheSettings)
+{
+    WriteSetting("Location", "Top", "30");
+    WriteSetting("Location", "Left", "20");
+    WriteSetting("Location", "Width", "0x2BC");  // 700
+    WriteSetting("Location", "Height", "500");
+    WriteSetting("Setting", "DDC", "1");
+    TMainform& form = Open();
+    EXPECT_EQ(form.frameGeometry(), QRect(20, 30, 700, 500));
+    EXPECT_EQ(form.DoubleClickMode(), 1);
+
+    form.move(40, 50);
+    const QStringList lines = CloseAndReadSettings();
+    EXPECT_TRUE(lines.contains("Top=50") && lines.contains("Left=40") && lines.contains("Width=700")
+                && lines.contains("Height=500") && lines.contains("DDC=1"))
+        << lines.join(' ').toStdString();
+}
+
+TEST_F(MainformTest, NoSizeFromTheSettingsMakesTheWindowSmallerThanItsMinimumOrLargerThanTheScreen)
+{
+    WriteSetting("Location", "Width", "-5");
+    WriteSetting("Location", "Height", "2000000000");
+    TMainform& form = Open();
+    EXPECT_EQ(form.frameGeometry().width(), 410);
+    EXPECT_LE(form.frameGeometry().height(), form.screen()->availableVirtualSize().height());
+}
+
+struct KukanCase {
+    const char* name;
+    const char* saved;   // [Setting] Kukan before the start
+    int routes;          // routes stored
+    int shown;           // the record whose label the route field shows; -1: none
+    const char* stored;  // Kukan written at exit
+};
+
+void PrintTo(const KukanCase& kukan, std::ostream* out)
+{
+    *out << "Kukan=" << kukan.saved << " with " << kukan.routes << " routes";
+}
+
+class KukanTest : public MainformTest, public ::testing::WithParamInterface<KukanCase> {};
+
+TEST_P(KukanTest, PicksTheCurrentRoute)
+{
+    const auto& param = GetParam();
+    WriteSetting("Setting", "Kukan", param.saved);
+    for (int n = 0; n < param.routes; ++n)
+        AddRoute("Route" + std::to_string(n));
+    TMainform& form = Open();
+    EXPECT_EQ(form.CurrentRoute(), param.shown);
+    EXPECT_EQ(RouteField(), param.shown < 0 ? QString() : QStringLiteral("Route%1 (A-B)").arg(param.shown));
+    EXPECT_TRUE(CloseAndReadSettings().contains(QString::fromLatin1(param.stored)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KukanTest,
+                         ::testing::Values(KukanCase{"Second", "1", 3, 1, "Kukan=1"},
+                                           KukanCase{"Last", "2", 3, 2, "Kukan=2"},
+                                           KukanCase{"BeyondTheFile", "5", 3, 0, "Kukan=0"},
+                                           KukanCase{"Negative", "-1", 3, 0, "Kukan=0"},
+                                           KukanCase{"NoNumber", "abc", 3, 0, "Kukan=0"},
+                                           KukanCase{"NoRouteFile", "2", 0, -1, "Kukan=-1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainformTest, ARouteWithoutSectionShowsOnlyItsName)
+{
+    AddRoute("バス", "", "");
+    Open();
+    EXPECT_EQ(RouteField(), QStringLiteral("バス"));
+}
+
+TEST_F(MainformTest, ARouteFileWithoutACompleteRecordHoldsNoRoute)
+{
+    QFile file(dir_.filePath(QStringLiteral("Velmo.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100, '\0'));
+    file.close();
+    MessageRecorder messages;
+    TMainform& form = Open();
+    EXPECT_EQ(form.CurrentRoute(), -1);
+    EXPECT_EQ(form.DisplayedMonth(), TodaysMonth());
+    EXPECT_TRUE(messages.Messages().empty()) << messages.Texts().join(' ').toStdString();
+}
+
+TEST_F(MainformTest, LaysTheControlsOutOnResize)
+{
+    TMainform& form = Open();
+    auto* grid = Find<TStrColGrid>("StrColGrid1");
+    const QSize frame = form.frameGeometry().size() - form.size();
+    // An outer width of 640 and a height of 420 below the menu bar make the grid 440 x 323.
+    form.resize(640 - frame.width(), form.menuBar()->height() + 420);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(grid->geometry(), QRect(184, 72, 440, 323));
+    EXPECT_EQ(Find<QPlainTextEdit>("Memo1")->geometry(), QRect(8, 104, 169, 420 - 104 - 25));
+    EXPECT_EQ(Find<QLineEdit>("Edit1")->geometry(), QRect(272, 8, 350, 20));
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(grid->columnWidth(column), 60);
+    EXPECT_EQ(grid->rowHeight(0), 24);
+    for (int week = 1; week <= 6; ++week) {  // (323 - 24) / 30 = 9
+        EXPECT_EQ(grid->rowHeight(2 * week - 1), 26);
+        EXPECT_EQ(grid->rowHeight(2 * week), 17);
+    }
+    EXPECT_EQ(grid->font().pointSize(), 12);
+    EXPECT_EQ(Find<QToolButton>("SpeedButton5")->geometry(), QRect(368, 40, 25, 25));
+
+    form.resize(100, 100);
+    EXPECT_EQ(form.frameGeometry().size(), QSize(410, 440));
+}
+
+TEST_F(MainformTest, TheComparisonFillsTheReport)
+{
+    AddRoute("Line");
+    TMainform& form = Open();
+    QTest::mouseClick(Find<QPushButton>("Button2"), Qt::LeftButton);
+
+    planner::Report expected;
+    planner::CompareCosts(Dir(), 0, ToSysDays(QDate::currentDate().year(), QDate::currentDate().month(),
+                                                QDate::currentDate().day()),
+                          "Line (A-B)", expected);
+    QStringList lines;
+    for (const auto& line : expected.Lines())
+        lines << QString::fromStdString(line);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(Find<QPlainTextEdit>("Memo1")->toPlainText(), lines.join('\n'));
+    EXPECT_EQ(form.CurrentRoute(), 0);
+}
+
+TEST_F(MainformTest, TheComparisonWithoutARouteWarnsAndLeavesTheReport)
+{
+    Open();
+    Find<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("earlier"));
+    MessageRecorder messages;
+    Find<QAction>("CompareItem")->trigger();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, QStringLiteral("定期利用区間を設定して下さい！"));
+    EXPECT_EQ(messages.Messages()[0].caption, QStringLiteral("警告"));
+    EXPECT_EQ(messages.Messages()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(Find<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("earlier"));
+}
+
+// Stands in for the desktop's opener of local files.
+class FileOpener : public QObject {
+    Q_OBJECT
+public:
+    FileOpener() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~FileOpener() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(MainformTest, HelpOpensTheHelpFileOrWarnsWhenItIsMissing)
+{
+    TMainform& form = Open();
+    const QString help = dir_.filePath(QStringLiteral("velmo.chm"));
+    form.SetHelpFile(help);
+    MessageRecorder messages;
+    FileOpener opener;
+    Find<QAction>("HelpItem")->trigger();
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("velmo.chmファイルが見つかりません！")});
+    EXPECT_TRUE(opener.opened.isEmpty());
+
+    QFile file(help);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    messages.Clear();
+    Find<QAction>("HelpItem")->trigger();
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
+}
+
+TEST_F(MainformTest, TheMenusHoldTheirItemsInOrder)
+{
+    Open();
+    QStringList captions;
+    for (QAction* menu : form_->menuBar()->actions()) {
+        captions << menu->text();
+        for (QAction* item : menu->menu()->actions())
+            captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    EXPECT_EQ(captions, QStringList({"操作(&F)", "利用区間選択(&S)...", "使用区分入力(&I)...", "計算(&C)", "-",
+                                     "終了(&X)", "設定(&S)", "定期情報(&T)...", "休日設定(&H)...",
+                                     "オプション(&O)...", "ヘルプ(&H)", "ヘルプ(&H)", "-", "バージョン情報(&A)..."}));
+}
+
+TEST_F(MainformTest, TabOrderRunsFromTheCalendarToTheRouteField)
+{
+    Open();
+    const char* const order[] = {"StrColGrid1", "Button1", "DateTimePicker1", "Button2", "Memo1", "Button3", "Edit1"};
+    QWidget* widget = Find<QWidget>(order[0]);
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        // The inner editors of compound controls are no stops of their own.
+        do
+            widget = widget->nextInFocusChain();
+        while (widget->parentWidget() != form_->centralWidget() || widget->focusPolicy() == Qt::NoFocus);
+        EXPECT_EQ(widget->objectName(), QString::fromLatin1(order[i]));
+    }
+}
+
+// Before the dialogs exist the commands that open them do nothing.
+TEST_F(MainformTest, CommandsWithoutDialogsDoNothing)
+{
+    AddRoute("Line");
+    Open();
+    MessageRecorder messages;
+    for (const char* item : {"RouteSelectionItem", "UsageInputItem", "RouteSettingsItem", "HolidaySettingsItem",
+                             "OptionsItem", "AboutItem"})
+        Find<QAction>(item)->trigger();
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+struct CommandCase {
+    const char* item;    // a menu item, or the button Button1
+    const char* dialog;  // the class of the dialog it shows
+    QString caption;     // the dialog's caption afterwards; empty: not checked
+};
+
+void PrintTo(const CommandCase& command, std::ostream* out)
+{
+    *out << command.item;
+}
+
+class CommandTest : public MainformTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandTest, ShowsItsDialog)
+{
+    AddRoute("Line");
+    TMainform& form = Open();
+    form.AttachDialogs(CreateDialogs(form));
+    if (std::string_view(GetParam().item) == "Button1")
+        QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    else
+        Find<QAction>(GetParam().item)->trigger();
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &form && window->isVisible() && window->inherits(GetParam().dialog))
+            shown = window;
+    }
+    ASSERT_NE(shown, nullptr);
+    if (!GetParam().caption.isEmpty()) {
+        EXPECT_EQ(shown->windowTitle(), GetParam().caption);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandTest,
+    ::testing::Values(CommandCase{"RouteSelectionItem", "velmo::ui::TVelmoSetForm", QStringLiteral("定期利用区間の選択")},
+                      CommandCase{"RouteSettingsItem", "velmo::ui::TVelmoSetForm", QStringLiteral("定期情報の設定")},
+                      CommandCase{"UsageInputItem", "velmo::ui::THInputForm", {}},
+                      CommandCase{"HolidaySettingsItem", "velmo::ui::TSetForm", {}},
+                      CommandCase{"OptionsItem", "velmo::ui::TOpForm", {}},
+                      CommandCase{"AboutItem", "velmo::ui::TAboutBox", {}},
+                      CommandCase{"Button1", "velmo::ui::Tnengetuform", {}}),
+    [](const auto& info) { return std::string(info.param.item); });
+
+TEST_F(MainformTest, ExitClosesTheWindow)
+{
+    TMainform& form = Open();
+    bool closed = false;
+    QObject::connect(&form, &TMainform::Closed, [&] { closed = true; });
+    Find<QAction>("ExitItem")->trigger();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace velmo::ui
+
+#include "mainform_test.moc"
