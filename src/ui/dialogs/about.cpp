@@ -1,6 +1,5 @@
 #include "ui/dialogs/about.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +35,7 @@ TAboutBox::TAboutBox(TMainform& mainform)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(16, 16, 32, 32);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    ProgramIcon->setPixmap(mainform.windowIcon().pixmap(32, 32));
 
     ProductName = AddLabel(Panel1, "ProductName", QStringLiteral("Velmo"), {64, 16});
     Version = AddLabel(Panel1, "Version", QStringLiteral("Version 1.22"), {112, 40});

@@ -82,9 +82,10 @@ THInputForm::THInputForm(TMainform& mainform)
     RadioGroup2 = new RadioGroup(this, "RadioGroup2", QStringLiteral("入力区分"), {16, 8, 241, 41},
                                  {QStringLiteral("個別"), QStringLiteral("一括")}, 2);
     AddLabel(this, "Label1", QStringLiteral("日付"), {16, 72});
-    DateTimePicker1 = AddDatePicker(this, "DateTimePicker1", {48, 64, 89, 20});
-    Label2 = AddLabel(this, "Label2", QStringLiteral("～"), {144, 72});
-    DateTimePicker2 = AddDatePicker(this, "DateTimePicker2", {168, 64, 89, 20});
+    // 11 pixels wider than designed: this platform's drop-down button would hide the last digit.
+    DateTimePicker1 = AddDatePicker(this, "DateTimePicker1", {48, 64, 100, 20});
+    Label2 = AddLabel(this, "Label2", QStringLiteral("～"), {152, 72});
+    DateTimePicker2 = AddDatePicker(this, "DateTimePicker2", {168, 64, 100, 20});
     RadioGroup1 = new RadioGroup(this, "RadioGroup1", QStringLiteral("使用区分"), {16, 96, 241, 49},
                                  {QStringLiteral("使用しない"), QStringLiteral("使用する")}, 2);
     Button1 = AddButton(this, "Button1", QStringLiteral("&OK"), {40, 160, 81, 25});

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 #include <chrono>
 #include <cstdint>
@@ -28,6 +27,7 @@
 #include "ui/dialogs/create_dialogs.h"
 #include "ui/dialogs/radio_group.h"
 #include "ui/main/mainform.h"
+#include "ui/main/str_col_grid.h"
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -159,14 +159,13 @@ protected:
         return text;
     }
 
-    QTableWidget* Grid() { return Find<QTableWidget>(mainform.get(), "StrColGrid1"); }
+    TStrColGrid* Grid() { return Find<TStrColGrid>(mainform.get(), "StrColGrid1"); }
 
     // The text of the mark cell of `day` of the displayed month.
     QString MarkOf(int day)
     {
         const auto cell = mainform->Layout().dayToCell[day];
-        const QTableWidgetItem* item = Grid()->item(cell.row, cell.column);
-        return item ? item->text() : QString();
+        return Grid()->Cell(cell.column, cell.row);
     }
 
     // Double-clicks the day-number cell or the mark cell of `day` of the displayed month.
@@ -174,7 +173,7 @@ protected:
     {
         const auto cell = mainform->Layout().dayToCell[day];
         const int row = markRow ? cell.row : cell.row - 1;
-        QTableWidget* grid = Grid();
+        TStrColGrid* grid = Grid();
         const QPoint at = grid->visualRect(grid->model()->index(row, cell.column)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);

@@ -1,6 +1,7 @@
 // Editing usage on the calendar: the usage input dialog, the double-click and the pop-up item.
 
 #include <cerrno>
+#include <optional>
 
 #include "storage/settings.h"
 #include "storage/usage_days.h"
@@ -8,6 +9,7 @@
 #include "ui/dialogs/hif.h"
 #include "ui/dialogs/opf.h"
 #include "ui/dialogs/radio_group.h"
+#include "ui/main/str_col_grid.h"
 
 namespace velmo::ui::test {
 namespace {
@@ -115,6 +117,39 @@ TEST_F(UsageInputTest, AFailedWriteStoresAndMarksNothingFromTheFailingDayOn)
     EXPECT_TRUE(UsageEntries().empty());
 }
 
+TEST_F(UsageInputTest, AWriteFailingMidwayKeepsTheDaysBeforeItStoredAndMarked)
+{
+    SetRestDays(true, false);
+    storage::SetUsage(dir, sys_days{2026y / January / 4}, true);  // a rest-day Sunday used
+    Start();
+    ShowMonth(2026, 1);
+    EXPECT_EQ(MarkOf(4), QString());
+    // The Sunday's record is rewritten first; the two weekdays are appended by the second write.
+    storage::faults::FailFileStep(storage::faults::FileStep::Write, 2, ENOSPC);
+    StoreRange(QDate(2026, 1, 4), QDate(2026, 1, 6), false);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(Dialog()->isVisible());
+    EXPECT_EQ(MarkOf(4), Mark);
+    EXPECT_EQ(MarkOf(5), QString());
+    EXPECT_EQ(MarkOf(6), QString());
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Deleted, Serial(2026, 1, 4), 0}}));
+}
+
+TEST_F(UsageInputTest, ARangeOfCenturiesIsStoredInFull)
+{
+    Start();
+    ShowMonth(2026, 1);
+    StoreRange(QDate(1900, 1, 1), QDate(2099, 12, 31), false);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(Dialog()->isVisible());
+    const auto entries = UsageEntries();
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(Serial(2099, 12, 31) - Serial(1900, 1, 1) + 1));
+    EXPECT_EQ(entries.front(), (UsageEntry{Live, Serial(1900, 1, 1), 0}));
+    EXPECT_EQ(entries.back(), (UsageEntry{Live, Serial(2099, 12, 31), 0}));
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_EQ(MarkOf(day), Mark) << day;
+}
+
 TEST_F(UsageInputTest, PrefillFollowsTheLiveRecordOrTheDefault)
 {
     SetRestDays(true, false);
@@ -183,6 +218,37 @@ TEST_F(UsageInputTest, FlipModeTogglesTheDayOnEachDoubleClick)
     EXPECT_EQ(MarkOf(4), QString());
     EXPECT_EQ(UsageEntries().back(), (UsageEntry{Live, Serial(2026, 1, 4), 2}));
     EXPECT_FALSE(Dialog()->isVisible());
+}
+
+TEST_F(UsageInputTest, ThePopupItemActsOnTheTopLeftCellOfTheSelection)
+{
+    struct Case {
+        const char* title;
+        GridRect selection;
+        std::optional<QDate> opened;
+    };
+    // January 2026 begins on a Thursday (column 4) and ends in row 9, column 6.
+    const Case cases[] = {
+        {"weekday row", {4, 0, 6, 2}, std::nullopt},
+        {"empty cell before the 1st", {0, 1, 6, 4}, std::nullopt},
+        {"cell after the 31st", {0, 11, 0, 12}, std::nullopt},
+        {"mark cell of the 1st", {4, 2, 6, 5}, QDate(2026, 1, 1)},
+        {"day-number cell of the 31st", {6, 9, 6, 9}, QDate(2026, 1, 31)},
+    };
+    Start();
+    ShowMonth(2026, 1);
+    QAction* item = Find<QAction>(&Main(), "UsageInputPopupItem");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Grid()->SetSelection(c.selection);
+        item->trigger();
+        EXPECT_EQ(Dialog()->isVisible(), c.opened.has_value());
+        if (c.opened) {
+            EXPECT_EQ(Find<QDateEdit>(Dialog(), "DateTimePicker1")->date(), *c.opened);
+        }
+        Click(Dialog(), "Button2");
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
