@@ -13,6 +13,8 @@
 namespace velmo::ui {
 namespace {
 
+const QString NothingSelected = QStringLiteral("項目を選択して下さい！");
+
 QString LabelOf(const storage::RouteRecord& route)
 {
     return QString::fromStdString(storage::RouteLabel(route.name, route.sectionStart, route.sectionEnd));
@@ -118,13 +120,22 @@ void TVelmoSetForm::Button1Click()
     reject();
 }
 
-void TVelmoSetForm::SelectRoute()
+std::optional<int> TVelmoSetForm::SelectedRouteOrWarn(const QString& warning)
 {
     const int route = SelectedRoute();
     if (route < 0) {
-        ShowWarning(this, QStringLiteral("定期利用区間を選択して下さい！"));
-        return;
+        ShowWarning(this, warning);
+        return std::nullopt;
     }
+    return route;
+}
+
+void TVelmoSetForm::SelectRoute()
+{
+    const auto chosen = SelectedRouteOrWarn(QStringLiteral("定期利用区間を選択して下さい！"));
+    if (!chosen)
+        return;
+    const int route = *chosen;
     Mainform().SetRouteText(ListBox1->item(route)->text());
     Mainform().SetCurrentRoute(route);
     accept();
@@ -132,26 +143,22 @@ void TVelmoSetForm::SelectRoute()
 
 void TVelmoSetForm::Button3Click()
 {
-    const int route = SelectedRoute();
-    if (route < 0) {
-        ShowWarning(this, QStringLiteral("項目を選択して下さい！"));
+    const auto route = SelectedRouteOrWarn(NothingSelected);
+    if (!route)
         return;
-    }
     reject();
-    Mainform().AllDialogs().velmoInputForm->OpenForEdit(route);
+    Mainform().AllDialogs().velmoInputForm->OpenForEdit(*route);
 }
 
 void TVelmoSetForm::Button4Click()
 {
-    const int route = SelectedRoute();
-    if (route < 0) {
-        ShowWarning(this, QStringLiteral("項目を選択して下さい！"));
+    const auto route = SelectedRouteOrWarn(NothingSelected);
+    if (!route)
         return;
-    }
     const QString question =
-        QStringLiteral("「") + ListBox1->item(route)->text() + QStringLiteral("」を削除してもよろしいですか？");
+        QStringLiteral("「") + ListBox1->item(*route)->text() + QStringLiteral("」を削除してもよろしいですか？");
     if (AskYesNo(this, question))
-        DeleteRoute(route);
+        DeleteRoute(*route);
 }
 
 void TVelmoSetForm::DeleteRoute(int route)

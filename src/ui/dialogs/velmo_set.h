@@ -2,6 +2,8 @@
 // The route list dialog: chooses the route in use (selection mode) or adds, edits and deletes
 // routes (maintenance mode). Its caption tells the two modes apart.
 
+#include <optional>
+
 #include "ui/dialogs/dialog_base.h"
 
 class QListWidget;
@@ -28,6 +30,7 @@ protected:
 private:
     void OpenInMode(const QString& caption);
     int SelectedRoute() const;
+    std::optional<int> SelectedRouteOrWarn(const QString& warning);
     bool InSelectionMode() const;
     void ArrangeButtons();
     void ReloadRoutes();
