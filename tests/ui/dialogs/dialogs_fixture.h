@@ -23,16 +23,11 @@
 #include <vector>
 
 #include "storage/record_file.h"
-#include "ui/common/message_box.h"
+#include "support/window_test.h"
 #include "ui/dialogs/create_dialogs.h"
 #include "ui/dialogs/radio_group.h"
 #include "ui/main/mainform.h"
 #include "ui/main/str_col_grid.h"
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline void PrintTo(const QRect& rect, std::ostream* out)
 {
@@ -40,12 +35,6 @@ inline void PrintTo(const QRect& rect, std::ostream* out)
 }
 
 namespace velmo::ui::test {
-
-struct Message {
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
 
 // One record of Day.dat as the file holds it.
 struct UsageEntry {
@@ -66,7 +55,7 @@ inline int Serial(int year, int month, int day)
     return static_cast<int>(QDate(1899, 12, 30).daysTo(QDate(year, month, day)));
 }
 
-class DialogsTest : public ::testing::Test {
+class DialogsTest : public velmo::test::WindowTest {
 protected:
     DialogsTest()
     {
@@ -74,16 +63,11 @@ protected:
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         dir = pattern;
-        SetMessageHandler([this](QWidget*, const MessageRequest& request) {
-            messages.push_back({request.text, request.caption, request.icon});
-            return request.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
-        });
     }
 
     ~DialogsTest() override
     {
         mainform.reset();
-        SetMessageHandler({});
         storage::faults::FailFileStep(storage::faults::FileStep::Any, 0, 0);
         std::filesystem::remove_all(dir);
     }
@@ -149,14 +133,13 @@ protected:
     // The one message shown since the last call, as text.
     QString TakeMessage()
     {
-        if (messages.size() != 1) {
-            ADD_FAILURE() << messages.size() << " messages";
-            messages.clear();
+        const QStringList texts = recorder.Texts();
+        recorder.Clear();
+        if (texts.size() != 1) {
+            ADD_FAILURE() << texts.size() << " messages";
             return {};
         }
-        const QString text = messages.front().text;
-        messages.clear();
-        return text;
+        return texts.front();
     }
 
     TStrColGrid* Grid() { return Find<TStrColGrid>(mainform.get(), "StrColGrid1"); }
@@ -202,8 +185,7 @@ protected:
 
     std::filesystem::path dir;
     std::unique_ptr<TMainform> mainform;
-    std::vector<Message> messages;
-    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    velmo::test::MessageRecorder recorder;
 };
 
 }  // namespace velmo::ui::test

@@ -121,10 +121,10 @@ TEST_F(HolidayDialogsTest, SpecialDayChecksRunInOrder)
         Click(Settings(), "Button3");
         EXPECT_EQ(SpecialDay()->windowTitle(), QStringLiteral("特定日－追加"));
         EnterSpecialDay(QString::fromUtf8(c.name), QString::fromLatin1(c.month), QString::fromLatin1(c.day));
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, c.message);
-        EXPECT_EQ(messages[0].caption, QStringLiteral("警告"));
-        messages.clear();
+        ASSERT_EQ(recorder.Messages().size(), 1u);
+        EXPECT_EQ(recorder.Messages()[0].text, c.message);
+        EXPECT_EQ(recorder.Messages()[0].caption, QStringLiteral("警告"));
+        recorder.Clear();
         EXPECT_EQ(FocusName(SpecialDay()), QString::fromLatin1(c.focus));
         EXPECT_TRUE(SpecialDay()->isVisible());
         EXPECT_FALSE(Exists("SpDay.dat"));
@@ -190,17 +190,16 @@ TEST_F(HolidayDialogsTest, DeletingAsksAndRedrawsTheDisplayedMonth)
     OpenSettings();
     SelectRow(QStringLiteral("03月20日"));
 
-    answer = QMessageBox::No;
+    recorder.AnswerNext(QMessageBox::No);
     Click(Settings(), "Button5");
-    EXPECT_EQ(messages.at(0).text, QStringLiteral("03月20日の特定日を削除してもよろしいですか？"));
-    EXPECT_EQ(messages.at(0).caption, QStringLiteral("確認"));
-    EXPECT_EQ(messages.at(0).icon, QMessageBox::Question);
-    messages.clear();
+    EXPECT_EQ(recorder.Messages().at(0).text, QStringLiteral("03月20日の特定日を削除してもよろしいですか？"));
+    EXPECT_EQ(recorder.Messages().at(0).caption, QStringLiteral("確認"));
+    EXPECT_EQ(recorder.Messages().at(0).icon, QMessageBox::Question);
+    recorder.Clear();
     EXPECT_EQ(Rows().size(), 1);
 
-    answer = QMessageBox::Yes;
     Click(Settings(), "Button5");
-    messages.clear();
+    recorder.Clear();
     EXPECT_TRUE(Rows().isEmpty());
     EXPECT_TRUE(storage::ReadSpecialDays(dir).empty());
     EXPECT_EQ(MarkOf(20), QString());

@@ -42,7 +42,7 @@ protected:
         OpenAddForm();
         Fill({{"Edit1", name}, {"Edit2", start}, {"Edit3", end}, {"Edit4", "230"}});
         Click(Input(), "Button1");
-        ASSERT_TRUE(messages.empty()) << messages.front().text.toStdString();
+        ASSERT_TRUE(recorder.Messages().empty()) << recorder.Messages().front().text.toStdString();
         Click(List(), "Button2");
     }
 
@@ -94,11 +94,11 @@ TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
         for (const Field& field : refused.fields)
             SetText(Input(), field.name, field.text);
         Click(Input(), "Button1");
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, refused.message);
-        EXPECT_EQ(messages[0].caption, QStringLiteral("警告"));
-        EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
-        messages.clear();
+        ASSERT_EQ(recorder.Messages().size(), 1u);
+        EXPECT_EQ(recorder.Messages()[0].text, refused.message);
+        EXPECT_EQ(recorder.Messages()[0].caption, QStringLiteral("警告"));
+        EXPECT_EQ(recorder.Messages()[0].icon, QMessageBox::Warning);
+        recorder.Clear();
         EXPECT_EQ(FocusName(Input()), QString::fromLatin1(refused.focus));
         EXPECT_TRUE(Input()->isVisible());
         EXPECT_FALSE(Exists("Velmo.dat"));
@@ -117,7 +117,7 @@ TEST_F(RouteDialogsTest, AddStoresTheFieldsAndShowsTheListAgain)
           {"Edit4", "230"}, {"Edit9", "2300"}, {"Edit10", "65537"}, {"Edit5", "0x1F40"}, {"Edit6", "-1"},
           {"Edit7", " +40000"}, {"Edit11", "$3E8"}, {"Edit12", "1100"}, {"Edit8", QStringLiteral("通勤")}});
     Click(Input(), "Button1");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.Messages().empty());
     EXPECT_FALSE(Input()->isVisible());
     EXPECT_TRUE(List()->isVisible());
     EXPECT_EQ(ListedRoutes(), QStringList{QStringLiteral("東西線 (中野-大手町)")});
@@ -143,7 +143,7 @@ TEST_F(RouteDialogsTest, EnterMovesToTheNextFieldAndNeverPressesOk)
     Find<QPushButton>(Input(), "Button1")->setFocus();
     QTest::keyClick(Find<QPushButton>(Input(), "Button1"), Qt::Key_Enter);
     EXPECT_EQ(FocusName(Input()), QStringLiteral("Button2"));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.Messages().empty());
     EXPECT_TRUE(Input()->isVisible());
 }
 
@@ -184,7 +184,7 @@ TEST_F(RouteDialogsTest, EditAfterTheFileWentAwayBecomesAnAdd)
     Click(List(), "Button3");
     EXPECT_EQ(Input()->windowTitle(), QStringLiteral("定期情報－追加"));
     EXPECT_EQ(Find<QLineEdit>(Input(), "Edit1")->text(), QString());
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.Messages().empty());
 }
 
 TEST_F(RouteDialogsTest, SelectionSetsTheCurrentRoute)
@@ -225,21 +225,20 @@ TEST_F(RouteDialogsTest, DeletingKeepsTheCurrentRouteOnTheSameRoute)
     EXPECT_EQ(TakeMessage(), QStringLiteral("項目を選択して下さい！"));
 
     SelectRow(3);
-    answer = QMessageBox::No;
+    recorder.AnswerNext(QMessageBox::No);
     Click(List(), "Button4");
-    EXPECT_EQ(messages.at(0).text, QStringLiteral("「D」を削除してもよろしいですか？"));
-    EXPECT_EQ(messages.at(0).caption, QStringLiteral("確認"));
-    messages.clear();
+    EXPECT_EQ(recorder.Messages().at(0).text, QStringLiteral("「D」を削除してもよろしいですか？"));
+    EXPECT_EQ(recorder.Messages().at(0).caption, QStringLiteral("確認"));
+    recorder.Clear();
     EXPECT_EQ(ListedRoutes().size(), 4);
 
-    answer = QMessageBox::Yes;
     Click(List(), "Button4");
-    messages.clear();
+    recorder.Clear();
     EXPECT_EQ(Main().CurrentRoute(), 2);
 
     SelectRow(0);
     Click(List(), "Button4");
-    messages.clear();
+    recorder.Clear();
     EXPECT_EQ(Main().CurrentRoute(), 1);
     EXPECT_EQ(Main().RouteText(), QStringLiteral("C"));
     EXPECT_EQ(ListedRoutes(), (QStringList{"B", "C"}));
@@ -247,13 +246,13 @@ TEST_F(RouteDialogsTest, DeletingKeepsTheCurrentRouteOnTheSameRoute)
 
     SelectRow(1);
     Click(List(), "Button4");
-    messages.clear();
+    recorder.Clear();
     EXPECT_EQ(Main().CurrentRoute(), -1);
     EXPECT_EQ(Main().RouteText(), QString());
 
     SelectRow(0);
     Click(List(), "Button4");
-    messages.clear();
+    recorder.Clear();
     EXPECT_FALSE(Exists("Velmo.dat"));
     EXPECT_TRUE(ListedRoutes().isEmpty());
 }

@@ -47,7 +47,7 @@ TEST_F(YearMonthDialogTest, JumpsToTheTypedMonthWithTwoDigitYears)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
         Jump(QString::fromLatin1(c.year), QString::fromLatin1(c.month));
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(recorder.Messages().empty());
         EXPECT_FALSE(Dialog()->isVisible());
         EXPECT_EQ(Main().DisplayedMonth().year, c.shownYear);
         EXPECT_EQ(Main().DisplayedMonth().month, c.shownMonth);
@@ -75,10 +75,10 @@ TEST_F(YearMonthDialogTest, RefusesWhatTheCalendarCannotShow)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.year) + "/" + c.month);
         Jump(QString::fromLatin1(c.year), QString::fromLatin1(c.month));
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, c.message);
-        EXPECT_EQ(messages[0].caption, QStringLiteral("警告"));
-        messages.clear();
+        ASSERT_EQ(recorder.Messages().size(), 1u);
+        EXPECT_EQ(recorder.Messages()[0].text, c.message);
+        EXPECT_EQ(recorder.Messages()[0].caption, QStringLiteral("警告"));
+        recorder.Clear();
         EXPECT_EQ(FocusName(Dialog()), QString::fromLatin1(c.focus));
         EXPECT_TRUE(Dialog()->isVisible());
         EXPECT_EQ(Main().DisplayedMonth().year, before.year);

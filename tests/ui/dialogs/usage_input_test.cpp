@@ -109,8 +109,8 @@ TEST_F(UsageInputTest, AFailedWriteStoresAndMarksNothingFromTheFailingDayOn)
     ShowMonth(2026, 1);
     storage::faults::FailFileStep(storage::faults::FileStep::Write, 1, ENOSPC);
     StoreRange(QDate(2026, 1, 7), QDate(2026, 1, 9), false);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Day.dat"))) << messages[0].text.toStdString();
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Day.dat"))) << recorder.Texts()[0].toStdString();
     EXPECT_TRUE(Dialog()->isVisible());
     EXPECT_EQ(MarkOf(7), QString());
     EXPECT_EQ(MarkOf(9), QString());
@@ -127,7 +127,7 @@ TEST_F(UsageInputTest, AWriteFailingMidwayKeepsTheDaysBeforeItStoredAndMarked)
     // The Sunday's record is rewritten first; the two weekdays are appended by the second write.
     storage::faults::FailFileStep(storage::faults::FileStep::Write, 2, ENOSPC);
     StoreRange(QDate(2026, 1, 4), QDate(2026, 1, 6), false);
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(recorder.Messages().size(), 1u);
     EXPECT_TRUE(Dialog()->isVisible());
     EXPECT_EQ(MarkOf(4), Mark);
     EXPECT_EQ(MarkOf(5), QString());
@@ -140,7 +140,7 @@ TEST_F(UsageInputTest, ARangeOfCenturiesIsStoredInFull)
     Start();
     ShowMonth(2026, 1);
     StoreRange(QDate(1900, 1, 1), QDate(2099, 12, 31), false);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.Messages().empty());
     EXPECT_FALSE(Dialog()->isVisible());
     const auto entries = UsageEntries();
     ASSERT_EQ(entries.size(), static_cast<std::size_t>(Serial(2099, 12, 31) - Serial(1900, 1, 1) + 1));
@@ -248,7 +248,7 @@ TEST_F(UsageInputTest, ThePopupItemActsOnTheTopLeftCellOfTheSelection)
         }
         Click(Dialog(), "Button2");
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.Messages().empty());
 }
 
 }  // namespace
