@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "planner/comparison.h"
 #include "storage/int_text.h"
 #include "storage/io_error.h"
 #include "storage/routes.h"
@@ -103,6 +104,26 @@ sys_days RecordDayOr(const std::uint8_t* data, std::size_t size, std::size_t off
     return sys_days{1899y / December / 30} + days{static_cast<int>(std::trunc(date))};
 }
 
+// A route with every way to pay, so that the comparison prices them all.
+void PutRoute(const fs::path& dir)
+{
+    RouteRecord route;
+    route.name = "路線";
+    route.fare = 200;
+    route.couponPrice = 2000;
+    route.couponRides = 11;
+    route.passPrice = {8000, 0, 22000, 0, 0, 40000};
+    route.prepaidPrice = 1000;
+    route.prepaidValue = 1100;
+    AppendRoute(dir, route);
+}
+
+void Compare(const fs::path& dir, int route, sys_days start)
+{
+    planner::Report report;
+    planner::CompareCosts(dir, route, start, "路線", report);
+}
+
 // Runs one operation that may meet a failed file step: an error report is a fine outcome,
 // anything else that escapes is a finding.
 template <typename Operation>
@@ -138,6 +159,10 @@ void Settings(const std::uint8_t* data, std::size_t size)
         flag = !flag;
     WriteRestDayFlags(dir, flipped);
     Require(ReadRestDayFlags(dir) == flipped, "written rest days read back");
+
+    PutRoute(dir);
+    Compare(dir, 0, FirstDay);
+    Compare(dir, 0, LastDay);
 }
 
 void UsageDays(const std::uint8_t* data, std::size_t size)
@@ -154,6 +179,8 @@ void UsageDays(const std::uint8_t* data, std::size_t size)
     std::size_t live = 0;
     ReadUsageRange(dir, FirstDay, LastDay, [&](sys_days, bool) { ++live; });
     DefaultUsage(dir, day);
+    PutRoute(dir);
+    Compare(dir, 0, day);
 
     const bool hadRecord = FindUsageRecord(dir, day).has_value();
     ToggleUsage(dir, day);
@@ -176,6 +203,8 @@ void SpecialDays(const std::uint8_t* data, std::size_t size)
     std::vector<SpecialDayRecord> listed = ReadSpecialDays(dir);
     for (const SpecialDayRecord& record : listed)
         MonthDayText(record.month, record.day);
+    PutRoute(dir);
+    Compare(dir, 0, 2024y / February / 20);
 
     // What the dialogs do with a listed day: remove it, store it again under its own name.
     // Its place may lie past the end of a damaged file: a clear error, as for any read there.
@@ -206,6 +235,8 @@ void Routes(const std::uint8_t* data, std::size_t size)
     for (const RouteRecord& route : ListRoutes(dir))
         RouteLabel(route.name, route.sectionStart, route.sectionEnd);
     if (count > 0) {
+        Compare(dir, 0, 2024y / August / 31);
+        Compare(dir, count - 1, 2023y / March / 31);
         const RouteRecord last = ReadRoute(dir, count - 1);
         // The route dialog stores what it shows; a text of bytes that form no character comes
         // back with U+FFFD, which code page 932 cannot hold and the dialog refuses.
