@@ -2,6 +2,7 @@
 // Little-endian fields and short texts inside the fixed records of the data files.
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -24,17 +25,29 @@ inline void PutInt32(unsigned char* at, std::int32_t value)
         at[i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
+// Returns: the `Size` bytes at `at` as a little-endian number; a single load on a little-endian
+// host, which matters in the scans that decode every record of a large file.
+template <std::size_t Size>
+std::uint64_t GetLittleEndian(const unsigned char* at)
+{
+    std::uint64_t bits = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&bits, at, Size);
+    } else {
+        for (std::size_t i = 0; i < Size; ++i)
+            bits |= std::uint64_t{at[i]} << (8 * i);
+    }
+    return bits;
+}
+
 inline std::int16_t GetInt16(const unsigned char* at)
 {
-    return static_cast<std::int16_t>(at[0] | (at[1] << 8));
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(GetLittleEndian<2>(at)));
 }
 
 inline std::int32_t GetInt32(const unsigned char* at)
 {
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i)
-        bits |= std::uint32_t{at[i]} << (8 * i);
-    return static_cast<std::int32_t>(bits);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLittleEndian<4>(at)));
 }
 
 inline void PutDouble(unsigned char* at, double value)
@@ -47,9 +60,7 @@ inline void PutDouble(unsigned char* at, double value)
 
 inline double GetDouble(const unsigned char* at)
 {
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i)
-        bits |= std::uint64_t{at[i]} << (8 * i);
+    const std::uint64_t bits = GetLittleEndian<8>(at);
     double value = 0;
     std::memcpy(&value, &bits, sizeof value);
     return value;
