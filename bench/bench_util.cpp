@@ -1,0 +1,189 @@
+#include "bench_util.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "storage/routes.h"
+#include "storage/settings.h"
+#include "storage/special_days.h"
+#include "storage/usage_days.h"
+
+namespace velmo::bench {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+namespace {
+
+constexpr sys_days StoredEpoch = 1899y / December / 30;
+
+// One usage record as the program writes it: tag, version 110, deleted flag, date, usage code.
+void PutUsageRecord(char* at, sys_days day, bool travel, bool deleted)
+{
+    std::memcpy(at, "\x05Velmo\x6E\x00", 8);
+    at[8] = deleted ? 1 : 0;
+    const double date = static_cast<double>((day - StoredEpoch).count());
+    std::memcpy(at + 16, &date, sizeof date);  // little-endian host
+    at[24] = travel ? 2 : 0;
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void Check(bool done, const char* step, const fs::path& file)
+{
+    if (!done)
+        throw std::runtime_error(std::string(step) + " failed: " + file.string() + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+sys_days DataDirectory::FirstDay()
+{
+    return 1950y / January / 1;
+}
+
+DataDirectory::DataDirectory(std::int64_t records) : dir_(MakeScratch("data"))
+{
+    storage::WriteRestDayFlags(dir_, {true, false, false, false, false, false, true, true});
+    storage::WriteSettingInt(dir_, "Setting", "Kukan", 0);
+    storage::StoreSpecialDay(dir_, 1, 2, "正月休み");
+    storage::StoreSpecialDay(dir_, 8, 15, "お盆");
+    storage::StoreSpecialDay(dir_, 12, 31, "大晦日");
+    storage::RouteRecord route;
+    route.name = "中央線";
+    route.sectionStart = "新宿";
+    route.sectionEnd = "八王子";
+    route.fare = 490;
+    route.couponPrice = 4900;
+    route.couponRides = 11;
+    route.passPrice = {16000, 0, 45600, 0, 0, 86400};
+    route.prepaidPrice = 1000;
+    route.prepaidValue = 1100;
+    storage::AppendRoute(dir_, route);
+
+    usage_.assign(static_cast<std::size_t>(records) * storage::UsageRecordSize, '\0');
+    for (std::int64_t i = 0; i < records; ++i) {
+        const sys_days day = FirstDay() + days{i % SpanDays};
+        PutUsageRecord(usage_.data() + i * storage::UsageRecordSize, day, i % 3 != 0, i + SpanDays < records);
+    }
+    WriteFile(UsageFile(), usage_);
+}
+
+DataDirectory::~DataDirectory()
+{
+    RemoveScratch(dir_);
+}
+
+fs::path DataDirectory::UsageFile() const
+{
+    return dir_ / storage::UsageFileName;
+}
+
+void DataDirectory::RestoreUsageFile() const
+{
+    WriteFile(UsageFile(), usage_);
+}
+
+fs::path MakeScratch(const char* what)
+{
+    std::string pattern = (fs::temp_directory_path() / ("velmo-bench-" + std::string(what) + "-XXXXXX")).string();
+    Check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp", pattern);
+    return pattern;
+}
+
+void RemoveScratch(const fs::path& dir)
+{
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+}
+
+std::vector<char> ReadBuffer(const fs::path& file)
+{
+    return std::vector<char>(static_cast<std::size_t>(fs::file_size(file)) + 1);
+}
+
+std::size_t RawRead(const fs::path& file, std::vector<char>& buffer)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    Check(fd >= 0, "open", file);
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t got = ::read(fd, buffer.data() + done, buffer.size() - done);
+        Check(got >= 0, "read", file);
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(buffer.data());
+    return done;
+}
+
+void RawWrite(const fs::path& file, const char* data, std::size_t size)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    Check(fd >= 0, "open", file);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(fd, data + done, size - done);
+        Check(put > 0, "write", file);
+        done += static_cast<std::size_t>(put);
+    }
+    ::close(fd);
+}
+
+namespace {
+
+double Milliseconds(const std::function<void()>& run)
+{
+    const auto start = steady_clock::now();
+    run();
+    return duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+void SideBySide(benchmark::State& state, const std::function<void()>& baseline,
+                const std::function<void()>& operation, const std::function<void()>& restore)
+{
+    std::vector<double> base, op;
+    bool baselineFirst = true;
+    for (auto _ : state) {
+        if (baselineFirst)
+            base.push_back(Milliseconds(baseline));
+        op.push_back(Milliseconds(operation));
+        if (restore) {
+            state.PauseTiming();
+            restore();
+            state.ResumeTiming();
+        }
+        if (!baselineFirst)
+            base.push_back(Milliseconds(baseline));
+        baselineFirst = !baselineFirst;
+    }
+    const double baseMs = Median(base);
+    const double opMs = Median(op);
+    state.counters["baseline_ms"] = baseMs;
+    state.counters["op_ms"] = opMs;
+    state.counters["ratio"] = baseMs > 0 ? opMs / baseMs : 0;
+}
+
+}  // namespace velmo::bench

@@ -1,0 +1,56 @@
+#pragma once
+// What the benchmarks share: the data directories they build, the raw file steps they compare
+// against, and the side-by-side timing.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmo::bench {
+
+// A data directory as years of use leave it: rest days on weekends and public holidays, a few
+// special days, one route, and Day.dat with `records` usage records. The records run over
+// 36 500 consecutive days from 1 January 1950, again and again; only the last record of each day
+// is live, the ones before it deleted, as toggling a day leaves them.
+class DataDirectory {
+public:
+    explicit DataDirectory(std::int64_t records);
+    ~DataDirectory();
+    DataDirectory(const DataDirectory&) = delete;
+    DataDirectory& operator=(const DataDirectory&) = delete;
+
+    const std::filesystem::path& Path() const { return dir_; }
+    std::filesystem::path UsageFile() const;
+    // Puts Day.dat back as it was made.
+    void RestoreUsageFile() const;
+
+    static constexpr std::int64_t SpanDays = 36500;
+    static std::chrono::sys_days FirstDay();
+
+private:
+    std::filesystem::path dir_;
+    std::string usage_;  // Day.dat as made
+};
+
+// Returns: a fresh, empty directory under the temporary directory; removed by RemoveScratch.
+std::filesystem::path MakeScratch(const char* what);
+void RemoveScratch(const std::filesystem::path& dir);
+
+// The baselines: the whole file read with read() into `buffer`, which ReadBuffer makes a byte
+// larger than the file, and `size` bytes written with write() over a file of that size; open and
+// close included, as in every operation. RawRead returns the bytes read.
+std::vector<char> ReadBuffer(const std::filesystem::path& file);
+std::size_t RawRead(const std::filesystem::path& file, std::vector<char>& buffer);
+void RawWrite(const std::filesystem::path& file, const char* data, std::size_t size);
+
+// Times `baseline` and `operation` in turns, each iteration in the other order, `restore` (not
+// timed) after each operation; reports the medians in milliseconds and their ratio.
+void SideBySide(benchmark::State& state, const std::function<void()>& baseline,
+                const std::function<void()>& operation, const std::function<void()>& restore = {});
+
+}  // namespace velmo::bench

@@ -1,0 +1,134 @@
+// The operations that read the whole of Day.dat, each against a raw read of the same file, at
+// 10 000, 100 000 and 1 000 000 records.
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "bench_util.h"
+#include "calendar/holidays.h"
+#include "calendar/julius.h"
+#include "planner/comparison.h"
+#include "storage/settings.h"
+#include "storage/special_days.h"
+#include "storage/usage_days.h"
+
+namespace velmo::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+// Made once per size for the whole run.
+const DataDirectory& Data(std::int64_t records)
+{
+    static std::map<std::int64_t, std::unique_ptr<DataDirectory>> made;
+    auto& data = made[records];
+    if (!data)
+        data = std::make_unique<DataDirectory>(records);
+    return *data;
+}
+
+constexpr year_month ShownMonth = 1960y / March;  // within the recorded days at every size
+constexpr sys_days CompareFrom = 1960y / March / 31;
+constexpr sys_days UnrecordedDay = 2100y / March / 2;  // a Tuesday after every recorded day
+constexpr days TenYears{3650};
+
+// The data part of a calendar redraw: the marks of a month from all four sources, read by the
+// same calls in the same order as the main window's redraw.
+std::array<bool, 32> MonthMarks(const fs::path& dir, year_month month)
+{
+    std::array<bool, 32> marked{};
+    const storage::RestDayFlags rest = storage::ReadRestDayFlags(dir);
+    const int year = static_cast<int>(month.year());
+    const int number = static_cast<int>(unsigned{month.month()});
+    const int length = calendar::DaysInMonth(year, number);
+    for (int day = 1; day <= length; ++day) {
+        const bool holiday = !calendar::HolidayName(year, number, day).empty();
+        const weekday wd{sys_days{month / day}};
+        marked[day] = (holiday && rest[7]) || rest[wd.c_encoding()];
+    }
+    storage::ReadUsageRange(dir, sys_days{month / 1}, sys_days{month / last},
+                            [&](sys_days day, bool travel) { marked[unsigned{year_month_day{day}.day()}] = !travel; });
+    for (const storage::SpecialDayRecord& special : storage::ReadSpecialDays(dir))
+        if (special.month == number && special.day >= 1 && special.day <= 31)
+            marked[special.day] = true;
+    return marked;
+}
+
+void Redraw(benchmark::State& state)
+{
+    const DataDirectory& data = Data(state.range(0));
+    std::vector<char> buffer = ReadBuffer(data.UsageFile());
+    SideBySide(state, [&] { RawRead(data.UsageFile(), buffer); },
+               [&] { benchmark::DoNotOptimize(MonthMarks(data.Path(), ShownMonth)); });
+}
+
+void CompareCosts(benchmark::State& state)
+{
+    const DataDirectory& data = Data(state.range(0));
+    std::vector<char> buffer = ReadBuffer(data.UsageFile());
+    SideBySide(state, [&] { RawRead(data.UsageFile(), buffer); }, [&] {
+        planner::Report report;
+        planner::CompareCosts(data.Path(), 0, CompareFrom, "中央線 (新宿-八王子)", report);
+        benchmark::DoNotOptimize(report.Lines().data());
+    });
+}
+
+void ToggleUsage(benchmark::State& state)
+{
+    const DataDirectory& data = Data(state.range(0));
+    const auto size = fs::file_size(data.UsageFile());
+    std::vector<char> buffer = ReadBuffer(data.UsageFile());
+    SideBySide(
+        state, [&] { RawRead(data.UsageFile(), buffer); },
+        [&] { storage::ToggleUsage(data.Path(), UnrecordedDay); },
+        [&] { fs::resize_file(data.UsageFile(), size); });
+}
+
+// Ten years stored in one pass over days that already have a live record each (every record is
+// rewritten), or over days that have none (weekdays appended, weekends left alone).
+void SetUsageRange(benchmark::State& state, sys_days first, bool travel)
+{
+    const DataDirectory& data = Data(state.range(0));
+    const auto size = fs::file_size(data.UsageFile());
+    const fs::path copy = data.Path() / "raw-write.dat";
+    std::vector<char> buffer = ReadBuffer(data.UsageFile());
+    RawWrite(copy, buffer.data(), RawRead(data.UsageFile(), buffer));
+    SideBySide(
+        state, [&] { RawWrite(copy, buffer.data(), RawRead(data.UsageFile(), buffer)); },
+        [&] {
+            sys_days storedThrough{};
+            storage::SetUsageRange(data.Path(), first, first + TenYears - days{1}, travel, storedThrough);
+        },
+        [&] {
+            if (first < DataDirectory::FirstDay() + days{DataDirectory::SpanDays})
+                data.RestoreUsageFile();
+            else
+                fs::resize_file(data.UsageFile(), size);
+        });
+}
+
+void RangeOverRecordedDays(benchmark::State& state)
+{
+    SetUsageRange(state, 1960y / January / 1, true);
+}
+
+void RangeOverNewDays(benchmark::State& state)
+{
+    SetUsageRange(state, 2100y / January / 1, false);
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(Redraw)->Apply(Sizes);
+BENCHMARK(CompareCosts)->Apply(Sizes);
+BENCHMARK(ToggleUsage)->Apply(Sizes);
+BENCHMARK(RangeOverRecordedDays)->Apply(Sizes);
+BENCHMARK(RangeOverNewDays)->Apply(Sizes);
+
+}  // namespace
+}  // namespace velmo::bench
