@@ -47,6 +47,11 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# Benchmarks of speed on large data (bench/README.md); not part of `make test`.
+bench: configure
+	cmake --build $(BUILD) -j$(JOBS) --target velmo_bench
+	$(BUILD)/bin/velmo_bench $(BENCH_FLAGS)
+
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DVELMO_SANITIZE=ON -DVELMO_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
