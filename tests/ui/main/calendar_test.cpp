@@ -36,7 +36,7 @@ struct DayCell {
     int row;
 };
 
-class CalendarTest : public test::WindowTest {
+class CalendarTest : public ::testing::Test {
 protected:
     std::filesystem::path Dir() const { return dir_.path().toStdString(); }
 

@@ -31,7 +31,7 @@ namespace {
 
 using test::MessageRecorder;
 
-class MainformTest : public test::WindowTest {
+class MainformTest : public ::testing::Test {
 protected:
     std::filesystem::path Dir() const { return dir_.path().toStdString(); }
 

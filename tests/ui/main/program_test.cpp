@@ -78,7 +78,6 @@ TEST(LockDirectoryTest, IsTheRuntimeDirectoryOrElseAPrivateTemporaryOne)
 
 TEST(DataDirectoryTest, IsTheProgramsDirectoryWhenWritableElseTheUsersDataDirectory)
 {
-    test::TestApplication();
     QTemporaryDir dir;
     EXPECT_EQ(ChooseDataDirectory(dir.path()), std::filesystem::path(dir.path().toStdString() + "/"));
 
@@ -106,7 +105,6 @@ bool IsFlockHeld(const QString& file)
 
 TEST(ProgramTest, ASecondCopyEndsAtOnceWhileTheFirstRuns)
 {
-    test::TestApplication();
     QTemporaryDir home;
     QTemporaryDir runtime;
     const QString program = home.filePath("velmo");

@@ -1,6 +1,6 @@
 #pragma once
-// What window tests share: one QApplication for the whole test program, and a recorder that
-// stands in for every message box, so that no test ever blocks on one.
+// What window tests share: one QApplication for the whole test program (including this header is
+// enough), and a recorder that stands in for every message box, so that no test ever blocks on one.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "ui/common/design_font.h"
@@ -15,26 +16,29 @@
 
 namespace velmo::test {
 
-// Returns: the test program's application, made on first use; it lives until the program ends.
-inline QApplication& TestApplication()
-{
-    static int argc = 1;
-    static char name[] = "velmo_window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* const app = [] {
-        auto* made = new QApplication(argc, argv);
+// Makes the test program's application before the first test and destroys it after the last, so
+// that Qt and the font configuration tidy up. Offscreen unless a platform is chosen.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "velmo_window_test";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Velmo"));
         ui::InstallFontSubstitutions();
-        return made;
-    }();
-    return *app;
-}
+    }
+    void TearDown() override { app_.reset(); }
 
-// A fixture whose tests may make windows.
-class WindowTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { TestApplication(); }
+private:
+    std::unique_ptr<QApplication> app_;
 };
+
+inline ::testing::Environment* const applicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 // While it lives, every message box is recorded instead of shown. Each is answered with the next
 // queued answer, or else with its default button (OK when it has none).
