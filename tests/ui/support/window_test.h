@@ -40,6 +40,15 @@ private:
 inline ::testing::Environment* const applicationEnvironment =
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
+// A fixture for tests that make windows; the application exists before the first test.
+class WindowTest : public ::testing::Test {};
+
+// Returns: the test program's application.
+inline QApplication& TestApplication()
+{
+    return *qApp;
+}
+
 // While it lives, every message box is recorded instead of shown. Each is answered with the next
 // queued answer, or else with its default button (OK when it has none).
 class MessageRecorder {
