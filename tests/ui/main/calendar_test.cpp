@@ -1,6 +1,7 @@
 // The month calendar of the main window: cells, colours and marks, navigation, the holiday name
 // on click, the status-bar hints and the usage flip on double-click.
 
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -175,6 +176,20 @@ TEST_F(CalendarTest, SpecialDaysAreMarkedAfterTheUsageRecords)
     EXPECT_EQ(grid_->Cell(0, 10), Mark);
     EXPECT_EQ(grid_->Cell(0, 9), QString());
     EXPECT_EQ(MarkOf(5), QString());
+}
+
+TEST_F(CalendarTest, AnUnreadableUsageFileStopsTheRedrawAndKeepsTheMarksSoFar)
+{
+    SetRestDays({1});
+    storage::StoreSpecialDay(Dir(), 2, 10, "Anniversary");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Day.dat")));
+    test::MessageRecorder messages;
+    Show(2026, 2);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].caption, QStringLiteral("Velmo"));
+    EXPECT_EQ(Caption(), QStringLiteral("2026年02月"));
+    EXPECT_EQ(MarkOf(1), Mark);
+    EXPECT_EQ(MarkOf(10), QString());  // special days come after the usage records
 }
 
 struct StepCase {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDir>
 #include <QUrl>
 #include <QFile>
 #include <QLabel>
@@ -175,6 +176,28 @@ TEST_F(MainformTest, ARouteFileWithoutACompleteRecordHoldsNoRoute)
     EXPECT_EQ(form.CurrentRoute(), -1);
     EXPECT_EQ(form.DisplayedMonth(), TodaysMonth());
     EXPECT_TRUE(messages.Messages().empty()) << messages.Texts().join(' ').toStdString();
+}
+
+// Files that cannot be read are reported in the general error box; the window still opens on the
+// current month with the defaults, and the end of the program reports the settings file.
+TEST_F(MainformTest, UnreadableFilesAreReportedAndTheWindowStillOpens)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Velmo.dat")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Velmo.ini")));
+    MessageRecorder messages;
+    TMainform& form = Open();
+    EXPECT_EQ(form.DisplayedMonth(), TodaysMonth());
+    EXPECT_EQ(form.frameGeometry(), QRect(0, 0, 640, 460));
+    EXPECT_EQ(RouteField(), QString());
+    ASSERT_FALSE(messages.Messages().empty());
+    for (const auto& message : messages.Messages()) {
+        EXPECT_EQ(message.caption, QStringLiteral("Velmo"));
+        EXPECT_EQ(message.icon, QMessageBox::Critical);
+    }
+    messages.Clear();
+    form_.reset();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Messages()[0].text.contains(QStringLiteral("Velmo.ini"))) << messages.Messages()[0].text.toStdString();
 }
 
 TEST_F(MainformTest, LaysTheControlsOutOnResize)
