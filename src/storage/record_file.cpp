@@ -74,17 +74,21 @@ int OpenFlags(OpenMode mode)
     return O_RDONLY;
 }
 
-// Returns: the descriptor, or -1 with errno set. A directory is refused at once, where the
-// system would only refuse its first read.
-int OpenDescriptor(const std::filesystem::path& file, OpenMode mode)
+// Returns: the descriptor and the file's size, or -1 with errno set. A directory is refused at
+// once, where the system would only refuse its first read.
+int OpenDescriptor(const std::filesystem::path& file, OpenMode mode, std::uint64_t& size)
 {
     const int fd = Step(FileStep::Open, [&] { return ::open(file.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666); });
+    if (fd < 0)
+        return -1;
     struct stat status {};
-    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
         ::close(fd);
-        errno = EISDIR;
+        errno = error;
         return -1;
     }
+    size = static_cast<std::uint64_t>(status.st_size);
     return fd;
 }
 
@@ -103,24 +107,29 @@ void SyncDirectoryQuietly(const std::filesystem::path& dir)
 
 RecordFile::RecordFile(std::filesystem::path file, OpenMode mode) : file_(std::move(file))
 {
-    fd_ = OpenDescriptor(file_, mode);
+    fd_ = OpenDescriptor(file_, mode, size_);
     if (fd_ < 0)
         throw IoError::FromErrno(file_, errno);
 }
 
-RecordFile::RecordFile(std::filesystem::path file, int descriptor) : file_(std::move(file)), fd_(descriptor) {}
+RecordFile::RecordFile(std::filesystem::path file, int descriptor, std::uint64_t size)
+    : file_(std::move(file)), fd_(descriptor), size_(size)
+{
+}
 
 std::optional<RecordFile> RecordFile::OpenIfExists(std::filesystem::path file, OpenMode mode)
 {
-    const int fd = OpenDescriptor(file, mode);
+    std::uint64_t size = 0;
+    const int fd = OpenDescriptor(file, mode, size);
     if (fd >= 0)
-        return RecordFile(std::move(file), fd);
+        return RecordFile(std::move(file), fd, size);
     if (errno == ENOENT)
         return std::nullopt;
     throw IoError::FromErrno(file, errno);
 }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept : file_(std::move(other.file_)), fd_(other.fd_)
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : file_(std::move(other.file_)), fd_(other.fd_), size_(other.size_)
 {
     other.fd_ = -1;
 }
@@ -131,13 +140,6 @@ RecordFile::~RecordFile()
         ::close(fd_);
 }
 
-std::uint64_t RecordFile::Size() const
-{
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0)
-        throw IoError::FromErrno(file_, errno);
-    return static_cast<std::uint64_t>(status.st_size);
-}
 
 std::size_t RecordFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t size) const
 {
@@ -149,9 +151,10 @@ std::size_t RecordFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t s
         });
         if (n < 0)
             throw IoError::FromErrno(file_, errno);
-        if (n == 0)
-            break;
         done += static_cast<std::size_t>(n);
+        // A short read at the known size is the end: asking again would only confirm it.
+        if (n == 0 || offset + done >= size_)
+            break;
     }
     return done;
 }
@@ -177,6 +180,7 @@ void RecordFile::WriteAt(std::uint64_t offset, const void* data, std::size_t siz
         if (n == 0)
             throw IoError::FromErrno(file_, EIO);
         done += static_cast<std::size_t>(n);
+        size_ = std::max(size_, offset + done);
         if (written)
             *written = done;
     }

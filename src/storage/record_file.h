@@ -32,7 +32,9 @@ public:
     ~RecordFile();
 
     const std::filesystem::path& Path() const { return file_; }
-    std::uint64_t Size() const;
+    // Returns: the size measured at the opening, grown by this object's writes. A file is held
+    // open for one operation only, in the one copy of the program, so nothing else changes it.
+    std::uint64_t Size() const { return size_; }
 
     // Returns: the bytes read; fewer than `size` only where the file ends.
     std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t size) const;
@@ -44,10 +46,11 @@ public:
     void Close();
 
 private:
-    RecordFile(std::filesystem::path file, int descriptor);
+    RecordFile(std::filesystem::path file, int descriptor, std::uint64_t size);
 
     std::filesystem::path file_;
     int fd_ = -1;
+    std::uint64_t size_ = 0;
 };
 
 // Reads the whole records of `file` in order, a large chunk per system call, and calls
