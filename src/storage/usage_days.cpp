@@ -192,9 +192,10 @@ void ToggleUsage(const std::filesystem::path& dir, sys_days date)
 
 namespace {
 
-// The writes of SetUsageRange in ascending order of days: rewrites at once, appends gathered
-// into large writes; the file is opened at the first write. `storedThrough` never passes a day
-// whose record is not yet on disk.
+// The writes of SetUsageRange in ascending order of days, gathered into runs of neighbouring
+// records (a range stored before is rewritten in place, new days are appended at the end), one
+// write per run; the file is opened at the first write. `storedThrough` never passes a day whose
+// record is not yet on disk.
 class RangeWriter {
 public:
     RangeWriter(std::filesystem::path file, std::int64_t recordCount, sys_days& storedThrough)
@@ -202,27 +203,14 @@ public:
     {
     }
 
-    void Rewrite(std::int64_t n, sys_days date, const Record& record)
-    {
-        Flush();
-        WriteRecordAt(File(), n, record);
-        Done(date);
-    }
-
-    void Append(sys_days date, const Record& record)
-    {
-        pending_.append(reinterpret_cast<const char*>(record.data()), record.size());
-        pendingDays_.push_back(date);
-        processed_ = date;
-        if (pending_.size() >= BatchBytes)
-            Flush();
-    }
+    void Rewrite(std::int64_t n, sys_days date, const Record& record) { Add(n, date, record); }
+    void Append(sys_days date, const Record& record) { Add(appendAt_++, date, record); }
 
     // A day that needs no write.
     void Done(sys_days date)
     {
         processed_ = date;
-        if (pending_.empty())
+        if (runs_.empty())
             storedThrough_ = date;
     }
 
@@ -236,6 +224,12 @@ public:
 private:
     static constexpr std::size_t BatchBytes = std::size_t{UsageRecordSize} * 8192;
 
+    struct Run {
+        std::int64_t first;  // record number of its first record
+        std::string bytes;
+        std::vector<sys_days> days;
+    };
+
     RecordFile& File()
     {
         if (!file_)
@@ -243,21 +237,33 @@ private:
         return *file_;
     }
 
+    void Add(std::int64_t n, sys_days date, const Record& record)
+    {
+        if (runs_.empty() || runs_.back().first + static_cast<std::int64_t>(runs_.back().days.size()) != n)
+            runs_.push_back({n, {}, {}});
+        runs_.back().bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
+        runs_.back().days.push_back(date);
+        processed_ = date;
+        pendingBytes_ += record.size();
+        if (pendingBytes_ >= BatchBytes)
+            Flush();
+    }
+
     void Flush()
     {
-        if (pending_.empty())
-            return;
-        std::size_t written = 0;
-        try {
-            File().WriteAt(OffsetOf(appendAt_), pending_.data(), pending_.size(), &written);
-        } catch (const IoError&) {
-            // Whole records reached the disk for the days before the first one cut off.
-            storedThrough_ = pendingDays_[written / UsageRecordSize] - days{1};
-            throw;
+        for (const Run& run : runs_) {
+            std::size_t written = 0;
+            try {
+                File().WriteAt(OffsetOf(run.first), run.bytes.data(), run.bytes.size(), &written);
+            } catch (const IoError&) {
+                // Whole records reached the disk for the days before the first one cut off.
+                storedThrough_ = run.days[written / UsageRecordSize] - days{1};
+                runs_.clear();
+                throw;
+            }
         }
-        appendAt_ += static_cast<std::int64_t>(pendingDays_.size());
-        pending_.clear();
-        pendingDays_.clear();
+        runs_.clear();
+        pendingBytes_ = 0;
         storedThrough_ = processed_;
     }
 
@@ -265,8 +271,8 @@ private:
     std::optional<RecordFile> file_;
     std::int64_t appendAt_;
     sys_days& storedThrough_;
-    std::string pending_;
-    std::vector<sys_days> pendingDays_;
+    std::vector<Run> runs_;
+    std::size_t pendingBytes_ = 0;
     sys_days processed_{};
 };
 

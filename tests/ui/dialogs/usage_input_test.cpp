@@ -120,11 +120,13 @@ TEST_F(UsageInputTest, AFailedWriteStoresAndMarksNothingFromTheFailingDayOn)
 TEST_F(UsageInputTest, AWriteFailingMidwayKeepsTheDaysBeforeItStoredAndMarked)
 {
     SetRestDays(true, false);
-    storage::SetUsage(dir, sys_days{2026y / January / 4}, true);  // a rest-day Sunday used
+    storage::SetUsage(dir, sys_days{2026y / January / 4}, true);   // a rest-day Sunday used
+    storage::SetUsage(dir, sys_days{2026y / January / 11}, true);  // and a later one
     Start();
     ShowMonth(2026, 1);
     EXPECT_EQ(MarkOf(4), QString());
-    // The Sunday's record is rewritten first; the two weekdays are appended by the second write.
+    // The first Sunday's record is rewritten by the first write; the two weekdays are appended
+    // after the second Sunday's record by the second write.
     storage::faults::FailFileStep(storage::faults::FileStep::Write, 2, ENOSPC);
     StoreRange(QDate(2026, 1, 4), QDate(2026, 1, 6), false);
     ASSERT_EQ(recorder.Messages().size(), 1u);
@@ -132,7 +134,8 @@ TEST_F(UsageInputTest, AWriteFailingMidwayKeepsTheDaysBeforeItStoredAndMarked)
     EXPECT_EQ(MarkOf(4), Mark);
     EXPECT_EQ(MarkOf(5), QString());
     EXPECT_EQ(MarkOf(6), QString());
-    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Deleted, Serial(2026, 1, 4), 0}}));
+    EXPECT_EQ(UsageEntries(),
+              (std::vector<UsageEntry>{{Deleted, Serial(2026, 1, 4), 0}, {Live, Serial(2026, 1, 11), 2}}));
 }
 
 TEST_F(UsageInputTest, ARangeOfCenturiesIsStoredInFull)
