@@ -1,5 +1,6 @@
 #include "calendar/holidays.h"
 
+#include <array>
 #include <chrono>
 #include <climits>
 
@@ -87,6 +88,41 @@ constexpr OneOff kOneOffs[] = {
 constexpr const char* kSubstitute = "振休";
 constexpr const char* kBetween = "国民の休日";
 
+// Whether some rule or one-off could name a day of the month, in some year: most days of a year
+// are turned away here before the rules are searched, which keeps a query about each day of
+// a decade quick.
+constexpr auto kCandidates = [] {
+    std::array<std::array<bool, 32>, 13> candidate{};
+    for (const Rule& r : kRules) {
+        int from = r.day;
+        int to = r.day;
+        switch (r.on) {
+        case On::Day:
+            break;
+        case On::SecondMonday:
+            from = 8;
+            to = 14;
+            break;
+        case On::ThirdMonday:
+            from = 15;
+            to = 21;
+            break;
+        case On::VernalEquinox:
+        case On::AutumnalEquinox:
+            from = 1;  // the formula wanders over the centuries
+            to = 31;
+            break;
+        }
+        for (int d = from; d <= to; ++d) {
+            candidate[r.month][d] = true;
+        }
+    }
+    for (const OneOff& o : kOneOffs) {
+        candidate[o.month][o.day] = true;
+    }
+    return candidate;
+}();
+
 using namespace std::chrono_literals;
 // The Act in force; the substitute holiday (振替休日); the day between two holidays (国民の休日);
 // the 2005 amendment, which lets a substitute pass over following holidays and drops the
@@ -136,6 +172,9 @@ const char* Named(sys_days date, Equinoxes& equinoxes)
     const int y = static_cast<int>(ymd.year());
     const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
     const int d = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    if (!kCandidates[m][d]) {
+        return nullptr;
+    }
     for (const OneOff& o : kOneOffs) {
         if (o.year == y && o.month == m && o.day == d) {
             return o.name;
@@ -215,7 +254,9 @@ std::string HolidayName(int year, int month, int day)
         return {};
     }
     const sys_days date{std::chrono::year{year} / month / day};
-    Equinoxes equinoxes;
+    // Kept from call to call: the calendar and the comparison ask about many days of one year,
+    // and each equinox costs a series of sines.
+    thread_local Equinoxes equinoxes;
     if (const char* name = Named(date, equinoxes)) {
         return name;
     }
