@@ -179,11 +179,17 @@ void SideBySide(benchmark::State& state, const std::function<void()>& baseline,
             base.push_back(Milliseconds(baseline));
         baselineFirst = !baselineFirst;
     }
-    const double baseMs = Median(base);
-    const double opMs = Median(op);
-    state.counters["baseline_ms"] = baseMs;
-    state.counters["op_ms"] = opMs;
-    state.counters["ratio"] = baseMs > 0 ? opMs / baseMs : 0;
+    ReportRatio(state, "", base, op);
+}
+
+void ReportRatio(benchmark::State& state, const std::string& prefix, const std::vector<double>& baseline,
+                 const std::vector<double>& operation)
+{
+    const double baseMs = Median(baseline);
+    const double opMs = Median(operation);
+    state.counters[prefix + "baseline_ms"] = baseMs;
+    state.counters[prefix + "op_ms"] = opMs;
+    state.counters[prefix + "ratio"] = baseMs > 0 ? opMs / baseMs : 0;
 }
 
 }  // namespace velmo::bench

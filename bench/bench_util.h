@@ -53,4 +53,9 @@ void RawWrite(const std::filesystem::path& file, const char* data, std::size_t s
 void SideBySide(benchmark::State& state, const std::function<void()>& baseline,
                 const std::function<void()>& operation, const std::function<void()>& restore = {});
 
+// Reports the medians of `baseline` and `operation` (milliseconds) and their ratio as counters
+// named <prefix>baseline_ms, <prefix>op_ms and <prefix>ratio.
+void ReportRatio(benchmark::State& state, const std::string& prefix, const std::vector<double>& baseline,
+                 const std::vector<double>& operation);
+
 }  // namespace velmo::bench
