@@ -38,10 +38,13 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
+# Every test, then every test once more under the sanitizers (about four minutes each on two cores).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	$(MAKE) --no-print-directory test-sanitize
 
-# The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# directory of its own.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DVELMO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
