@@ -6,12 +6,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "planner/comparison.h"
 #include "storage/int_text.h"
@@ -176,8 +177,7 @@ void UsageDays(const std::uint8_t* data, std::size_t size)
     const year_month month{year_month_day{day}.year(), year_month_day{day}.month()};
     ReadUsageRange(dir, sys_days{month / 1}, sys_days{month / last}, [](sys_days, bool) {});
     ReadUsageRange(dir, day, std::min(day + days{189}, LastDay), [](sys_days, bool) {});
-    std::size_t live = 0;
-    ReadUsageRange(dir, FirstDay, LastDay, [&](sys_days, bool) { ++live; });
+    ReadUsageRange(dir, FirstDay, LastDay, [](sys_days, bool) {});
     DefaultUsage(dir, day);
     PutRoute(dir);
     Compare(dir, 0, day);
