@@ -5,34 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "faults/child_process.h"
+#include "faults/fault_test.h"
 #include "storage/record_file.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
-#include "storage/temp_dir.h"
 
 namespace velmo::storage {
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;  // name -> bytes
-
-std::string Route(const std::string& name, std::int16_t version = RouteFileVersion)
-{
-    RouteRecord route;
-    route.version = version;
-    route.name = name;
-    route.fare = 200;
-    route.passPrice[0] = 8000;
-    route.prepaidValue = 1100;
-    auto bytes = EncodeRoute(route);
-    if (version != RouteFileVersion)
-        bytes[238] = bytes[239] = 1;  // fields of the old format, cleared by the upgrade
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
+using test::Files;
+using test::RouteBytes;
 
 const std::string SettingsBefore =
     "[Version]\r\nNo=1.22\r\n[Location]\r\nTop=10\r\nLeft=20\r\nWidth=700\r\nHeight=500\r\n"
@@ -45,15 +31,15 @@ struct CrashCase {
 };
 
 const CrashCase Cases[] = {
-    {"delete the middle route", {{RouteFileName, Route("A") + Route("B") + Route("C")}},
+    {"delete the middle route", {{RouteFileName, RouteBytes("A") + RouteBytes("B") + RouteBytes("C")}},
      [](const fs::path& dir) { DeleteRoute(dir, 1); }},
-    {"delete the only route", {{RouteFileName, Route("A")}}, [](const fs::path& dir) { DeleteRoute(dir, 0); }},
+    {"delete the only route", {{RouteFileName, RouteBytes("A")}}, [](const fs::path& dir) { DeleteRoute(dir, 0); }},
     {"delete beside a leftover temporary file",
-     {{RouteFileName, Route("A") + Route("B")}, {"Velmo.$$$", Route("X")}},
+     {{RouteFileName, RouteBytes("A") + RouteBytes("B")}, {"Velmo.$$$", RouteBytes("X")}},
      [](const fs::path& dir) { DeleteRoute(dir, 0); }},
-    {"upgrade", {{RouteFileName, Route("A", 100) + Route("B") + Route("C", 100)}}, UpgradeRouteFile},
+    {"upgrade", {{RouteFileName, RouteBytes("A", 100) + RouteBytes("B") + RouteBytes("C", 100)}}, UpgradeRouteFile},
     {"upgrade beside a leftover temporary file",
-     {{RouteFileName, Route("A", 100) + Route("B")}, {"velmo.$$$", Route("X", 100)}}, UpgradeRouteFile},
+     {{RouteFileName, RouteBytes("A", 100) + RouteBytes("B")}, {"velmo.$$$", RouteBytes("X", 100)}}, UpgradeRouteFile},
     {"first settings write", {}, [](const fs::path& dir) { WriteSettingInt(dir, "Setting", "DDC", 1); }},
     {"one setting", {{SettingsFileName, SettingsBefore}},
      [](const fs::path& dir) { WriteSettingInt(dir, "Setting", "DDC", 1); }},
@@ -70,7 +56,7 @@ const CrashCase Cases[] = {
      }},
 };
 
-class CrashTest : public test::TempDirTest {
+class CrashTest : public test::FaultTest {
 protected:
     // Returns: the stored files (temporary ones aside) after `before` was laid out and `operation`
     // ran to its end, the result every crash must leave or lead to.
@@ -78,25 +64,7 @@ protected:
     {
         Lay(c.before);
         c.operation(dir);
-        return Stored();
-    }
-
-    void Lay(const Files& files)
-    {
-        fs::remove_all(dir);
-        fs::create_directory(dir);
-        for (const auto& [name, bytes] : files)
-            Put(name, bytes);
-    }
-
-    // The two files that hold what the user stored.
-    Files Stored() const
-    {
-        Files files;
-        for (const char* name : {RouteFileName, SettingsFileName})
-            if (Exists(name))
-                files[name] = Bytes(name);
-        return files;
+        return RoutesAndSettings();
     }
 };
 
@@ -127,7 +95,7 @@ TEST_F(CrashTest, EveryStepLeavesTheOldOrTheNewFiles)
             ASSERT_TRUE(status == 0 || status == faults::CrashExitStatus) << "exit status " << status;
             finished = status == 0;
 
-            const Files left = Stored();
+            const Files left = RoutesAndSettings();
             ASSERT_TRUE(left == before || left == after);
             if (finished) {
                 EXPECT_EQ(left, after);
@@ -136,7 +104,7 @@ TEST_F(CrashTest, EveryStepLeavesTheOldOrTheNewFiles)
             if (left == before) {
                 c.operation(dir);
             }
-            EXPECT_EQ(Stored(), after);
+            EXPECT_EQ(RoutesAndSettings(), after);
             EXPECT_FALSE(Exists("Velmo.$$$"));
             EXPECT_FALSE(Exists("velmo.$$$"));
             EXPECT_FALSE(Exists("Velmo.ini.$$$"));

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "faults/child_process.h"
+#include "faults/fault_test.h"
 #include "storage/io_error.h"
 #include "storage/record_file.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
-#include "storage/temp_dir.h"
 #include "storage/usage_days.h"
 
 namespace velmo::storage {
@@ -27,19 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
-using Files = std::map<std::string, std::string>;  // name -> bytes
-
-std::string Route(const std::string& name, std::int16_t version = RouteFileVersion)
-{
-    RouteRecord route;
-    route.version = version;
-    route.name = name;
-    route.fare = 200;
-    auto bytes = EncodeRoute(route);
-    if (version != RouteFileVersion)
-        bytes[238] = 1;  // a field of the old format, cleared by the upgrade
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
+using test::Files;
+using test::RouteBytes;
 
 RouteRecord NewRoute()
 {
@@ -92,14 +81,14 @@ void StoreRange(const fs::path& dir)
 }
 
 const WriteCase Cases[] = {
-    {"append a route", {{RouteFileName, Route("A")}}, RouteFileName,
+    {"append a route", {{RouteFileName, RouteBytes("A")}}, RouteFileName,
      [](const fs::path& dir) { AppendRoute(dir, NewRoute()); }},
     {"append the first route", {}, RouteFileName, [](const fs::path& dir) { AppendRoute(dir, NewRoute()); }},
-    {"replace a route", {{RouteFileName, Route("A") + Route("B")}}, RouteFileName,
+    {"replace a route", {{RouteFileName, RouteBytes("A") + RouteBytes("B")}}, RouteFileName,
      [](const fs::path& dir) { ReplaceRoute(dir, 1, NewRoute()); }},
-    {"delete a route", {{RouteFileName, Route("A") + Route("B")}}, RouteFileName,
+    {"delete a route", {{RouteFileName, RouteBytes("A") + RouteBytes("B")}}, RouteFileName,
      [](const fs::path& dir) { DeleteRoute(dir, 0); }},
-    {"upgrade the route file", {{RouteFileName, Route("A", 100) + Route("B", 100)}}, RouteFileName,
+    {"upgrade the route file", {{RouteFileName, RouteBytes("A", 100) + RouteBytes("B", 100)}}, RouteFileName,
      UpgradeRouteFile},
     {"one setting", {{SettingsFileName, Settings}}, SettingsFileName,
      [](const fs::path& dir) { WriteSettingInt(dir, "Setting", "DDC", 1); }},
@@ -131,23 +120,12 @@ struct View {
     friend bool operator==(const View&, const View&) = default;
 };
 
-class WriteFailureTest : public test::TempDirTest {
+class WriteFailureTest : public test::FaultTest {
 protected:
-    void Lay(const Files& files)
-    {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-        fs::create_directory(dir);
-        for (const auto& [name, bytes] : files)
-            Put(name, bytes);
-    }
-
     View Seen() const
     {
         View view;
-        for (const char* name : {RouteFileName, SettingsFileName})
-            if (Exists(name))
-                view.files[name] = Bytes(name);
+        view.files = RoutesAndSettings();
         ReadUsageRange(dir, sys_days{1y / 1 / 1}, sys_days{9999y / 12 / 31},
                        [&](sys_days day, bool travel) { view.usage.emplace_back(day, travel); });
         for (const SpecialDayRecord& record : ReadSpecialDays(dir))
