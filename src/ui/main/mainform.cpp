@@ -137,16 +137,16 @@ void TMainform::CreateControls()
     connect(ui_.Button1, &QPushButton::clicked, this, &TMainform::Button1Click);
 
     for (std::size_t i = 0; i < NavigationButtons.size(); ++i) {
-        const auto& spec = NavigationButtons[i];
+        const auto& navigation = NavigationButtons[i];
         auto* button = new QToolButton(surface);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
-        button->setGeometry(spec.left, 40, 25, 25);
+        button->setGeometry(navigation.left, 40, 25, 25);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(NavigationPicture(spec.step));
+        button->setIcon(NavigationPicture(navigation.step));
         button->setIconSize(QSize(17, 19));
-        button->setToolTip(QString::fromUtf8(spec.toolTip));
-        connect(button, &QToolButton::clicked, this, [this, step = spec.step] { MoveCalendar(step); });
+        button->setToolTip(QString::fromUtf8(navigation.toolTip));
+        connect(button, &QToolButton::clicked, this, [this, step = navigation.step] { MoveCalendar(step); });
         ui_.SpeedButtons[i] = button;
     }
 
