@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calendar/julius.h"
 #include "storage/special_days.h"
 #include "storage/text_field.h"
 #include "ui/common/error_report.h"
@@ -35,17 +36,9 @@ QComboBox* AddNumberBox(QWidget* parent, const char* name, const QRect& bounds, 
 
 int SpecialDayLimit(int month)
 {
-    switch (month) {
-    case 2:
-        return 29;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    default:
-        return 31;
-    }
+    // A special day recurs every year, so February takes its leap-year length.
+    constexpr int AnyLeapYear = 2000;
+    return calendar::DaysInMonth(AnyLeapYear, month);
 }
 
 TSetDayForm::TSetDayForm(TMainform& mainform)

@@ -1,6 +1,7 @@
 #include "ui/main/program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <memory>
 
 #include "ui/common/design_font.h"
@@ -9,7 +10,24 @@
 #include "ui/main/data_directory.h"
 #include "ui/main/mainform.h"
 
+// The pictures live in this static library, so the program registers them itself.
+static void LoadResources()
+{
+    Q_INIT_RESOURCE(velmo);
+}
+
 namespace velmo::ui {
+namespace {
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 64})
+        icon.addFile(QStringLiteral(":/velmo/icons/velmo-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
 
 int RunVelmo(int argc, char* argv[])
 {
@@ -20,6 +38,9 @@ int RunVelmo(int argc, char* argv[])
     QApplication app(argc, argv);
     // Only the name: a display name would be appended to every other window's caption.
     QApplication::setApplicationName(QStringLiteral("Velmo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmo"));  // matches the menu entry
+    LoadResources();
+    QApplication::setWindowIcon(ProgramIcon());  // before the About box takes it
     InstallFontSubstitutions();
     QApplication::setFont(DesignFont());  // menus and message boxes are windows of their own
 
