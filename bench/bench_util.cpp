@@ -12,6 +12,7 @@
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "support/sample_route.h"
 
 namespace velmo::bench {
 
@@ -60,17 +61,7 @@ DataDirectory::DataDirectory(std::int64_t records) : dir_(MakeScratch("data"))
     storage::StoreSpecialDay(dir_, 1, 2, "正月休み");
     storage::StoreSpecialDay(dir_, 8, 15, "お盆");
     storage::StoreSpecialDay(dir_, 12, 31, "大晦日");
-    storage::RouteRecord route;
-    route.name = "中央線";
-    route.sectionStart = "新宿";
-    route.sectionEnd = "八王子";
-    route.fare = 490;
-    route.couponPrice = 4900;
-    route.couponRides = 11;
-    route.passPrice = {16000, 0, 45600, 0, 0, 86400};
-    route.prepaidPrice = 1000;
-    route.prepaidValue = 1100;
-    storage::AppendRoute(dir_, route);
+    storage::AppendRoute(dir_, velmo::testing::SampleRoute());
 
     usage_.assign(static_cast<std::size_t>(records) * storage::UsageRecordSize, '\0');
     for (std::int64_t i = 0; i < records; ++i) {

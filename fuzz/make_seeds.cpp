@@ -9,6 +9,7 @@
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "support/sample_route.h"
 
 namespace fs = std::filesystem;
 using namespace velmo::storage;
@@ -79,17 +80,7 @@ int main(int argc, char** argv)
     });
 
     Seed(corpus, "routes", "routes.dat", RouteFileName, [](const fs::path& dir) {
-        RouteRecord route;
-        route.name = "中央線";
-        route.sectionStart = "新宿";
-        route.sectionEnd = "八王子";
-        route.fare = 490;
-        route.couponPrice = 4900;
-        route.couponRides = 11;
-        route.passPrice = {16000, 0, 45600, 0, 0, 86400};
-        route.prepaidPrice = 1000;
-        route.prepaidValue = 1100;
-        route.remarks = "快速";
+        RouteRecord route = velmo::testing::SampleRoute();
         AppendRoute(dir, route);
         route.name = "バス";
         route.sectionStart.clear();

@@ -6,27 +6,13 @@
 #include "storage/routes.h"
 #include "storage/temp_dir.h"
 #include "storage/text_field.h"
+#include "support/sample_route.h"
 
 namespace velmo::storage {
 namespace {
 
 using test::Le32;
-
-RouteRecord SampleRoute(const std::string& name)
-{
-    RouteRecord route;
-    route.name = name;
-    route.sectionStart = "新宿";
-    route.sectionEnd = "八王子";
-    route.fare = 490;
-    route.couponPrice = 4900;
-    route.couponRides = 11;
-    route.passPrice = {16000, 0, 45600, 0, 0, 86400};
-    route.prepaidPrice = 1000;
-    route.prepaidValue = 1100;
-    route.remarks = "快速";
-    return route;
-}
+using velmo::testing::SampleRoute;
 
 std::string Record(const RouteRecord& route)
 {
