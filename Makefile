@@ -77,6 +77,7 @@ run: build
 	@cp --remove-destination $(BUILD)/bin/velmo $(RUN_DIR)/velmo
 	@if [ -f $(BUILD)/bin/velmo.chm ]; then cp --remove-destination $(BUILD)/bin/velmo.chm $(RUN_DIR)/; fi
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then exec ./$(RUN_DIR)/velmo; fi; \
+	@rm -rf $(RUN_DIR)/html && cp -r $(BUILD)/bin/html $(RUN_DIR)/html
 	echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set. Velmo will be served through VNC on localhost."; \
 	$(MAKE) --no-print-directory deps PACKAGES=tigervnc-standalone-server || exit 1; \
 	rm -f $(RUN_DIR)/.display; \
