@@ -337,6 +337,39 @@ TEST(ComparePeriodTest, CouponBookWithoutRidesOffersNoCoupons) {
     }
 }
 
+TEST(ComparePeriodsTest, FiguresComeFromTheTravelDaysAloneInTheReportsOrder) {
+    storage::RouteRecord route;
+    route.fare = 100;
+    route.passPrice = {5000, 0, 28000, 0, 0, 36800};
+    std::array<bool, 184> travels;
+    travels.fill(true);
+    travels[0] = false;    // 31 March
+    travels[183] = false;  // 30 September
+    const std::vector<PeriodResult> periods = ComparePeriods(route, travels, sys_days{2023y / 3 / 31});
+    ASSERT_EQ(periods.size(), 3u);
+    const struct {
+        int months;
+        std::int64_t travelDays;
+        CostOption winner;
+    } expected[] = {{1, 30, CostOption::Pass}, {3, 91, CostOption::Ticket}, {6, 182, CostOption::Ticket}};
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        EXPECT_EQ(periods[i].months, expected[i].months);
+        EXPECT_EQ(periods[i].travelDays, expected[i].travelDays) << expected[i].months;
+        EXPECT_EQ(periods[i].winner, expected[i].winner) << expected[i].months;
+    }
+}
+
+TEST(CountByMonthTest, SplitsAtCalendarMonthsAndStopsAtTheCount) {
+    std::array<bool, 70> travels;
+    travels.fill(true);
+    const sys_days start = 2024y / 1 / 30;  // 2 days of January, 29 of February, then March
+    EXPECT_EQ(CountByMonth(travels, start, 70), (std::vector<std::int64_t>{2, 29, 31, 8}));
+    EXPECT_EQ(CountByMonth(travels, start, 2), (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(CountByMonth(travels, start, 0), (std::vector<std::int64_t>{}));
+    travels[1] = false;
+    EXPECT_EQ(CountByMonth(travels, start, 3), (std::vector<std::int64_t>{1, 1}));
+}
+
 TEST(TravelDayTableTest, WeeklyRestDaysAndHolidaysWhenKeyEightIsSet) {
     const sys_days start = 2024y / 4 / 29;  // Monday, 昭和の日; 5 May is a Sunday, 6 May its substitute
     const struct {
