@@ -63,12 +63,43 @@ std::optional<WideAmount> PricePrepaid(const storage::RouteRecord& route, Monthl
     return period.prepaidCost;
 }
 
+std::optional<WideAmount> PriceIcCard(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
+                                      PeriodResult& period)
+{
+    period.icOffered = route.icFare > 0;
+    if (!period.icOffered)
+        return std::nullopt;
+    period.icEarned = 0;
+    for (const std::int64_t days : travelDays)
+        period.icEarned += IcMonthEarning(route, 2 * days);
+    period.icCost = route.icFare * Rides(travelDays) - period.icEarned;
+    return period.icCost;
+}
+
+// Rounds toward minus infinity, as the rebate rule does for a hand-edited negative rate.
+std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor)
+{
+    const std::int64_t quotient = value / divisor;
+    return quotient * divisor > value ? quotient - 1 : quotient;
+}
+
+std::int64_t PointsPerRide(const storage::RouteRecord& route)
+{
+    return FloorDivide(std::int64_t{route.icFare} * route.icPointsPerMille, 1000);
+}
+
+std::int64_t RebatePerRide(const storage::RouteRecord& route)
+{
+    return FloorDivide(std::int64_t{route.icFare} * route.icRebatePercent, 100);
+}
+
 // The report's order; ties go to the way already holding, so the pass beats an equal ticket.
 constexpr WayToPay Ways[] = {
     {CostOption::Pass, Priced::PerPeriod, PricePass},
     {CostOption::Ticket, Priced::AllTogether, PriceTicket},
     {CostOption::Coupon, Priced::AllTogether, PriceCoupon},
     {CostOption::Prepaid, Priced::AllTogether, PricePrepaid},
+    {CostOption::IcCard, Priced::MonthByMonth, PriceIcCard},
 };
 
 // Moves a month number past 12 into the next year.
@@ -106,6 +137,24 @@ PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, Monthl
 PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, std::int64_t travelDays)
 {
     return ComparePeriod(route, months, MonthlyTravelDays(&travelDays, 1));
+}
+
+std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride)
+{
+    std::int64_t earned = PointsPerRide(route);
+    if (route.icRebateFrom > 0 && ride == route.icRebateFrom)
+        earned += route.icFare;
+    if (route.icRebateFrom > 0 && ride > route.icRebateFrom)
+        earned += RebatePerRide(route);
+    return earned;
+}
+
+std::int64_t IcMonthEarning(const storage::RouteRecord& route, std::int64_t rides)
+{
+    std::int64_t earned = rides * PointsPerRide(route);
+    if (route.icRebateFrom > 0 && rides >= route.icRebateFrom)
+        earned += route.icFare + (rides - route.icRebateFrom) * RebatePerRide(route);
+    return earned;
 }
 
 sys_days PeriodEnd(sys_days start, int months)

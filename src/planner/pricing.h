@@ -12,7 +12,7 @@
 
 namespace velmo::planner {
 
-enum class CostOption { Ticket, Pass, Coupon, Prepaid };
+enum class CostOption { Ticket, Pass, Coupon, Prepaid, IcCard };
 
 // Holds the prepaid cost T + (Q - U) × C, which passes 2^63 when a card of a large price carries a
 // usable amount of a few yen (T reaches 2^40, C up to T, Q - U up to 2^32).
@@ -32,6 +32,9 @@ struct PeriodResult {
     WideAmount prepaidCost = 0;
     std::int64_t cards = 0;        // C
     std::int64_t cash = 0;
+    bool icOffered = false;
+    std::int64_t icCost = 0;
+    std::int64_t icEarned = 0;     // rebates and points
     CostOption winner = CostOption::Ticket;
 };
 
@@ -65,6 +68,13 @@ std::span<const WayToPay> WaysToPay();
 PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays);
 // Returns: ComparePeriod with all `travelDays` in one calendar month.
 PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, std::int64_t travelDays);
+
+// Returns: what ride `ride` (1, 2, ... in date order within a calendar month) earns back on the
+// IC card of `route`: the points, the whole fare at the rebate's start ride, and the rebate rate
+// of the fare on each ride after it.
+std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride);
+// Returns: what the first `rides` rides of a calendar month earn back together.
+std::int64_t IcMonthEarning(const storage::RouteRecord& route, std::int64_t rides);
 
 // Returns: the first day after the period of `months` (1 to 12) months from `start`. A day that
 // the end month lacks moves the end to the 1st of the month after.

@@ -127,6 +127,24 @@ TEST(CompareCostsTest, WorkedExampleGivesTheTwelveLineReport) {
                               }));
 }
 
+TEST(CompareCostsTest, RouteWithAnIcFareGetsTheCardsLinesAndVerdictLast) {
+    TempDir dir;
+    StoreRestDays(dir.Path(), {1, 7});
+    storage::RouteRecord route = ExampleRoute();
+    route.icFare = 190;
+    route.icRebateFrom = 10;
+    route.icRebatePercent = 10;
+    storage::AppendRoute(dir.Path(), route);
+    Report report;
+    CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report);
+    const Lines& lines = report.Lines();
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[10], "\u3000\u3000(7枚と現金300円)");
+    EXPECT_EQ(lines[11], "\u3000ICカード:6840円");
+    EXPECT_EQ(lines[12], "\u3000\u3000(還元760円)");
+    EXPECT_EQ(lines[13], "\u3000ICカードが得");
+}
+
 TEST(CompareCostsTest, PeriodsComeInTheOrderOneThreeSixWithTheirOwnSpans) {
     TempDir dir;
     storage::RouteRecord route;
