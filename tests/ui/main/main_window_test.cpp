@@ -147,7 +147,7 @@ TEST_P(KukanTest, PicksTheCurrentRoute)
     WriteSetting("Setting", "Kukan", param.saved);
     for (int n = 0; n < param.routes; ++n)
         AddRoute("Route" + std::to_string(n));
-    MainWindow& form = Start();
+    Start();
     EXPECT_EQ(session_.CurrentRoute(), param.shown);
     EXPECT_EQ(RouteField(), param.shown < 0 ? QString() : QStringLiteral("Route%1 (A-B)").arg(param.shown));
     EXPECT_TRUE(CloseAndReadSettings().contains(QString::fromLatin1(param.stored)));
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, ARouteFileWithoutACompleteRecordHoldsNoRoute)
     file.write(QByteArray(100, '\0'));
     file.close();
     MessageRecorder messages;
-    MainWindow& form = Start();
+    Start();
     EXPECT_EQ(session_.CurrentRoute(), -1);
     EXPECT_EQ(session_.DisplayedMonth(), TodaysMonth());
     EXPECT_TRUE(messages.Messages().empty()) << messages.Texts().join(' ').toStdString();
@@ -233,7 +233,7 @@ TEST_F(MainWindowTest, LaysTheControlsOutOnResize)
 TEST_F(MainWindowTest, TheComparisonFillsTheReport)
 {
     AddRoute("Line");
-    MainWindow& form = Start();
+    Start();
     QTest::mouseClick(Find<QPushButton>("Button2"), Qt::LeftButton);
 
     planner::Report expected;
