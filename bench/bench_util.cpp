@@ -12,6 +12,7 @@
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "support/record_bytes.h"
 #include "support/sample_route.h"
 
 namespace velmo::bench {
@@ -21,16 +22,11 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr sys_days StoredEpoch = 1899y / December / 30;
-
-// One usage record as the program writes it: tag, version 110, deleted flag, date, usage code.
+// One usage record as the program writes it.
 void PutUsageRecord(char* at, sys_days day, bool travel, bool deleted)
 {
-    std::memcpy(at, "\x05Velmo\x6E\x00", 8);
-    at[8] = deleted ? 1 : 0;
-    const double date = static_cast<double>((day - StoredEpoch).count());
-    std::memcpy(at + 16, &date, sizeof date);  // little-endian host
-    at[24] = travel ? 2 : 0;
+    const std::string record = testing::UsageRecord(testing::DayNumber(day), travel ? 2 : 0, deleted ? 1 : 0);
+    std::memcpy(at, record.data(), record.size());
 }
 
 void WriteFile(const fs::path& file, const std::string& bytes)

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Files;
-using test::RouteBytes;
+using velmo::testing::RouteBytes;
 
 const std::string SettingsBefore =
     "[Version]\r\nNo=1.22\r\n[Location]\r\nTop=10\r\nLeft=20\r\nWidth=700\r\nHeight=500\r\n"

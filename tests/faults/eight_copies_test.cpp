@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,10 +32,6 @@ class EightCopiesTest : public ::testing::Test {
 protected:
     EightCopiesTest()
     {
-        std::string pattern = (fs::temp_directory_path() / "velmo-copies-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        dir_ = pattern;
         fs::create_directory(dir_ / "run");
         fs::permissions(dir_ / "run", fs::perms::owner_all, fs::perm_options::replace);
         // The program keeps its data beside itself: a copy of its own, in a directory of its own.
@@ -48,7 +46,6 @@ protected:
             }
             ::close(copy.output);
         }
-        fs::remove_all(dir_);
     }
 
     // Starts `count` copies that wait at one gate, then opens the gate for all of them at once.
@@ -114,7 +111,8 @@ protected:
         return text;
     }
 
-    fs::path dir_;
+    velmo::testing::TempDir folder_{"velmo-copies"};
+    const fs::path dir_ = folder_.Path();
     std::vector<Copy> copies_;
 };
 

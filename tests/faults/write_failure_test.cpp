@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono;
 using test::Files;
-using test::RouteBytes;
+using velmo::testing::RouteBytes;
 
 RouteRecord NewRoute()
 {

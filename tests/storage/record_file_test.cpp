@@ -4,12 +4,12 @@
 
 #include "storage/io_error.h"
 #include "storage/record_file.h"
-#include "storage/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace velmo::storage {
 namespace {
 
-using test::TempDirTest;
+using velmo::testing::TempDirTest;
 
 TEST(IoError, NamesTheFileAndTheReason)
 {

@@ -4,21 +4,18 @@
 
 #include "storage/io_error.h"
 #include "storage/routes.h"
-#include "storage/temp_dir.h"
 #include "storage/text_field.h"
+#include "support/record_bytes.h"
 #include "support/sample_route.h"
+#include "support/temp_dir.h"
 
 namespace velmo::storage {
 namespace {
 
-using test::Le32;
+using velmo::testing::Le32;
 using velmo::testing::SampleRoute;
 
-std::string Record(const RouteRecord& route)
-{
-    const auto bytes = EncodeRoute(route);
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
+constexpr auto Record = &velmo::testing::RouteRecordBytes;
 
 TEST(RouteRecordLayout, FieldsSitAtTheirOffsets)
 {
@@ -102,7 +99,7 @@ TEST(RouteLabel, ShowsTheSectionOnlyWithAStart)
     EXPECT_EQ(RouteLabel("中央線", "", "八王子"), "中央線");
 }
 
-class RoutesTest : public test::TempDirTest {
+class RoutesTest : public velmo::testing::TempDirTest {
 protected:
     void PutRoutes(std::initializer_list<std::string> records)
     {

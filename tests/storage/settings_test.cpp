@@ -4,12 +4,12 @@
 
 #include "storage/io_error.h"
 #include "storage/settings.h"
-#include "storage/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace velmo::storage {
 namespace {
 
-class SettingsTest : public test::TempDirTest {};
+class SettingsTest : public velmo::testing::TempDirTest {};
 
 TEST_F(SettingsTest, MissingFileGivesTheDefaults)
 {

@@ -2,21 +2,17 @@
 
 #include "storage/io_error.h"
 #include "storage/special_days.h"
-#include "storage/temp_dir.h"
 #include "storage/text_field.h"
+#include "support/record_bytes.h"
+#include "support/temp_dir.h"
 
 namespace velmo::storage {
 namespace {
 
-using test::Le32;
+using velmo::testing::Le32;
+using velmo::testing::UnusedSpecialDayRecord;
 
-// A record as a new file or a gap holds it: not in force, no name.
-std::string UnusedRecord(int month, int day)
-{
-    return std::string("\x05Velmo\x6E\x00\x01\x00\x00\x00", 12) + Le32(month) + Le32(day) + std::string(40, '\0');
-}
-
-class SpecialDaysTest : public test::TempDirTest {
+class SpecialDaysTest : public velmo::testing::TempDirTest {
 protected:
     std::string RecordAt(int n) const { return Bytes(SpecialDayFileName).substr(60 * n, 60); }
 };
@@ -27,7 +23,7 @@ TEST_F(SpecialDaysTest, NewFileHolds372RecordsNotInForce)
     const std::string bytes = Bytes(SpecialDayFileName);
     ASSERT_EQ(bytes.size(), 22320u);
     for (int k = 0; k < 372; ++k)
-        ASSERT_EQ(bytes.substr(60 * k, 60), UnusedRecord(k / 31 + 1, k % 31 + 1)) << "record " << k;
+        ASSERT_EQ(bytes.substr(60 * k, 60), UnusedSpecialDayRecord(k / 31 + 1, k % 31 + 1)) << "record " << k;
     EXPECT_TRUE(ReadSpecialDays(dir).empty());
 }
 
@@ -39,7 +35,7 @@ TEST_F(SpecialDaysTest, StoreWritesTheRecordAtItsPlace)
     ASSERT_EQ(name.size(), 10u);
     EXPECT_EQ(RecordAt(35), std::string("\x05Velmo\x6E\x00\x00\x00\x00\x00", 12) + Le32(1) + Le32(5) + "\x0A" +
                                 name + std::string(29, '\0'));
-    EXPECT_EQ(RecordAt(34), UnusedRecord(2, 4));  // the new file's own order, untouched
+    EXPECT_EQ(RecordAt(34), UnusedSpecialDayRecord(2, 4));  // the new file's own order, untouched
 
     StoreSpecialDay(dir, 1, 5, "休み");
     const auto days = ReadSpecialDays(dir);
@@ -57,7 +53,7 @@ TEST_F(SpecialDaysTest, DecemberGrowsTheFileWithoutLiveGaps)
     StoreSpecialDay(dir, 12, 24, "B");
     EXPECT_EQ(Bytes(SpecialDayFileName).size(), 396u * 60);
     for (int n = 373; n < 395; ++n)
-        EXPECT_EQ(RecordAt(n), UnusedRecord(12, n - 371)) << "record " << n;
+        EXPECT_EQ(RecordAt(n), UnusedSpecialDayRecord(12, n - 371)) << "record " << n;
     const auto days = ReadSpecialDays(dir);
     ASSERT_EQ(days.size(), 2u);
     EXPECT_EQ(MonthDayText(days[1].month, days[1].day), "12月24日");
@@ -95,7 +91,7 @@ TEST_F(SpecialDaysTest, NamesAreCutAndRefused)
 
 TEST_F(SpecialDaysTest, ReadsOddFilesWithoutHarm)
 {
-    std::string live = UnusedRecord(7, 7);
+    std::string live = UnusedSpecialDayRecord(7, 7);
     live[8] = 0;
     live[20] = static_cast<char>(200);  // length byte beyond the capacity
     std::string flagTwo = live;

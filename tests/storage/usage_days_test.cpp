@@ -12,13 +12,15 @@
 #include "storage/io_error.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
-#include "storage/temp_dir.h"
 #include "storage/usage_days.h"
+#include "support/record_bytes.h"
+#include "support/temp_dir.h"
 
 namespace velmo::storage {
 namespace {
 
 using namespace std::chrono;
+using velmo::testing::UsageRecord;
 
 // Day numbers from 30 December 1899, as the file stores them.
 double DayNumber(sys_days date)
@@ -26,20 +28,9 @@ double DayNumber(sys_days date)
     return static_cast<double>((date - sys_days{1899y / December / 30}).count());
 }
 
-// A record as another program might have written it.
-std::string UsageBytes(double date, std::int16_t code, unsigned char deleted)
-{
-    std::string bytes(72, '\0');
-    std::memcpy(bytes.data(), "\x05Velmo\x6E\x00", 8);
-    bytes[8] = static_cast<char>(deleted);
-    std::memcpy(bytes.data() + 16, &date, 8);  // little-endian host
-    std::memcpy(bytes.data() + 24, &code, 2);
-    return bytes;
-}
-
 constexpr sys_days Jan5_2026 = sys_days{2026y / January / 5};  // Monday, day 46027
 
-class UsageDaysTest : public test::TempDirTest {
+class UsageDaysTest : public velmo::testing::TempDirTest {
 protected:
     std::size_t RecordCount() const { return Bytes(UsageFileName).size() / 72; }
     std::map<sys_days, bool> Read(sys_days first, sys_days last) const
@@ -83,7 +74,7 @@ TEST_F(UsageDaysTest, ToggleTwiceDeletesAThirdTimeAppends)
 
 TEST_F(UsageDaysTest, ToggleOfALiveRecordKeepsItAsRead)
 {
-    std::string odd = UsageBytes(46027.75, 7, 0);
+    std::string odd = UsageRecord(46027.75, 7, 0);
     odd[12] = 'x';  // filler
     Put(UsageFileName, odd);
     ToggleUsage(dir, Jan5_2026);
@@ -108,7 +99,7 @@ TEST_F(UsageDaysTest, SetUsageStoresOnlyDeparturesFromTheDefault)
     // Back to the default: the live record is rewritten with the new code and marked deleted.
     SetUsage(dir, Jan5_2026, true);
     EXPECT_EQ(RecordCount(), 2u);
-    EXPECT_EQ(Bytes(UsageFileName).substr(72), UsageBytes(46027, 2, 1));
+    EXPECT_EQ(Bytes(UsageFileName).substr(72), UsageRecord(46027, 2, 1));
 }
 
 TEST_F(UsageDaysTest, DefaultFollowsRestDaysAndHolidaysOnly)
@@ -133,11 +124,11 @@ TEST_F(UsageDaysTest, DefaultFollowsRestDaysAndHolidaysOnly)
 TEST_F(UsageDaysTest, ReadingRuleOverFileQuirks)
 {
     const double day = DayNumber(Jan5_2026);
-    Put(UsageFileName, UsageBytes(day + 0.657, 1, 0) +      // fraction ignored, code 1 is travel
-                           UsageBytes(day + 1, 0, 2) +     // flag 2 is deleted
-                           UsageBytes(day + 1, 0, 0) +     //
-                           UsageBytes(day + 1, 2, 0) +     // a later record overrides
-                           UsageBytes(day + 99, 0, 0) +    // outside the days read
+    Put(UsageFileName, UsageRecord(day + 0.657, 1, 0) +      // fraction ignored, code 1 is travel
+                           UsageRecord(day + 1, 0, 2) +     // flag 2 is deleted
+                           UsageRecord(day + 1, 0, 0) +     //
+                           UsageRecord(day + 1, 2, 0) +     // a later record overrides
+                           UsageRecord(day + 99, 0, 0) +    // outside the days read
                            std::string(6, 'x'));           // a trailing piece: no record
     EXPECT_EQ(Read(Jan5_2026, Jan5_2026 + days{2}),
               (std::map<sys_days, bool>{{Jan5_2026, true}, {Jan5_2026 + days{1}, true}}));
@@ -154,7 +145,7 @@ TEST_F(UsageDaysTest, AbsurdDatesAreNoDay)
                              std::numeric_limits<double>::denorm_min()};
     std::string content;
     for (const double date : absurd)
-        content += UsageBytes(date, 2, 0);
+        content += UsageRecord(date, 2, 0);
     Put(UsageFileName, content);
     const sys_days epoch = 1899y / December / 30;
     const auto seen = Read(sys_days{1y / January / 1}, sys_days{9999y / December / 31});
@@ -167,26 +158,26 @@ TEST_F(UsageDaysTest, AbsurdDatesAreNoDay)
 
 TEST_F(UsageDaysTest, TrailingPieceIsOverwrittenByTheNextAppend)
 {
-    Put(UsageFileName, UsageBytes(100, 0, 0) + UsageBytes(200, 0, 0) + std::string(6, 'x'));
+    Put(UsageFileName, UsageRecord(100, 0, 0) + UsageRecord(200, 0, 0) + std::string(6, 'x'));
     EXPECT_EQ(Read(sys_days{1900y / January / 1}, sys_days{2100y / January / 1}).size(), 2u);
     ToggleUsage(dir, Jan5_2026);
     const std::string bytes = Bytes(UsageFileName);
     EXPECT_EQ(bytes.size(), 216u);
-    EXPECT_EQ(bytes.substr(144), UsageBytes(46027, 0, 0));
+    EXPECT_EQ(bytes.substr(144), UsageRecord(46027, 0, 0));
 }
 
 // A file with live, deleted and duplicate records inside and around the days stored.
 std::string MixedFile(sys_days first)
 {
     const double d = DayNumber(first);
-    return UsageBytes(d + 2, 0, 0) +  // live, Wednesday
-           UsageBytes(d + 3, 2, 1) +  // deleted
-           UsageBytes(d + 4, 2, 0) +  // live, Friday
-           UsageBytes(d + 5, 2, 0) +  // live, Saturday (a rest day)
-           UsageBytes(d + 4, 0, 0) +  // a second live record of Friday
-           UsageBytes(d - 1, 2, 0) +  // before the range
-           UsageBytes(d + 40, 0, 0) + // after the range
-           UsageBytes(d + 12, 2, 0) + // live, a holiday
+    return UsageRecord(d + 2, 0, 0) +  // live, Wednesday
+           UsageRecord(d + 3, 2, 1) +  // deleted
+           UsageRecord(d + 4, 2, 0) +  // live, Friday
+           UsageRecord(d + 5, 2, 0) +  // live, Saturday (a rest day)
+           UsageRecord(d + 4, 0, 0) +  // a second live record of Friday
+           UsageRecord(d - 1, 2, 0) +  // before the range
+           UsageRecord(d + 40, 0, 0) + // after the range
+           UsageRecord(d + 12, 2, 0) + // live, a holiday
            std::string(30, 'x');
 }
 

@@ -4,10 +4,11 @@
 
 namespace velmo::ui {
 
-MonthLayout ComputeMonthLayout(YearMonth month)
+using namespace std::chrono;
+
+MonthLayout ComputeMonthLayout(year_month month)
 {
-    using namespace std::chrono;
-    const int first = weekday(ToSysDays(month.year, month.month, 1)).c_encoding();  // 0 = Sunday
+    const int first = weekday(sys_days(month / 1)).c_encoding();  // 0 = Sunday
     MonthLayout layout;
     for (int week = 1; week <= CalendarWeeks; ++week) {
         for (int column = week == 1 ? first : 0; column < CalendarColumns; ++column) {
@@ -20,37 +21,38 @@ MonthLayout ComputeMonthLayout(YearMonth month)
     return layout;
 }
 
-YearMonth StepMonth(YearMonth month, CalendarStep step, YearMonth today)
+year_month StepMonth(year_month month, CalendarStep step, year_month today)
 {
     switch (step) {
     case CalendarStep::CurrentMonth:
         return today;
     case CalendarStep::PreviousMonth:
-        return month.month == 1 ? YearMonth{month.year - 1, 12} : YearMonth{month.year, month.month - 1};
+        return month - months{1};
     case CalendarStep::NextMonth:
-        return month.month == 12 ? YearMonth{month.year + 1, 1} : YearMonth{month.year, month.month + 1};
+        return month + months{1};
     case CalendarStep::PreviousYear:
-        return {month.year - 1, month.month};
+        return month - years{1};
     case CalendarStep::NextYear:
-        return {month.year + 1, month.month};
+        return month + years{1};
     }
     return month;
 }
 
-QString YearMonthCaption(YearMonth month)
+QString YearMonthCaption(year_month month)
 {
-    return QStringLiteral("%1年%2月").arg(month.year).arg(month.month, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1年%2月")
+        .arg(static_cast<int>(month.year()))
+        .arg(static_cast<unsigned>(month.month()), 2, 10, QLatin1Char('0'));
 }
 
-YearMonth TodaysMonth()
+year_month TodaysMonth()
 {
     const QDate today = QDate::currentDate();
-    return {today.year(), today.month()};
+    return year{today.year()} / static_cast<unsigned>(today.month());
 }
 
-std::chrono::sys_days ToSysDays(int year, int month, int day)
+sys_days ToSysDays(int year, int month, int day)
 {
-    using namespace std::chrono;
     return sys_days(std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month))
                     / std::chrono::day(static_cast<unsigned>(day)));
 }

@@ -3,7 +3,7 @@
 
 #include <QPixmap>
 
-#include "ui/main/mainform.h"
+#include "ui/main/month_layout.h"
 
 namespace velmo::ui {
 

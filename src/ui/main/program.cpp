@@ -6,9 +6,10 @@
 
 #include "ui/common/design_font.h"
 #include "ui/common/single_instance.h"
-#include "ui/dialogs/create_dialogs.h"
+#include "ui/common/session.h"
+#include "ui/dialogs/dialog_set.h"
 #include "ui/main/data_directory.h"
-#include "ui/main/mainform.h"
+#include "ui/main/main_window.h"
 
 // The pictures live in this static library, so the program registers them itself.
 static void LoadResources()
@@ -44,14 +45,16 @@ int RunVelmo(int argc, char* argv[])
     InstallFontSubstitutions();
     QApplication::setFont(DesignFont());  // menus and message boxes are windows of their own
 
-    auto mainform = std::make_unique<TMainform>(ChooseDataDirectory(QApplication::applicationDirPath()));
-    mainform->AttachDialogs(CreateDialogs(*mainform));
-    QObject::connect(mainform.get(), &TMainform::Closed, &app, &QApplication::quit);
-    mainform->show();
+    Session session(ChooseDataDirectory(QApplication::applicationDirPath()));
+    auto window = std::make_unique<MainWindow>(session);
+    DialogSet dialogs(session, window.get());
+    window->AttachDialogs(dialogs);
+    QObject::connect(window.get(), &MainWindow::Closed, &app, &QApplication::quit);
+    window->show();
     const int status = QApplication::exec();
 
     lock.Release();
-    mainform.reset();  // writes the settings; the dialogs go with it
+    window.reset();  // writes the settings; the dialogs go with it
     return status;
 }
 

@@ -11,7 +11,7 @@
 namespace velmo::ui {
 namespace {
 
-class DateFieldTest : public test::WindowTest {};
+class DateFieldTest : public testing::WindowTest {};
 
 TEST_F(DateFieldTest, ParsesWhatPeopleType)
 {
@@ -72,7 +72,7 @@ TEST_F(DateFieldTest, TypingDigitsAndLeavingTakesTheDate)
 
 TEST_F(DateFieldTest, EscapeAndBadDatesKeepTheDate)
 {
-    test::MessageRecorder messages;
+    testing::MessageRecorder messages;
     QWidget window;
     auto* field = AddDateField(&window, "Picker", {8, 8, 169, 20});
     field->setDate(QDate(2026, 12, 15));

@@ -11,7 +11,7 @@
 namespace velmo::ui {
 namespace {
 
-class HelpLauncherTest : public test::WindowTest {
+class HelpLauncherTest : public testing::WindowTest {
 protected:
     void SetUp() override
     {
@@ -38,7 +38,7 @@ protected:
     QTemporaryDir folder_;
     HelpPlaces places_;
     std::vector<QString> asked_;
-    test::MessageRecorder messages_;
+    testing::MessageRecorder messages_;
 };
 
 TEST_F(HelpLauncherTest, ChmViewerOpensTheChmFile)

@@ -13,14 +13,14 @@
 namespace velmo::ui {
 namespace {
 
-class JapaneseTest : public test::WindowTest {};
+class JapaneseTest : public testing::WindowTest {};
 
 // Under any desktop language: the standard buttons and a text field's menu speak Japanese, and
 // numbers and dates use the Japanese locale.
 TEST_F(JapaneseTest, QtsOwnTextsAndTheLocaleAreJapanese)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ASSERT_TRUE(UseJapanese(test::TestApplication()));
+    ASSERT_TRUE(UseJapanese(testing::TestApplication()));
 
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("いいえ(&N)"));

@@ -3,11 +3,11 @@
 #include <QCheckBox>
 #include <QTreeWidget>
 
+#include "dialogs_fixture.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
-#include "dialogs_fixture.h"
-#include "ui/dialogs/sdf.h"
-#include "ui/dialogs/setf.h"
+#include "ui/dialogs/holiday_settings_dialog.h"
+#include "ui/dialogs/special_day_dialog.h"
 
 namespace velmo::ui::test {
 namespace {
@@ -16,17 +16,11 @@ const QString Mark = QStringLiteral("×");
 
 class HolidayDialogsTest : public DialogsTest {
 protected:
-    QWidget* Settings() { return All().setForm; }
-    QWidget* SpecialDay() { return All().setDayForm; }
+    QWidget* Settings() { return &All().HolidaySettings(); }
+    QWidget* SpecialDay() { return &All().SpecialDay(); }
     QTreeWidget* List() { return Find<QTreeWidget>(Settings(), "ListView1"); }
 
-    void ShowMonth(int year, int month)
-    {
-        Main().SetDisplayedMonth({year, month});
-        Main().RedrawCalendar();
-    }
-
-    void OpenSettings() { TriggerMenu(QStringLiteral("休日設定(&H)...")); }
+    void OpenSettings() { All().OpenHolidaySettings(); }
 
     QStringList Rows()
     {
@@ -203,6 +197,26 @@ TEST_F(HolidayDialogsTest, DeletingAsksAndRedrawsTheDisplayedMonth)
     EXPECT_TRUE(Rows().isEmpty());
     EXPECT_TRUE(storage::ReadSpecialDays(dir).empty());
     EXPECT_EQ(MarkOf(20), QString());
+}
+
+// A window that recomputes from the travel days hears of every stored change of them.
+TEST_F(HolidayDialogsTest, EveryStoredChangeOfTravelDaysIsAnnounced)
+{
+    int announced = 0;
+    QObject::connect(&session, &Session::TravelDaysChanged, [&] { ++announced; });
+    Start();
+    OpenSettings();
+    Click(Settings(), "Button1");
+    EXPECT_EQ(announced, 1);
+    Click(Settings(), "Button3");
+    EnterSpecialDay(QStringLiteral("春"), "3", "20");
+    EXPECT_EQ(announced, 2);
+    ChangeRow(QStringLiteral("03月20日"), QStringLiteral("春"), "3", "21");
+    EXPECT_EQ(announced, 3);
+    SelectRow(QStringLiteral("03月21日"));
+    Click(Settings(), "Button5");
+    EXPECT_EQ(announced, 4);
+    EXPECT_EQ(recorder.Texts().size(), 1);  // the question before the removal
 }
 
 }  // namespace

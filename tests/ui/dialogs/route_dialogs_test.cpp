@@ -1,11 +1,11 @@
-// The route list and route information dialogs, reached through the main window's menu.
+// The route list and route information dialogs, opened as the main window's commands open them.
 
 #include <QListWidget>
 
-#include "storage/routes.h"
 #include "dialogs_fixture.h"
-#include "ui/dialogs/velmo_input.h"
-#include "ui/dialogs/velmo_set.h"
+#include "storage/routes.h"
+#include "ui/dialogs/route_dialog.h"
+#include "ui/dialogs/route_list_dialog.h"
 
 namespace velmo::ui::test {
 namespace {
@@ -20,13 +20,13 @@ struct Field {
 
 class RouteDialogsTest : public DialogsTest {
 protected:
-    QWidget* List() { return All().velmoSetForm; }
-    QWidget* Input() { return All().velmoInputForm; }
+    QWidget* List() { return &All().RouteList(); }
+    QWidget* Input() { return &All().Route(); }
 
     // Opens "定期情報(&T)..." and presses "追加".
     void OpenAddForm()
     {
-        TriggerMenu(QStringLiteral("定期情報(&T)..."));
+        All().OpenRouteSettings();
         Click(List(), "Button1");
         ASSERT_TRUE(Input()->isVisible());
     }
@@ -152,17 +152,17 @@ TEST_F(RouteDialogsTest, EditingTheCurrentRouteUpdatesTheRouteField)
     Start();
     AddRoute(QStringLiteral("東西線"), QStringLiteral("中野"), QStringLiteral("大手町"));
     AddRoute(QStringLiteral("丸ノ内線"));
-    Main().SetCurrentRoute(0);
-    Main().SetRouteText(QStringLiteral("東西線 (中野-大手町)"));
+    session.SetCurrentRoute(0);
+    session.SetRouteLabel(QStringLiteral("東西線 (中野-大手町)"));
 
-    TriggerMenu(QStringLiteral("定期情報(&T)..."));
+    All().OpenRouteSettings();
     SelectRow(1);
     Click(List(), "Button3");
     EXPECT_EQ(Input()->windowTitle(), QStringLiteral("定期情報－修正"));
     EXPECT_EQ(Find<QLineEdit>(Input(), "Edit4")->text(), QStringLiteral("230"));
     SetText(Input(), "Edit1", QStringLiteral("銀座線"));
     Click(Input(), "Button1");
-    EXPECT_EQ(Main().RouteText(), QStringLiteral("東西線 (中野-大手町)"));
+    EXPECT_EQ(session.RouteLabel(), QStringLiteral("東西線 (中野-大手町)"));
 
     SelectRow(0);
     Click(List(), "Button3");
@@ -170,7 +170,7 @@ TEST_F(RouteDialogsTest, EditingTheCurrentRouteUpdatesTheRouteField)
     SetText(Input(), "Edit1", QStringLiteral("東西線") + QString(39, QLatin1Char('A')));
     Click(Input(), "Button1");
     const QString cut = QStringLiteral("東西線") + QString(34, QLatin1Char('A'));
-    EXPECT_EQ(Main().RouteText(), cut + QStringLiteral(" (中野-大手町)"));
+    EXPECT_EQ(session.RouteLabel(), cut + QStringLiteral(" (中野-大手町)"));
     EXPECT_EQ(ListedRoutes(), (QStringList{cut + QStringLiteral(" (中野-大手町)"), QStringLiteral("銀座線")}));
 }
 
@@ -178,7 +178,7 @@ TEST_F(RouteDialogsTest, EditAfterTheFileWentAwayBecomesAnAdd)
 {
     Start();
     AddRoute(QStringLiteral("東西線"));
-    TriggerMenu(QStringLiteral("定期情報(&T)..."));
+    All().OpenRouteSettings();
     SelectRow(0);
     std::filesystem::remove(dir / "Velmo.dat");
     Click(List(), "Button3");
@@ -190,14 +190,14 @@ TEST_F(RouteDialogsTest, EditAfterTheFileWentAwayBecomesAnAdd)
 TEST_F(RouteDialogsTest, SelectionSetsTheCurrentRoute)
 {
     Start();
-    Click(&Main(), "Button3");
+    All().OpenRouteSelection();
     EXPECT_EQ(TakeMessage(),
               QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
     EXPECT_FALSE(List()->isVisible());
 
     for (const char* name : {"A", "B", "C"})
         AddRoute(QString::fromLatin1(name), QStringLiteral("x"), QStringLiteral("y"));
-    Click(&Main(), "Button3");
+    All().OpenRouteSelection();
     EXPECT_EQ(List()->windowTitle(), QStringLiteral("定期利用区間の選択"));
     EXPECT_EQ(Find<QPushButton>(List(), "Button1")->text(), QStringLiteral("選択"));
     EXPECT_FALSE(Find<QPushButton>(List(), "Button3")->isVisible());
@@ -207,8 +207,8 @@ TEST_F(RouteDialogsTest, SelectionSetsTheCurrentRoute)
     EXPECT_EQ(TakeMessage(), QStringLiteral("定期利用区間を選択して下さい！"));
     SelectRow(2);
     Click(List(), "Button1");
-    EXPECT_EQ(Main().CurrentRoute(), 2);
-    EXPECT_EQ(Main().RouteText(), QStringLiteral("C (x-y)"));
+    EXPECT_EQ(session.CurrentRoute(), 2);
+    EXPECT_EQ(session.RouteLabel(), QStringLiteral("C (x-y)"));
     EXPECT_FALSE(List()->isVisible());
 }
 
@@ -217,9 +217,9 @@ TEST_F(RouteDialogsTest, DeletingKeepsTheCurrentRouteOnTheSameRoute)
     Start();
     for (const char* name : {"A", "B", "C", "D"})
         AddRoute(QString::fromLatin1(name));
-    Main().SetCurrentRoute(2);
-    Main().SetRouteText(QStringLiteral("C"));
-    TriggerMenu(QStringLiteral("定期情報(&T)..."));
+    session.SetCurrentRoute(2);
+    session.SetRouteLabel(QStringLiteral("C"));
+    All().OpenRouteSettings();
 
     Click(List(), "Button4");
     EXPECT_EQ(TakeMessage(), QStringLiteral("項目を選択して下さい！"));
@@ -234,21 +234,21 @@ TEST_F(RouteDialogsTest, DeletingKeepsTheCurrentRouteOnTheSameRoute)
 
     Click(List(), "Button4");
     recorder.Clear();
-    EXPECT_EQ(Main().CurrentRoute(), 2);
+    EXPECT_EQ(session.CurrentRoute(), 2);
 
     SelectRow(0);
     Click(List(), "Button4");
     recorder.Clear();
-    EXPECT_EQ(Main().CurrentRoute(), 1);
-    EXPECT_EQ(Main().RouteText(), QStringLiteral("C"));
+    EXPECT_EQ(session.CurrentRoute(), 1);
+    EXPECT_EQ(session.RouteLabel(), QStringLiteral("C"));
     EXPECT_EQ(ListedRoutes(), (QStringList{"B", "C"}));
     EXPECT_TRUE(ListBox()->selectedItems().isEmpty());
 
     SelectRow(1);
     Click(List(), "Button4");
     recorder.Clear();
-    EXPECT_EQ(Main().CurrentRoute(), -1);
-    EXPECT_EQ(Main().RouteText(), QString());
+    EXPECT_EQ(session.CurrentRoute(), -1);
+    EXPECT_EQ(session.RouteLabel(), QString());
 
     SelectRow(0);
     Click(List(), "Button4");
@@ -263,7 +263,7 @@ TEST_F(RouteDialogsTest, DoubleClickSelectsOrEditsByMode)
     AddRoute(QStringLiteral("A"));
     AddRoute(QStringLiteral("B"));
 
-    TriggerMenu(QStringLiteral("定期情報(&T)..."));
+    All().OpenRouteSettings();
     QListWidget* list = ListBox();
     list->item(1)->setSelected(true);
     emit list->itemDoubleClicked(list->item(1));
@@ -272,10 +272,10 @@ TEST_F(RouteDialogsTest, DoubleClickSelectsOrEditsByMode)
     Click(Input(), "Button2");
     Click(List(), "Button2");
 
-    Click(&Main(), "Button3");
+    All().OpenRouteSelection();
     list->item(1)->setSelected(true);
     emit list->itemDoubleClicked(list->item(1));
-    EXPECT_EQ(Main().CurrentRoute(), 1);
+    EXPECT_EQ(session.CurrentRoute(), 1);
     EXPECT_FALSE(List()->isVisible());
     EXPECT_FALSE(Input()->isVisible());
 }

@@ -3,12 +3,12 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "storage/settings.h"
 #include "dialogs_fixture.h"
-#include "ui/dialogs/about.h"
-#include "ui/dialogs/nengf.h"
-#include "ui/dialogs/opf.h"
+#include "storage/settings.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/radio_group.h"
+#include "ui/dialogs/year_month_dialog.h"
 
 namespace velmo::ui::test {
 namespace {
@@ -18,16 +18,20 @@ const QString MonthWarning = QStringLiteral("正しい月を入力して下さ�
 
 class YearMonthDialogTest : public DialogsTest {
 protected:
-    QWidget* Dialog() { return All().nengetuForm; }
+    YearMonthDialogTest() { session.SetDisplayedMonth(TodaysMonth()); }
+
+    QWidget* Dialog() { return &dialog_; }
 
     void Jump(const QString& year, const QString& month)
     {
-        Click(&Main(), "Button1");
+        dialog_.ShowOrRaise();
         ASSERT_TRUE(Dialog()->isVisible());
         SetText(Dialog(), "Edit1", year);
         SetText(Dialog(), "ComboBox1", month);
         Click(Dialog(), "Button1");
     }
+
+    YearMonthDialog& dialog_ = Make<YearMonthDialog>();
 };
 
 TEST_F(YearMonthDialogTest, JumpsToTheTypedMonthWithTwoDigitYears)
@@ -43,16 +47,14 @@ TEST_F(YearMonthDialogTest, JumpsToTheTypedMonthWithTwoDigitYears)
         {"85", "6", 1985, 6},    {"99", "1", 1999, 1},    {"100", "2", 100, 2},   {"1900", "3", 1900, 3},
         {"2100", "03", 2100, 3}, {" 2024", "$A", 2024, 10}, {"9999", "12", 9999, 12},
     };
-    Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
         Jump(QString::fromLatin1(c.year), QString::fromLatin1(c.month));
         EXPECT_TRUE(recorder.Messages().empty());
         EXPECT_FALSE(Dialog()->isVisible());
-        EXPECT_EQ(Main().DisplayedMonth().year, c.shownYear);
-        EXPECT_EQ(Main().DisplayedMonth().month, c.shownMonth);
-        EXPECT_EQ(Find<QPushButton>(&Main(), "Button1")->text(),
-                  QStringLiteral("%1年%2月").arg(c.shownYear).arg(c.shownMonth, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(session.DisplayedMonth(), Month(c.shownYear, c.shownMonth));
+        // and the calendar was redrawn on it
+        EXPECT_EQ(calendar.Layout().cellToDay, ComputeMonthLayout(Month(c.shownYear, c.shownMonth)).cellToDay);
     }
 }
 
@@ -70,8 +72,7 @@ TEST_F(YearMonthDialogTest, RefusesWhatTheCalendarCannotShow)
         {"2024", "x", MonthWarning, "ComboBox1"}, {"2024", "13", MonthWarning, "ComboBox1"},
         {"2024", "0", MonthWarning, "ComboBox1"},
     };
-    Start();
-    const YearMonth before = Main().DisplayedMonth();
+    const auto before = session.DisplayedMonth();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.year) + "/" + c.month);
         Jump(QString::fromLatin1(c.year), QString::fromLatin1(c.month));
@@ -81,18 +82,16 @@ TEST_F(YearMonthDialogTest, RefusesWhatTheCalendarCannotShow)
         recorder.Clear();
         EXPECT_EQ(FocusName(Dialog()), QString::fromLatin1(c.focus));
         EXPECT_TRUE(Dialog()->isVisible());
-        EXPECT_EQ(Main().DisplayedMonth().year, before.year);
-        EXPECT_EQ(Main().DisplayedMonth().month, before.month);
+        EXPECT_EQ(session.DisplayedMonth().year(), before.year());
+        EXPECT_EQ(session.DisplayedMonth().month(), before.month());
         Click(Dialog(), "Button2");
     }
 }
 
 TEST_F(YearMonthDialogTest, ShowsTheDisplayedMonthAndStepsWithinItsArrows)
 {
-    Start();
-    Main().SetDisplayedMonth({2050, 4});
-    Main().RedrawCalendar();
-    Click(&Main(), "Button1");
+    ShowMonth(2050, 4);
+    dialog_.ShowOrRaise();
     auto* year = Find<QLineEdit>(Dialog(), "Edit1");
     EXPECT_EQ(year->text(), QStringLiteral("2050"));
     EXPECT_EQ(Find<QComboBox>(Dialog(), "ComboBox1")->currentText(), QStringLiteral("4"));
@@ -109,41 +108,43 @@ TEST_F(YearMonthDialogTest, ShowsTheDisplayedMonthAndStepsWithinItsArrows)
     QTest::keyClick(year, Qt::Key_Return);
     EXPECT_EQ(FocusName(Dialog()), QStringLiteral("ComboBox1"));
     EXPECT_TRUE(Dialog()->isVisible());
-    EXPECT_EQ(Main().DisplayedMonth().year, 2050);
+    EXPECT_EQ(session.DisplayedMonth().year(), std::chrono::year{2050});
 }
 
 class OptionsDialogTest : public DialogsTest {
 protected:
-    QWidget* Dialog() { return All().opForm; }
+    QWidget* Dialog() { return &dialog_; }
     RadioGroup* Options() { return Find<RadioGroup>(Dialog(), "RadioGroup1"); }
+    void OpenOptions() { dialog_.ShowOrRaise(); }
+
+private:
+    OptionsDialog& dialog_ = Make<OptionsDialog>();
 };
 
 TEST_F(OptionsDialogTest, OkWritesTheModeAtOnceAndCancelKeepsIt)
 {
-    Start();
-    TriggerMenu(QStringLiteral("オプション(&O)..."));
+    OpenOptions();
     EXPECT_EQ(Options()->ItemIndex(), 0);
     Choose(Options(), 1);
     Click(Dialog(), "Button1");
     EXPECT_FALSE(Dialog()->isVisible());
-    EXPECT_EQ(Main().DoubleClickMode(), 1);
+    EXPECT_EQ(session.DoubleClickMode(), 1);
     EXPECT_EQ(storage::ReadSettingInt(dir, "Setting", "DDC", -1), 1);
 
-    TriggerMenu(QStringLiteral("オプション(&O)..."));
+    OpenOptions();
     EXPECT_EQ(Options()->ItemIndex(), 1);
     Choose(Options(), 0);
     Click(Dialog(), "Button2");
-    EXPECT_EQ(Main().DoubleClickMode(), 1);
+    EXPECT_EQ(session.DoubleClickMode(), 1);
     EXPECT_EQ(storage::ReadSettingInt(dir, "Setting", "DDC", -1), 1);
-    TriggerMenu(QStringLiteral("オプション(&O)..."));
+    OpenOptions();
     EXPECT_EQ(Options()->ItemIndex(), 1);
 }
 
 TEST_F(OptionsDialogTest, AHandEditedModeShowsAsFlipping)
 {
-    storage::WriteSettingInt(dir, "Setting", "DDC", 7);
-    Start();
-    TriggerMenu(QStringLiteral("オプション(&O)..."));
+    session.SetDoubleClickMode(7);  // as a hand-edited settings file gives it
+    OpenOptions();
     EXPECT_EQ(Options()->ItemIndex(), 1);
     Click(Dialog(), "Button1");
     EXPECT_EQ(storage::ReadSettingInt(dir, "Setting", "DDC", -1), 1);
@@ -163,8 +164,8 @@ class AboutBoxTest : public DialogsTest {};
 
 TEST_F(AboutBoxTest, FitsItsWidthsToTheCopyrightLine)
 {
-    Start();
-    QWidget* about = All().aboutBox;
+    AboutDialog& box = Make<AboutDialog>();
+    QWidget* about = &box;
     auto* copyright = Find<QLabel>(about, "Copyright");
     auto* version = Find<QLabel>(about, "Version");
     auto* panel = Find<QFrame>(about, "Panel1");
@@ -176,7 +177,7 @@ TEST_F(AboutBoxTest, FitsItsWidthsToTheCopyrightLine)
 
     copyright->resize(200, copyright->height());
     version->resize(86, version->height());
-    All().aboutBox->FitToCopyright();
+    box.FitToCopyright();
     EXPECT_EQ(about->width(), 240);
     EXPECT_EQ(panel->width(), 220);
     EXPECT_EQ(version->x(), 124);
@@ -184,10 +185,10 @@ TEST_F(AboutBoxTest, FitsItsWidthsToTheCopyrightLine)
     EXPECT_EQ(about->height(), 175);
 
     copyright->resize(201, copyright->height());
-    All().aboutBox->FitToCopyright();
+    box.FitToCopyright();
     EXPECT_EQ(ok->x(), 76);
 
-    TriggerMenu(QStringLiteral("バージョン情報(&A)..."));
+    box.ShowOrRaise();
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(FocusName(about), QStringLiteral("OKButton"));
     Click(about, "OKButton");

@@ -1,15 +1,13 @@
-// Editing usage on the calendar: the usage input dialog, the double-click and the pop-up item.
+// The usage input dialog: the days it stores and the marks it sets on the calendar.
 
 #include <cerrno>
 #include <optional>
 
+#include "dialogs_fixture.h"
 #include "storage/settings.h"
 #include "storage/usage_days.h"
-#include "dialogs_fixture.h"
-#include "ui/dialogs/hif.h"
-#include "ui/dialogs/opf.h"
 #include "ui/dialogs/radio_group.h"
-#include "ui/main/str_col_grid.h"
+#include "ui/dialogs/usage_input_dialog.h"
 
 namespace velmo::ui::test {
 namespace {
@@ -22,14 +20,8 @@ constexpr int Live = 0;
 
 class UsageInputTest : public DialogsTest {
 protected:
-    QWidget* Dialog() { return All().hInputForm; }
+    QWidget* Dialog() { return &All().UsageInput(); }
     RadioGroup* Group(const char* name) { return Find<RadioGroup>(Dialog(), name); }
-
-    void ShowMonth(int year, int month)
-    {
-        Main().SetDisplayedMonth({year, month});
-        Main().RedrawCalendar();
-    }
 
     void SetRestDays(bool sunday, bool saturday)
     {
@@ -39,19 +31,12 @@ protected:
     // Through the main menu, in range mode.
     void StoreRange(QDate first, QDate second, bool travel)
     {
-        TriggerMenu(QStringLiteral("使用区分入力(&I)..."));
+        All().OpenUsageInputForToday();
         Choose(Group("RadioGroup2"), 1);
         Find<QDateEdit>(Dialog(), "DateTimePicker1")->setDate(first);
         Find<QDateEdit>(Dialog(), "DateTimePicker2")->setDate(second);
         Choose(Group("RadioGroup1"), travel ? 1 : 0);
         Click(Dialog(), "Button1");
-    }
-
-    void ChooseFlipMode()
-    {
-        TriggerMenu(QStringLiteral("オプション(&O)..."));
-        Choose(Find<RadioGroup>(All().opForm, "RadioGroup1"), 1);
-        Click(All().opForm, "Button1");
     }
 };
 
@@ -60,9 +45,12 @@ TEST_F(UsageInputTest, RangeOverAWeekendStoresOnlyWhatDepartsFromTheDefault)
     SetRestDays(true, true);
     Start();
     ShowMonth(2026, 1);
+    int announced = 0;
+    QObject::connect(&session, &Session::TravelDaysChanged, [&] { ++announced; });
     const int monday = Serial(2026, 1, 5);
     StoreRange(QDate(2026, 1, 5), QDate(2026, 1, 11), true);
     EXPECT_FALSE(Dialog()->isVisible());
+    EXPECT_EQ(announced, 1);
     EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, monday + 5, 2}, {Live, monday + 6, 2}}));
     EXPECT_EQ(MarkOf(10), QString());
     EXPECT_EQ(MarkOf(11), QString());
@@ -163,95 +151,19 @@ TEST_F(UsageInputTest, PrefillFollowsTheLiveRecordOrTheDefault)
     storage::ToggleUsage(dir, sunday);  // only a deleted record left
     Start();
 
-    All().hInputForm->OpenForDay(monday);
+    All().OpenUsageInputForDay(monday);
     EXPECT_EQ(Group("RadioGroup1")->ItemIndex(), 0);
     Click(Dialog(), "Button2");
-    All().hInputForm->OpenForDay(sunday);
+    All().OpenUsageInputForDay(sunday);
     EXPECT_EQ(Group("RadioGroup1")->ItemIndex(), 0);
     Click(Dialog(), "Button2");
-    All().hInputForm->OpenForDay(monday + days{1});
+    All().OpenUsageInputForDay(monday + days{1});
     EXPECT_EQ(Group("RadioGroup1")->ItemIndex(), 1);
 
     const std::string before = Bytes("Day.dat");
     Choose(Group("RadioGroup1"), 0);
     Click(Dialog(), "Button2");
     EXPECT_EQ(Bytes("Day.dat"), before);
-}
-
-TEST_F(UsageInputTest, TheCalendarOpensTheDialogForItsDayInIndividualMode)
-{
-    Start();
-    ShowMonth(2026, 1);
-    TriggerMenu(QStringLiteral("使用区分入力(&I)..."));
-    Choose(Group("RadioGroup2"), 1);
-    EXPECT_TRUE(Find<QDateEdit>(Dialog(), "DateTimePicker2")->isVisible());
-    EXPECT_EQ(Find<QDateEdit>(Dialog(), "DateTimePicker1")->date(), QDate::currentDate());
-    Click(Dialog(), "Button2");
-
-    DoubleClickDay(15, true);
-    EXPECT_TRUE(Dialog()->isVisible());
-    EXPECT_EQ(Group("RadioGroup2")->ItemIndex(), 0);
-    EXPECT_FALSE(Find<QDateEdit>(Dialog(), "DateTimePicker2")->isVisible());
-    EXPECT_EQ(Find<QDateEdit>(Dialog(), "DateTimePicker1")->date(), QDate(2026, 1, 15));
-    Choose(Group("RadioGroup1"), 0);
-    Click(Dialog(), "Button1");
-    EXPECT_EQ(MarkOf(15), Mark);
-    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, Serial(2026, 1, 15), 0}}));
-}
-
-TEST_F(UsageInputTest, FlipModeTogglesTheDayOnEachDoubleClick)
-{
-    SetRestDays(true, false);
-    Start();
-    ChooseFlipMode();
-    ShowMonth(2026, 1);
-    const int day = Serial(2026, 1, 6);
-
-    DoubleClickDay(6, false);
-    EXPECT_EQ(MarkOf(6), Mark);
-    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, day, 0}}));
-    DoubleClickDay(6, true);
-    EXPECT_EQ(MarkOf(6), QString());
-    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Deleted, day, 0}}));
-    DoubleClickDay(6, false);
-    EXPECT_EQ(MarkOf(6), Mark);
-    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Deleted, day, 0}, {Live, day, 0}}));
-
-    DoubleClickDay(4, false);  // a rest-day Sunday
-    EXPECT_EQ(MarkOf(4), QString());
-    EXPECT_EQ(UsageEntries().back(), (UsageEntry{Live, Serial(2026, 1, 4), 2}));
-    EXPECT_FALSE(Dialog()->isVisible());
-}
-
-TEST_F(UsageInputTest, ThePopupItemActsOnTheTopLeftCellOfTheSelection)
-{
-    struct Case {
-        const char* title;
-        GridRect selection;
-        std::optional<QDate> opened;
-    };
-    // January 2026 begins on a Thursday (column 4) and ends in row 9, column 6.
-    const Case cases[] = {
-        {"weekday row", {4, 0, 6, 2}, std::nullopt},
-        {"empty cell before the 1st", {0, 1, 6, 4}, std::nullopt},
-        {"cell after the 31st", {0, 11, 0, 12}, std::nullopt},
-        {"mark cell of the 1st", {4, 2, 6, 5}, QDate(2026, 1, 1)},
-        {"day-number cell of the 31st", {6, 9, 6, 9}, QDate(2026, 1, 31)},
-    };
-    Start();
-    ShowMonth(2026, 1);
-    QAction* item = Find<QAction>(&Main(), "UsageInputPopupItem");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
-        Grid()->SetSelection(c.selection);
-        item->trigger();
-        EXPECT_EQ(Dialog()->isVisible(), c.opened.has_value());
-        if (c.opened) {
-            EXPECT_EQ(Find<QDateEdit>(Dialog(), "DateTimePicker1")->date(), *c.opened);
-        }
-        Click(Dialog(), "Button2");
-    }
-    EXPECT_TRUE(recorder.Messages().empty());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -13,13 +12,17 @@
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "support/temp_dir.h"
 #include "support/window_test.h"
-#include "ui/main/mainform.h"
+#include "ui/common/session.h"
+#include "ui/main/calendar_grid.h"
+#include "ui/main/main_window.h"
 #include "ui/main/month_layout.h"
-#include "ui/main/str_col_grid.h"
 
 namespace velmo::ui {
 namespace {
+
+using testing::Month;
 
 const QString Mark = QStringLiteral("×");
 const QColor Black(0, 0, 0);
@@ -39,19 +42,19 @@ struct DayCell {
 
 class CalendarTest : public ::testing::Test {
 protected:
-    std::filesystem::path Dir() const { return dir_.path().toStdString(); }
+    std::filesystem::path Dir() const { return dir_.Path(); }
 
     void SetUp() override
     {
-        form_ = std::make_unique<TMainform>(Dir());
+        form_ = std::make_unique<MainWindow>(session_);
         form_->show();
-        grid_ = form_->findChild<TStrColGrid*>(QStringLiteral("StrColGrid1"));
+        grid_ = form_->findChild<CalendarGrid*>(QStringLiteral("StrColGrid1"));
         ASSERT_NE(grid_, nullptr);
     }
     void Show(int year, int month)
     {
-        form_->SetDisplayedMonth({year, month});
-        form_->RedrawCalendar();
+        session_.SetDisplayedMonth(testing::Month(year, month));
+        session_.RedrawCalendar();
     }
     void SetRestDays(std::initializer_list<int> keys)
     {
@@ -62,7 +65,7 @@ protected:
     }
     DayCell CellOf(int day) const
     {
-        const auto cell = form_->Layout().dayToCell[day];
+        const auto cell = grid_->Layout().dayToCell[day];
         return {cell.column, cell.row - 1};
     }
     QString MarkOf(int day) const { return grid_->Cell(CellOf(day).column, CellOf(day).row + 1); }
@@ -86,9 +89,10 @@ protected:
     }
     QString Caption() const { return form_->findChild<QPushButton*>(QStringLiteral("Button1"))->text(); }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<TMainform> form_;
-    TStrColGrid* grid_ = nullptr;
+    testing::TempDir dir_;
+    Session session_{dir_.Path()};
+    std::unique_ptr<MainWindow> form_;
+    CalendarGrid* grid_ = nullptr;
 };
 
 TEST_F(CalendarTest, February2026StartsOnASundayAndFillsFourWeeks)
@@ -103,7 +107,7 @@ TEST_F(CalendarTest, February2026StartsOnASundayAndFillsFourWeeks)
     for (int row = 8; row <= 12; ++row)
         for (int column = 0; column < 7; ++column)
             EXPECT_EQ(grid_->Cell(column, row), QString()) << column << "," << row;
-    EXPECT_EQ(form_->Layout().cellToDay[5][0], 29);
+    EXPECT_EQ(grid_->Layout().cellToDay[5][0], 29);
     EXPECT_EQ(ColourOf(1), Red);
     EXPECT_EQ(ColourOf(7), Blue);
     EXPECT_EQ(ColourOf(11), Red);  // 建国記念の日, a Wednesday
@@ -120,7 +124,7 @@ TEST_F(CalendarTest, August2026StartsOnASaturdayAndRunsIntoTheSixthWeek)
     EXPECT_EQ(grid_->Cell(0, 11), QStringLiteral("30"));
     EXPECT_EQ(grid_->Cell(1, 11), QStringLiteral("31"));
     EXPECT_EQ(grid_->Cell(2, 11), QString());
-    EXPECT_EQ(form_->Layout().cellToDay[1][5], 0);
+    EXPECT_EQ(grid_->Layout().cellToDay[1][5], 0);
 }
 
 TEST_F(CalendarTest, January2026WithHolidaysAsRestDays)
@@ -137,7 +141,7 @@ TEST_F(CalendarTest, January2026WithHolidaysAsRestDays)
     EXPECT_EQ(MarkOf(13), QString());
 
     SetRestDays({1, 8});
-    form_->RedrawCalendar();
+    session_.RedrawCalendar();
     EXPECT_EQ(MarkOf(4), Mark);
     EXPECT_EQ(MarkOf(3), QString());
 }
@@ -182,8 +186,8 @@ TEST_F(CalendarTest, AnUnreadableUsageFileStopsTheRedrawAndKeepsTheMarksSoFar)
 {
     SetRestDays({1});
     storage::StoreSpecialDay(Dir(), 2, 10, "Anniversary");
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Day.dat")));
-    test::MessageRecorder messages;
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString((Dir() / "Day.dat").string())));
+    testing::MessageRecorder messages;
     Show(2026, 2);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].caption, QStringLiteral("Velmo"));
@@ -194,13 +198,14 @@ TEST_F(CalendarTest, AnUnreadableUsageFileStopsTheRedrawAndKeepsTheMarksSoFar)
 
 struct StepCase {
     const char* button;
-    YearMonth from;
-    YearMonth to;
+    std::chrono::year_month from;
+    std::chrono::year_month to;
 };
 
 void PrintTo(const StepCase& step, std::ostream* out)
 {
-    *out << step.button << " from " << step.from.year << "-" << step.from.month;
+    *out << step.button << " from " << static_cast<int>(step.from.year()) << "-"
+         << static_cast<unsigned>(step.from.month());
 }
 
 class NavigationTest : public CalendarTest, public ::testing::WithParamInterface<StepCase> {};
@@ -208,35 +213,37 @@ class NavigationTest : public CalendarTest, public ::testing::WithParamInterface
 TEST_P(NavigationTest, MovesTheCalendar)
 {
     const auto& param = GetParam();
-    Show(param.from.year, param.from.month);
+    session_.SetDisplayedMonth(param.from);
+    session_.RedrawCalendar();
     QTest::mouseClick(form_->findChild<QToolButton*>(QString::fromLatin1(param.button)), Qt::LeftButton);
-    EXPECT_EQ(form_->DisplayedMonth(), param.to);
+    EXPECT_EQ(session_.DisplayedMonth(), param.to);
     EXPECT_EQ(Caption(), YearMonthCaption(param.to));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, NavigationTest,
-                         ::testing::Values(StepCase{"SpeedButton2", {2026, 1}, {2025, 12}},
-                                           StepCase{"SpeedButton4", {2025, 12}, {2026, 1}},
-                                           StepCase{"SpeedButton4", {2026, 3}, {2026, 4}},
-                                           StepCase{"SpeedButton1", {2026, 3}, {2025, 3}},
-                                           StepCase{"SpeedButton5", {2026, 3}, {2027, 3}},
-                                           StepCase{"SpeedButton3", {1990, 7}, TodaysMonth()},
+                         ::testing::Values(StepCase{"SpeedButton2", Month(2026, 1), Month(2025, 12)},
+                                           StepCase{"SpeedButton4", Month(2025, 12), Month(2026, 1)},
+                                           StepCase{"SpeedButton4", Month(2026, 3), Month(2026, 4)},
+                                           StepCase{"SpeedButton1", Month(2026, 3), Month(2025, 3)},
+                                           StepCase{"SpeedButton5", Month(2026, 3), Month(2027, 3)},
+                                           StepCase{"SpeedButton3", Month(1990, 7), TodaysMonth()},
                                            // Beyond the years 1-9999 the buttons do nothing.
-                                           StepCase{"SpeedButton2", {1, 1}, {1, 1}},
-                                           StepCase{"SpeedButton1", {1, 12}, {1, 12}},
-                                           StepCase{"SpeedButton4", {9999, 12}, {9999, 12}},
-                                           StepCase{"SpeedButton5", {9999, 1}, {9999, 1}}),
+                                           StepCase{"SpeedButton2", Month(1, 1), Month(1, 1)},
+                                           StepCase{"SpeedButton1", Month(1, 12), Month(1, 12)},
+                                           StepCase{"SpeedButton4", Month(9999, 12), Month(9999, 12)},
+                                           StepCase{"SpeedButton5", Month(9999, 1), Month(9999, 1)}),
                          [](const auto& info) {
-                             return std::string(info.param.button) + "From" + std::to_string(info.param.from.year) + "_"
-                                    + std::to_string(info.param.from.month);
+                             return std::string(info.param.button) + "From"
+                                    + std::to_string(static_cast<int>(info.param.from.year())) + "_"
+                                    + std::to_string(static_cast<unsigned>(info.param.from.month()));
                          });
 
 TEST_F(CalendarTest, AMonthTheCalendarCannotShowIsRefused)
 {
     Show(2026, 3);
-    for (YearMonth month : {YearMonth{2026, 13}, YearMonth{2026, 0}, YearMonth{0, 5}, YearMonth{10000, 1}}) {
-        form_->SetDisplayedMonth(month);
-        EXPECT_EQ(form_->DisplayedMonth(), (YearMonth{2026, 3}));
+    for (const auto month : {Month(2026, 13), Month(2026, 0), Month(0, 5), Month(10000, 1)}) {
+        session_.SetDisplayedMonth(month);
+        EXPECT_EQ(session_.DisplayedMonth(), Month(2026, 3));
     }
 }
 
@@ -281,7 +288,7 @@ TEST_F(CalendarTest, HintsFollowThePointer)
     }
     moveOver(grid_->viewport());
     EXPECT_EQ(StatusPanel(1), QStringLiteral("ダブルクリックすると使用区分ダイアログが開きます。"));
-    form_->SetDoubleClickMode(1);
+    session_.SetDoubleClickMode(1);
     moveOver(grid_->viewport());
     EXPECT_EQ(StatusPanel(1), QStringLiteral("ダブルクリックすると使用区分を変更します。"));
 
@@ -294,7 +301,7 @@ TEST_F(CalendarTest, HintsFollowThePointer)
 
 TEST_F(CalendarTest, ADoubleClickInFlipModeFlipsTheDayAndItsMark)
 {
-    form_->SetDoubleClickMode(1);
+    session_.SetDoubleClickMode(1);
     Show(2026, 2);
     DoubleClickCell(CellOf(10).column, CellOf(10).row);
     EXPECT_EQ(MarkOf(10), Mark);
@@ -302,7 +309,7 @@ TEST_F(CalendarTest, ADoubleClickInFlipModeFlipsTheDayAndItsMark)
     DoubleClickCell(CellOf(10).column, CellOf(10).row + 1);  // the mark cell selects the same day
     EXPECT_EQ(MarkOf(10), QString());
     EXPECT_FALSE(storage::FindUsageRecord(Dir(), Date(2026, 2, 10)).has_value());
-    form_->RedrawCalendar();
+    session_.RedrawCalendar();
     EXPECT_EQ(MarkOf(10), QString());
 
     DoubleClickCell(3, 0);   // the weekday row
@@ -313,12 +320,12 @@ TEST_F(CalendarTest, ADoubleClickInFlipModeFlipsTheDayAndItsMark)
 TEST_F(CalendarTest, SetUsageMarkChangesOnlyTheDaysCell)
 {
     Show(2026, 2);
-    form_->SetUsageMark(10, true);
+    grid_->SetUsageMark(10, true);
     EXPECT_EQ(MarkOf(10), Mark);
-    form_->SetUsageMark(10, false);
+    grid_->SetUsageMark(10, false);
     EXPECT_EQ(MarkOf(10), QString());
-    form_->SetUsageMark(0, true);
-    form_->SetUsageMark(32, true);
+    grid_->SetUsageMark(0, true);
+    grid_->SetUsageMark(32, true);
     for (int column = 0; column < 7; ++column)
         EXPECT_EQ(grid_->Cell(column, 0).size(), 1);
 }

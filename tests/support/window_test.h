@@ -1,20 +1,28 @@
 #pragma once
 // What window tests share: one QApplication for the whole test program (including this header is
-// enough), and a recorder that stands in for every message box, so that no test ever blocks on one.
+// enough), a recorder that stands in for every message box, so that no test ever blocks on one, and
+// the clicks and keys of a user on controls found by their designed names.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
+#include <QTest>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <vector>
 
 #include "ui/common/design_font.h"
 #include "ui/common/message_box.h"
+#include "ui/dialogs/radio_group.h"
 
-namespace velmo::test {
+namespace velmo::testing {
 
 // Makes the test program's application before the first test and destroys it after the last, so
 // that Qt and the font configuration tidy up. Offscreen unless a platform is chosen.
@@ -85,7 +93,53 @@ private:
     std::deque<QMessageBox::StandardButton> answers_;
 };
 
-}  // namespace velmo::test
+// Returns: the child of `parent` named `name`; a failure when there is none.
+template <class T>
+T* Find(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+inline void Click(QWidget* parent, const char* button)
+{
+    QTest::mouseClick(Find<QPushButton>(parent, button), Qt::LeftButton);
+}
+
+// Clicks the item's round button, the part of it that answers clicks.
+inline void Choose(ui::RadioGroup* group, int index)
+{
+    QRadioButton* item = group->Item(index);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+}
+
+// Types into the edit field or the editable combo box named `edit`.
+inline void SetText(QWidget* parent, const char* edit, const QString& text)
+{
+    if (auto* line = parent->findChild<QLineEdit*>(QString::fromLatin1(edit)))
+        line->setText(text);
+    else
+        Find<QComboBox>(parent, edit)->setEditText(text);
+}
+
+// Returns: the designed name of the control that has the focus in `window`.
+inline QString FocusName(QWidget* window)
+{
+    QWidget* focus = window->focusWidget();
+    // An editable combo box hands its focus to its own line edit.
+    while (focus && focus->objectName().isEmpty())
+        focus = focus->parentWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+// Returns: the month `year`/`month`.
+inline std::chrono::year_month Month(int year, int month)
+{
+    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)};
+}
+
+}  // namespace velmo::testing
 
 // Readable QString in test failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)

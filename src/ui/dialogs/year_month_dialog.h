@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "ui/dialogs/dialog_base.h"
+#include "ui/dialogs/velmo_dialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -16,24 +16,27 @@ class UpDown;
 // Returns: the year meant by a typed one: 0-69 are 2000-2069, 70-99 are 1970-1999, the rest stand.
 int ExpandTwoDigitYear(int year);
 
-class Tnengetuform : public VelmoDialog {
+class YearMonthDialog : public VelmoDialog {
     Q_OBJECT
 public:
-    explicit Tnengetuform(TMainform& mainform);
+    YearMonthDialog(Session& session, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Button1Click();
+    void SetUpControls();
+    void ShowTypedMonth();
     std::optional<int> CheckedYear();
     std::optional<int> CheckedMonth();
 
-    QLineEdit* Edit1;
-    UpDown* UpDown1;
-    QComboBox* ComboBox1;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    struct Controls {
+        QLineEdit* year = nullptr;
+        UpDown* yearArrows = nullptr;
+        QComboBox* month = nullptr;
+        QPushButton* ok = nullptr;
+        QPushButton* cancel = nullptr;
+    } ui_;
 };
 
 }  // namespace velmo::ui

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "ui/dialogs/dialog_base.h"
+#include "ui/dialogs/velmo_dialog.h"
 
 class QDate;
 class QDateEdit;
@@ -14,39 +14,42 @@ namespace velmo::ui {
 
 class RadioGroup;
 
-// Input modes, the indexes of RadioGroup2.
-inline constexpr int IndividualInput = 0;
-inline constexpr int RangeInput = 1;
-
-class THInputForm : public VelmoDialog {
+class UsageInputDialog : public VelmoDialog {
     Q_OBJECT
 public:
-    explicit THInputForm(TMainform& mainform);
+    // The items of the input-mode choice, in their order.
+    enum class InputMode { Individual, Range };
+
+    UsageInputDialog(Session& session, QWidget* parent);
 
     // For a day chosen on the calendar: individual input of that day.
     void OpenForDay(std::chrono::sys_days day);
     // From the main menu: today, in the input mode last used.
     void OpenForToday();
 
-    void SetInputMode(int mode);
+    void SetInputMode(InputMode mode);
     void SetDates(std::chrono::sys_days first, std::chrono::sys_days second);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ApplyInputMode(int mode);
+    void SetUpControls();
+    InputMode CurrentInputMode() const;
+    void ShowRangeFields(bool range);
     void PrefillUsage();
-    void Button1Click();
+    void StoreUsage();
     void MarkStoredDays(std::chrono::sys_days first, std::chrono::sys_days storedThrough, bool travel);
 
-    RadioGroup* RadioGroup2;
-    QDateEdit* DateTimePicker1;
-    QLabel* Label2;
-    QDateEdit* DateTimePicker2;
-    RadioGroup* RadioGroup1;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    struct Controls {
+        RadioGroup* inputMode = nullptr;
+        QDateEdit* firstDate = nullptr;
+        QLabel* rangeDash = nullptr;
+        QDateEdit* lastDate = nullptr;
+        RadioGroup* usage = nullptr;
+        QPushButton* ok = nullptr;
+        QPushButton* cancel = nullptr;
+    } ui_;
 };
 
 }  // namespace velmo::ui

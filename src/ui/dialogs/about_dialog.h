@@ -1,7 +1,7 @@
 #pragma once
 // The About box: the program's icon, name, version and copyright line.
 
-#include "ui/dialogs/dialog_base.h"
+#include "ui/dialogs/velmo_dialog.h"
 
 class QFrame;
 class QLabel;
@@ -13,10 +13,10 @@ namespace velmo::ui {
 // difference rounded to the even neighbour.
 int CentredLeft(int windowWidth, int itemWidth);
 
-class TAboutBox : public VelmoDialog {
+class AboutDialog : public VelmoDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(TMainform& mainform);
+    AboutDialog(Session& session, QWidget* parent);
 
     // Sizes the window and the panel to the copyright line, then centres the OK button and
     // right-aligns the version.
@@ -26,12 +26,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QFrame* Panel1;
-    QLabel* ProgramIcon;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Copyright;
-    QPushButton* OKButton;
+    void SetUpControls();
+
+    struct Controls {
+        QFrame* panel = nullptr;
+        QLabel* icon = nullptr;
+        QLabel* productName = nullptr;
+        QLabel* version = nullptr;
+        QLabel* copyright = nullptr;
+        QPushButton* ok = nullptr;
+    } ui_;
 };
 
 }  // namespace velmo::ui

@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -21,24 +20,26 @@
 #include "planner/comparison.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
+#include "support/temp_dir.h"
 #include "support/window_test.h"
-#include "ui/dialogs/create_dialogs.h"
-#include "ui/main/mainform.h"
+#include "ui/common/session.h"
+#include "ui/dialogs/dialog_set.h"
+#include "ui/main/calendar_grid.h"
+#include "ui/main/main_window.h"
 #include "ui/main/month_layout.h"
-#include "ui/main/str_col_grid.h"
 
 namespace velmo::ui {
 namespace {
 
-using test::MessageRecorder;
+using testing::MessageRecorder;
 
-class MainformTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
-    std::filesystem::path Dir() const { return dir_.path().toStdString(); }
+    std::filesystem::path Dir() const { return dir_.Path(); }
 
-    TMainform& Open()
+    MainWindow& Start()
     {
-        form_ = std::make_unique<TMainform>(Dir());
+        form_ = std::make_unique<MainWindow>(session_);
         form_->show();
         return *form_;
     }
@@ -46,9 +47,10 @@ protected:
     QStringList CloseAndReadSettings()
     {
         form_.reset();
-        QFile file(dir_.filePath(QStringLiteral("Velmo.ini")));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromLatin1(file.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_TRUE(dir_.Exists("Velmo.ini"));
+        return QString::fromStdString(dir_.Bytes("Velmo.ini"))
+            .remove(QLatin1Char('\r'))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     void WriteSetting(const char* section, const char* key, const std::string& value)
     {
@@ -74,20 +76,22 @@ protected:
         return widget;
     }
     QString RouteField() const { return Find<QLineEdit>("Edit1")->text(); }
+    QString FilePath(const char* name) const { return QString::fromStdString((dir_.Path() / name).string()); }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<TMainform> form_;
+    testing::TempDir dir_;
+    Session session_{dir_.Path()};
+    std::unique_ptr<MainWindow> form_;
 };
 
-TEST_F(MainformTest, FirstStartInAnEmptyDirectory)
+TEST_F(MainWindowTest, FirstStartInAnEmptyDirectory)
 {
-    TMainform& form = Open();
+    MainWindow& form = Start();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Velmo"));
     EXPECT_EQ(form.frameGeometry(), QRect(0, 0, 640, 460));
     EXPECT_EQ(RouteField(), QString());
-    EXPECT_EQ(form.CurrentRoute(), -1);
-    EXPECT_EQ(form.DoubleClickMode(), 0);
-    EXPECT_EQ(form.DisplayedMonth(), TodaysMonth());
+    EXPECT_EQ(session_.CurrentRoute(), -1);
+    EXPECT_EQ(session_.DoubleClickMode(), 0);
+    EXPECT_EQ(session_.DisplayedMonth(), TodaysMonth());
     EXPECT_EQ(Find<QPushButton>("Button1")->text(), YearMonthCaption(TodaysMonth()));
     EXPECT_EQ(Find<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
 
@@ -95,16 +99,16 @@ TEST_F(MainformTest, FirstStartInAnEmptyDirectory)
                                                    "Width=640", "Height=460", "[Setting]", "Kukan=-1", "DDC=0"}));
 }
 
-TEST_F(MainformTest, RestoresTheWindowAndTheDoubleClickModeFromTheSettings)
+TEST_F(MainWindowTest, RestoresTheWindowAndTheDoubleClickModeFromTheSettings)
 {
     WriteSetting("Location", "Top", "30");
     WriteSetting("Location", "Left", "20");
     WriteSetting("Location", "Width", "0x2BC");  // 700
     WriteSetting("Location", "Height", "500");
     WriteSetting("Setting", "DDC", "1");
-    TMainform& form = Open();
+    MainWindow& form = Start();
     EXPECT_EQ(form.frameGeometry(), QRect(20, 30, 700, 500));
-    EXPECT_EQ(form.DoubleClickMode(), 1);
+    EXPECT_EQ(session_.DoubleClickMode(), 1);
 
     form.move(40, 50);
     const QStringList lines = CloseAndReadSettings();
@@ -113,11 +117,11 @@ TEST_F(MainformTest, RestoresTheWindowAndTheDoubleClickModeFromTheSettings)
         << lines.join(' ').toStdString();
 }
 
-TEST_F(MainformTest, NoSizeFromTheSettingsMakesTheWindowSmallerThanItsMinimumOrLargerThanTheScreen)
+TEST_F(MainWindowTest, NoSizeFromTheSettingsMakesTheWindowSmallerThanItsMinimumOrLargerThanTheScreen)
 {
     WriteSetting("Location", "Width", "-5");
     WriteSetting("Location", "Height", "2000000000");
-    TMainform& form = Open();
+    MainWindow& form = Start();
     EXPECT_EQ(form.frameGeometry().width(), 410);
     EXPECT_LE(form.frameGeometry().height(), form.screen()->availableVirtualSize().height());
 }
@@ -135,7 +139,7 @@ void PrintTo(const KukanCase& kukan, std::ostream* out)
     *out << "Kukan=" << kukan.saved << " with " << kukan.routes << " routes";
 }
 
-class KukanTest : public MainformTest, public ::testing::WithParamInterface<KukanCase> {};
+class KukanTest : public MainWindowTest, public ::testing::WithParamInterface<KukanCase> {};
 
 TEST_P(KukanTest, PicksTheCurrentRoute)
 {
@@ -143,8 +147,8 @@ TEST_P(KukanTest, PicksTheCurrentRoute)
     WriteSetting("Setting", "Kukan", param.saved);
     for (int n = 0; n < param.routes; ++n)
         AddRoute("Route" + std::to_string(n));
-    TMainform& form = Open();
-    EXPECT_EQ(form.CurrentRoute(), param.shown);
+    Start();
+    EXPECT_EQ(session_.CurrentRoute(), param.shown);
     EXPECT_EQ(RouteField(), param.shown < 0 ? QString() : QStringLiteral("Route%1 (A-B)").arg(param.shown));
     EXPECT_TRUE(CloseAndReadSettings().contains(QString::fromLatin1(param.stored)));
 }
@@ -158,35 +162,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, KukanTest,
                                            KukanCase{"NoRouteFile", "2", 0, -1, "Kukan=-1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainformTest, ARouteWithoutSectionShowsOnlyItsName)
+TEST_F(MainWindowTest, ARouteWithoutSectionShowsOnlyItsName)
 {
     AddRoute("バス", "", "");
-    Open();
+    Start();
     EXPECT_EQ(RouteField(), QStringLiteral("バス"));
 }
 
-TEST_F(MainformTest, ARouteFileWithoutACompleteRecordHoldsNoRoute)
+TEST_F(MainWindowTest, ARouteFileWithoutACompleteRecordHoldsNoRoute)
 {
-    QFile file(dir_.filePath(QStringLiteral("Velmo.dat")));
+    QFile file(FilePath("Velmo.dat"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(100, '\0'));
     file.close();
     MessageRecorder messages;
-    TMainform& form = Open();
-    EXPECT_EQ(form.CurrentRoute(), -1);
-    EXPECT_EQ(form.DisplayedMonth(), TodaysMonth());
+    Start();
+    EXPECT_EQ(session_.CurrentRoute(), -1);
+    EXPECT_EQ(session_.DisplayedMonth(), TodaysMonth());
     EXPECT_TRUE(messages.Messages().empty()) << messages.Texts().join(' ').toStdString();
 }
 
 // Files that cannot be read are reported in the general error box; the window still opens on the
 // current month with the defaults, and the end of the program reports the settings file.
-TEST_F(MainformTest, UnreadableFilesAreReportedAndTheWindowStillOpens)
+TEST_F(MainWindowTest, UnreadableFilesAreReportedAndTheWindowStillOpens)
 {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Velmo.dat")));
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Velmo.ini")));
+    ASSERT_TRUE(QDir().mkdir(FilePath("Velmo.dat")));
+    ASSERT_TRUE(QDir().mkdir(FilePath("Velmo.ini")));
     MessageRecorder messages;
-    TMainform& form = Open();
-    EXPECT_EQ(form.DisplayedMonth(), TodaysMonth());
+    MainWindow& form = Start();
+    EXPECT_EQ(session_.DisplayedMonth(), TodaysMonth());
     EXPECT_EQ(form.frameGeometry(), QRect(0, 0, 640, 460));
     EXPECT_EQ(RouteField(), QString());
     ASSERT_FALSE(messages.Messages().empty());
@@ -200,10 +204,10 @@ TEST_F(MainformTest, UnreadableFilesAreReportedAndTheWindowStillOpens)
     EXPECT_TRUE(messages.Messages()[0].text.contains(QStringLiteral("Velmo.ini"))) << messages.Messages()[0].text.toStdString();
 }
 
-TEST_F(MainformTest, LaysTheControlsOutOnResize)
+TEST_F(MainWindowTest, LaysTheControlsOutOnResize)
 {
-    TMainform& form = Open();
-    auto* grid = Find<TStrColGrid>("StrColGrid1");
+    MainWindow& form = Start();
+    auto* grid = Find<CalendarGrid>("StrColGrid1");
     const QSize frame = form.frameGeometry().size() - form.size();
     // An outer width of 640 and a height of 420 below the menu bar make the grid 440 x 323.
     form.resize(640 - frame.width(), form.menuBar()->height() + 420);
@@ -226,10 +230,10 @@ TEST_F(MainformTest, LaysTheControlsOutOnResize)
     EXPECT_EQ(form.frameGeometry().size(), QSize(410, 440));
 }
 
-TEST_F(MainformTest, TheComparisonFillsTheReport)
+TEST_F(MainWindowTest, TheComparisonFillsTheReport)
 {
     AddRoute("Line");
-    TMainform& form = Open();
+    Start();
     QTest::mouseClick(Find<QPushButton>("Button2"), Qt::LeftButton);
 
     planner::Report expected;
@@ -241,12 +245,12 @@ TEST_F(MainformTest, TheComparisonFillsTheReport)
         lines << QString::fromStdString(line);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(Find<QPlainTextEdit>("Memo1")->toPlainText(), lines.join('\n'));
-    EXPECT_EQ(form.CurrentRoute(), 0);
+    EXPECT_EQ(session_.CurrentRoute(), 0);
 }
 
-TEST_F(MainformTest, TheComparisonWithoutARouteWarnsAndLeavesTheReport)
+TEST_F(MainWindowTest, TheComparisonWithoutARouteWarnsAndLeavesTheReport)
 {
-    Open();
+    Start();
     Find<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("earlier"));
     MessageRecorder messages;
     Find<QAction>("CompareItem")->trigger();
@@ -269,10 +273,10 @@ public slots:
     void Open(const QUrl& url) { opened << url; }
 };
 
-TEST_F(MainformTest, HelpOpensTheHelpFileOrWarnsWhenItIsMissing)
+TEST_F(MainWindowTest, HelpOpensTheHelpFileOrWarnsWhenItIsMissing)
 {
-    TMainform& form = Open();
-    const QString help = dir_.filePath(QStringLiteral("velmo.chm"));
+    MainWindow& form = Start();
+    const QString help = FilePath("velmo.chm");
     form.SetHelpFile(help);
     MessageRecorder messages;
     FileOpener opener;
@@ -289,9 +293,9 @@ TEST_F(MainformTest, HelpOpensTheHelpFileOrWarnsWhenItIsMissing)
     EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
 }
 
-TEST_F(MainformTest, TheMenusHoldTheirItemsInOrder)
+TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
 {
-    Open();
+    Start();
     QStringList captions;
     for (QAction* menu : form_->menuBar()->actions()) {
         captions << menu->text();
@@ -303,9 +307,9 @@ TEST_F(MainformTest, TheMenusHoldTheirItemsInOrder)
                                      "オプション(&O)...", "ヘルプ(&H)", "ヘルプ(&H)", "-", "バージョン情報(&A)..."}));
 }
 
-TEST_F(MainformTest, TabOrderRunsFromTheCalendarToTheRouteField)
+TEST_F(MainWindowTest, TabOrderRunsFromTheCalendarToTheRouteField)
 {
-    Open();
+    Start();
     const char* const order[] = {"StrColGrid1", "Button1", "DateTimePicker1", "Button2", "Memo1", "Button3", "Edit1"};
     QWidget* widget = Find<QWidget>(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -318,10 +322,10 @@ TEST_F(MainformTest, TabOrderRunsFromTheCalendarToTheRouteField)
 }
 
 // Before the dialogs exist the commands that open them do nothing.
-TEST_F(MainformTest, CommandsWithoutDialogsDoNothing)
+TEST_F(MainWindowTest, CommandsWithoutDialogsDoNothing)
 {
     AddRoute("Line");
-    Open();
+    Start();
     MessageRecorder messages;
     for (const char* item : {"RouteSelectionItem", "UsageInputItem", "RouteSettingsItem", "HolidaySettingsItem",
                              "OptionsItem", "AboutItem"})
@@ -341,13 +345,14 @@ void PrintTo(const CommandCase& command, std::ostream* out)
     *out << command.item;
 }
 
-class CommandTest : public MainformTest, public ::testing::WithParamInterface<CommandCase> {};
+class CommandTest : public MainWindowTest, public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(CommandTest, ShowsItsDialog)
 {
     AddRoute("Line");
-    TMainform& form = Open();
-    form.AttachDialogs(CreateDialogs(form));
+    MainWindow& form = Start();
+    DialogSet dialogs(session_, &form);
+    form.AttachDialogs(dialogs);
     if (std::string_view(GetParam().item) == "Button1")
         QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
     else
@@ -365,20 +370,20 @@ TEST_P(CommandTest, ShowsItsDialog)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandTest,
-    ::testing::Values(CommandCase{"RouteSelectionItem", "velmo::ui::TVelmoSetForm", QStringLiteral("定期利用区間の選択")},
-                      CommandCase{"RouteSettingsItem", "velmo::ui::TVelmoSetForm", QStringLiteral("定期情報の設定")},
-                      CommandCase{"UsageInputItem", "velmo::ui::THInputForm", {}},
-                      CommandCase{"HolidaySettingsItem", "velmo::ui::TSetForm", {}},
-                      CommandCase{"OptionsItem", "velmo::ui::TOpForm", {}},
-                      CommandCase{"AboutItem", "velmo::ui::TAboutBox", {}},
-                      CommandCase{"Button1", "velmo::ui::Tnengetuform", {}}),
+    ::testing::Values(CommandCase{"RouteSelectionItem", "velmo::ui::RouteListDialog", QStringLiteral("定期利用区間の選択")},
+                      CommandCase{"RouteSettingsItem", "velmo::ui::RouteListDialog", QStringLiteral("定期情報の設定")},
+                      CommandCase{"UsageInputItem", "velmo::ui::UsageInputDialog", {}},
+                      CommandCase{"HolidaySettingsItem", "velmo::ui::HolidaySettingsDialog", {}},
+                      CommandCase{"OptionsItem", "velmo::ui::OptionsDialog", {}},
+                      CommandCase{"AboutItem", "velmo::ui::AboutDialog", {}},
+                      CommandCase{"Button1", "velmo::ui::YearMonthDialog", {}}),
     [](const auto& info) { return std::string(info.param.item); });
 
-TEST_F(MainformTest, ExitClosesTheWindow)
+TEST_F(MainWindowTest, ExitClosesTheWindow)
 {
-    TMainform& form = Open();
+    MainWindow& form = Start();
     bool closed = false;
-    QObject::connect(&form, &TMainform::Closed, [&] { closed = true; });
+    QObject::connect(&form, &MainWindow::Closed, [&] { closed = true; });
     Find<QAction>("ExitItem")->trigger();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(form.isVisible());
@@ -387,4 +392,4 @@ TEST_F(MainformTest, ExitClosesTheWindow)
 }  // namespace
 }  // namespace velmo::ui
 
-#include "mainform_test.moc"
+#include "main_window_test.moc"

@@ -1,4 +1,4 @@
-#include "ui/main/str_col_grid.h"
+#include "ui/main/calendar_grid.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
+
+#include "ui/common/session.h"
 
 namespace velmo::ui {
 namespace {
@@ -32,8 +34,11 @@ protected:
 
 }  // namespace
 
-TStrColGrid::TStrColGrid(int columns, int rows, QWidget* parent) : QTableWidget(rows, columns, parent)
+CalendarGrid::CalendarGrid(Session& session, QWidget* parent)
+    : QTableWidget(CalendarRows, CalendarColumns, parent), session_(session)
 {
+    const int rows = CalendarRows;
+    const int columns = CalendarColumns;
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // Sizes are set by the owner; the headers would otherwise keep rows as tall as the font.
@@ -61,31 +66,34 @@ TStrColGrid::TStrColGrid(int columns, int rows, QWidget* parent) : QTableWidget(
             setItem(row, column, item);
         }
     }
-    if (rows > FixedRows && columns > 0)
-        setCurrentCell(FixedRows, 0);
+    setCurrentCell(FixedRows, 0);
+    WriteHeader();
+
+    connect(&session, &Session::CalendarRedrawRequested, this, &CalendarGrid::RedrawCalendar);
+    connect(&session, &Session::UsageMarkChanged, this, &CalendarGrid::SetUsageMark);
 }
 
-QTableWidgetItem& TStrColGrid::Item(int column, int row) const
+QTableWidgetItem& CalendarGrid::Item(int column, int row) const
 {
     return *item(row, column);
 }
 
-QString TStrColGrid::Cell(int column, int row) const
+QString CalendarGrid::Cell(int column, int row) const
 {
     return Item(column, row).text();
 }
 
-void TStrColGrid::SetCell(int column, int row, const QString& text)
+void CalendarGrid::SetCell(int column, int row, const QString& text)
 {
     Item(column, row).setText(text);
 }
 
-void TStrColGrid::SetAlignment(int column, int row, Qt::Alignment alignment)
+void CalendarGrid::SetAlignment(int column, int row, Qt::Alignment alignment)
 {
     Item(column, row).setTextAlignment(alignment);
 }
 
-std::optional<QColor> TStrColGrid::OwnCellColor(int column, int row) const
+std::optional<QColor> CalendarGrid::OwnCellColor(int column, int row) const
 {
     const QVariant color = Item(column, row).data(Qt::ForegroundRole);
     if (!color.isValid())
@@ -93,24 +101,24 @@ std::optional<QColor> TStrColGrid::OwnCellColor(int column, int row) const
     return color.value<QBrush>().color();
 }
 
-QColor TStrColGrid::CellColor(int column, int row) const
+QColor CalendarGrid::CellColor(int column, int row) const
 {
     return OwnCellColor(column, row).value_or(palette().color(QPalette::Text));
 }
 
-void TStrColGrid::SetCellColor(int column, int row, const QColor& color)
+void CalendarGrid::SetCellColor(int column, int row, const QColor& color)
 {
     Item(column, row).setForeground(color);
 }
 
-void TStrColGrid::SetFontSize(int points)
+void CalendarGrid::SetFontSize(int points)
 {
     QFont grid = font();
     grid.setPointSize(std::max(1, points));
     setFont(grid);
 }
 
-GridRect TStrColGrid::Selection() const
+GridRect CalendarGrid::Selection() const
 {
     const auto ranges = selectedRanges();
     if (!ranges.isEmpty()) {
@@ -122,19 +130,19 @@ GridRect TStrColGrid::Selection() const
     return {};
 }
 
-void TStrColGrid::SetSelection(const GridRect& rect)
+void CalendarGrid::SetSelection(const GridRect& rect)
 {
     clearSelection();
     setCurrentCell(rect.top, rect.left, QItemSelectionModel::NoUpdate);
     setRangeSelected(QTableWidgetSelectionRange(rect.top, rect.left, rect.bottom, rect.right), true);
 }
 
-void TStrColGrid::SetPopupMenu(QMenu* menu)
+void CalendarGrid::SetPopupMenu(QMenu* menu)
 {
     popupMenu_ = menu;
 }
 
-void TStrColGrid::mousePressEvent(QMouseEvent* event)
+void CalendarGrid::mousePressEvent(QMouseEvent* event)
 {
     // The header row and right clicks leave the selection alone.
     const bool onHeader = rowAt(event->position().toPoint().y()) < FixedRows;
@@ -145,42 +153,42 @@ void TStrColGrid::mousePressEvent(QMouseEvent* event)
     QTableWidget::mousePressEvent(event);
 }
 
-void TStrColGrid::mouseReleaseEvent(QMouseEvent* event)
+void CalendarGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
-        emit Click();
+        PickHoliday();
 }
 
-void TStrColGrid::mouseDoubleClickEvent(QMouseEvent* event)
+void CalendarGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
-        emit DblClick();
+        ActOnDoubleClick();
 }
 
-void TStrColGrid::mouseMoveEvent(QMouseEvent* event)
+void CalendarGrid::mouseMoveEvent(QMouseEvent* event)
 {
     QTableWidget::mouseMoveEvent(event);
-    emit MouseMove();
+    emit PointerMoved();
 }
 
-void TStrColGrid::keyPressEvent(QKeyEvent* event)
+void CalendarGrid::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex before = currentIndex();
     QTableWidget::keyPressEvent(event);
     if (currentIndex() != before)
-        emit Click();
+        PickHoliday();
 }
 
-void TStrColGrid::contextMenuEvent(QContextMenuEvent* event)
+void CalendarGrid::contextMenuEvent(QContextMenuEvent* event)
 {
     if (popupMenu_)
         popupMenu_->popup(event->globalPos());
     event->accept();
 }
 
-QModelIndex TStrColGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+QModelIndex CalendarGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
     return next.row() < FixedRows ? currentIndex() : next;

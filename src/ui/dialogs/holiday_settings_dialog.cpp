@@ -1,0 +1,168 @@
+#include "ui/dialogs/holiday_settings_dialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "storage/settings.h"
+#include "storage/special_days.h"
+#include "ui/common/error_report.h"
+#include "ui/common/message_box.h"
+#include "ui/common/session.h"
+
+namespace velmo::ui {
+namespace {
+
+// Where a special-day row keeps its date, beside the caption that shows it.
+constexpr int MonthRole = Qt::UserRole;
+constexpr int DayRole = Qt::UserRole + 1;
+
+QCheckBox* AddCheckBox(QWidget* parent, int number, const QString& caption, const QRect& bounds)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QStringLiteral("CheckBox%1").arg(number));
+    box->setGeometry(bounds);
+    return box;
+}
+
+QTreeWidget* AddSpecialDayList(QWidget* parent)
+{
+    auto* list = Named(new QTreeWidget(parent), "ListView1");
+    list->setGeometry(8, 16, 185, 137);
+    list->setColumnCount(2);
+    list->setHeaderLabels({QStringLiteral("日付"), QStringLiteral("休日名")});
+    list->header()->resizeSection(0, 100);
+    list->header()->resizeSection(1, 80);
+    list->header()->setSectionsMovable(false);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    return list;
+}
+
+}  // namespace
+
+HolidaySettingsDialog::HolidaySettingsDialog(Session& session, QWidget* parent)
+    : VelmoDialog(session, parent, QStringLiteral("休日設定"), QSize(321, 323))
+{
+    setObjectName(QStringLiteral("SetForm"));
+    SetUpControls();
+
+    ui_.specialDayMenu->addAction(QStringLiteral("追加(&A)"), this, &HolidaySettingsDialog::AddSpecialDayRequested);
+    ui_.specialDayMenu->addAction(QStringLiteral("修正(&E)"), this, &HolidaySettingsDialog::ChangeSpecialDay);
+    ui_.specialDayMenu->addAction(QStringLiteral("削除(&D)"), this, &HolidaySettingsDialog::RemoveSpecialDay);
+
+    connect(ui_.saveRestDays, &QPushButton::clicked, this, &HolidaySettingsDialog::SaveRestDays);
+    connect(ui_.close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.add, &QPushButton::clicked, this, &HolidaySettingsDialog::AddSpecialDayRequested);
+    connect(ui_.change, &QPushButton::clicked, this, &HolidaySettingsDialog::ChangeSpecialDay);
+    connect(ui_.remove, &QPushButton::clicked, this, &HolidaySettingsDialog::RemoveSpecialDay);
+    connect(ui_.specialDays, &QTreeWidget::itemDoubleClicked, this, &HolidaySettingsDialog::ChangeSpecialDay);
+    connect(ui_.specialDays, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        ui_.specialDayMenu->popup(ui_.specialDays->viewport()->mapToGlobal(at));
+    });
+
+    // Centred over the main window where start-up put it.
+    if (parent) {
+        const QRect main = parent->frameGeometry();
+        move(main.x() + (main.width() - width()) / 2, main.y() + (main.height() - height()) / 2);
+    }
+}
+
+void HolidaySettingsDialog::SetUpControls()
+{
+    ui_.weekdays = AddGroupBox(this, "GroupBox1", QStringLiteral("休日設定"), {8, 8, 297, 57});
+    const std::array<QString, 7> names = {QStringLiteral("日"), QStringLiteral("月"), QStringLiteral("火"),
+                                          QStringLiteral("水"), QStringLiteral("木"), QStringLiteral("金"),
+                                          QStringLiteral("土")};
+    const std::array<int, 7> widths = {33, 41, 41, 33, 41, 41, 33};
+    for (int i = 0; i < 7; ++i)
+        ui_.restDays[i] = AddCheckBox(ui_.weekdays, i + 1, names[i], {16 + 40 * i, 24, widths[i], 17});
+    ui_.restDays[7] = AddCheckBox(this, 8, QStringLiteral("祝日/振替休日も休日とする。"), {16, 80, 177, 17});
+    ui_.saveRestDays = AddButton(this, "Button1", QStringLiteral("曜日設定保存"), {208, 80, 91, 25});
+
+    ui_.specialDayGroup = AddGroupBox(this, "GroupBox2", QStringLiteral("特定日"), {8, 120, 297, 161});
+    ui_.specialDays = AddSpecialDayList(ui_.specialDayGroup);
+    ui_.add = AddButton(ui_.specialDayGroup, "Button3", QStringLiteral("追加"), {208, 16, 80, 25});
+    ui_.change = AddButton(ui_.specialDayGroup, "Button4", QStringLiteral("修正"), {208, 48, 80, 25});
+    ui_.remove = AddButton(ui_.specialDayGroup, "Button5", QStringLiteral("削除"), {208, 80, 80, 25});
+    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる"), {112, 288, 75, 25});
+    ui_.specialDayMenu = Named(new QMenu(this), "PopupMenu1");
+}
+
+void HolidaySettingsDialog::showEvent(QShowEvent* event)
+{
+    VelmoDialog::showEvent(event);
+    const auto flags = storage::ReadRestDayFlags(session_.DataDirectory());
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        ui_.restDays[i]->setChecked(flags[i]);
+    ReloadSpecialDays();
+}
+
+void HolidaySettingsDialog::ReloadSpecialDays()
+{
+    ui_.specialDays->clear();
+    RunReportingErrors(this, [&] {
+        for (const auto& special : storage::ReadSpecialDays(session_.DataDirectory())) {
+            auto* row = new QTreeWidgetItem(ui_.specialDays);
+            row->setText(0, QString::fromStdString(storage::MonthDayText(special.month, special.day)));
+            row->setText(1, QString::fromStdString(special.name));
+            row->setData(0, MonthRole, special.month);
+            row->setData(0, DayRole, special.day);
+        }
+    });
+    ui_.specialDays->clearSelection();
+}
+
+QTreeWidgetItem* HolidaySettingsDialog::SelectedRow() const
+{
+    const auto selected = ui_.specialDays->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void HolidaySettingsDialog::SaveRestDays()
+{
+    storage::RestDayFlags flags{};
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        flags[i] = ui_.restDays[i]->isChecked();
+    if (!RunReportingErrors(this, [&] { storage::WriteRestDayFlags(session_.DataDirectory(), flags); }))
+        return;
+    session_.RedrawCalendar();
+    session_.NotifyTravelDaysChanged();
+}
+
+void HolidaySettingsDialog::ChangeSpecialDay()
+{
+    const QTreeWidgetItem* row = SelectedRow();
+    if (!row) {
+        ShowWarning(this, QStringLiteral("修正する特定日を選択して下さい！"));
+        return;
+    }
+    emit ChangeSpecialDayRequested(row->data(0, MonthRole).toInt(), row->data(0, DayRole).toInt(), row->text(1));
+}
+
+void HolidaySettingsDialog::RemoveSpecialDay()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    if (!row) {
+        ShowWarning(this, QStringLiteral("削除する特定日を選択して下さい！"));
+        return;
+    }
+    if (!AskYesNo(this, row->text(0) + QStringLiteral("の特定日を削除してもよろしいですか？")))
+        return;
+    const int month = row->data(0, MonthRole).toInt();
+    const int day = row->data(0, DayRole).toInt();
+    if (!RunReportingErrors(this, [&] { storage::RemoveSpecialDay(session_.DataDirectory(), month, day); }))
+        return;
+    delete row;
+    if (month == static_cast<int>(static_cast<unsigned>(session_.DisplayedMonth().month())))
+        session_.RedrawCalendar();
+    session_.NotifyTravelDaysChanged();
+}
+
+}  // namespace velmo::ui

@@ -1,0 +1,55 @@
+#pragma once
+// The holiday settings dialog: the weekly rest days, the public-holiday switch and the list of
+// special days.
+
+#include <array>
+
+#include "ui/dialogs/velmo_dialog.h"
+
+class QCheckBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace velmo::ui {
+
+class HolidaySettingsDialog : public VelmoDialog {
+    Q_OBJECT
+public:
+    HolidaySettingsDialog(Session& session, QWidget* parent);
+
+    // Refills the special-day list from SpDay.dat.
+    void ReloadSpecialDays();
+
+signals:
+    void AddSpecialDayRequested();
+    // The chosen row's special day, to be changed.
+    void ChangeSpecialDayRequested(int month, int day, const QString& name);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetUpControls();
+    void SaveRestDays();
+    void ChangeSpecialDay();
+    void RemoveSpecialDay();
+    QTreeWidgetItem* SelectedRow() const;
+
+    struct Controls {
+        QGroupBox* weekdays = nullptr;
+        std::array<QCheckBox*, 8> restDays{};  // Sunday .. Saturday, then public holidays
+        QPushButton* saveRestDays = nullptr;
+        QGroupBox* specialDayGroup = nullptr;
+        QTreeWidget* specialDays = nullptr;
+        QMenu* specialDayMenu = nullptr;
+        QPushButton* add = nullptr;
+        QPushButton* change = nullptr;
+        QPushButton* remove = nullptr;
+        QPushButton* close = nullptr;
+    } ui_;
+};
+
+}  // namespace velmo::ui

@@ -1,0 +1,242 @@
+#include "ui/dialogs/route_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "storage/routes.h"
+#include "storage/text_field.h"
+#include "ui/common/error_report.h"
+#include "ui/common/int_edit.h"
+#include "ui/common/message_box.h"
+#include "ui/common/session.h"
+
+namespace velmo::ui {
+namespace {
+
+const QString AmountNotInteger = QStringLiteral("金額は整数で入力して下さい！");
+
+// An edit field with its caption to the left and its unit (if any) right after it.
+QLineEdit* AddField(QWidget* parent, const char* name, const QRect& bounds, int captionLeft,
+                    const QString& caption, const QString& unit = {})
+{
+    if (!caption.isEmpty())
+        AddLabel(parent, nullptr, caption, {captionLeft, bounds.y() + 4});
+    if (!unit.isEmpty())
+        AddLabel(parent, nullptr, unit, {bounds.right() + 5, bounds.y() + 4});
+    return AddEdit(parent, name, bounds);
+}
+
+QString ToText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string FromText(const QLineEdit* edit)
+{
+    return edit->text().toStdString();
+}
+
+}  // namespace
+
+RouteDialog::RouteDialog(Session& session, QWidget* parent)
+    : VelmoDialog(session, parent, QString(), QSize(394, 344))
+{
+    setObjectName(QStringLiteral("VelmoInputForm"));
+    SetMode(Mode::Add);
+    SetUpControls();
+    SetTabOrder({ui_.name, ui_.sectionStart, ui_.sectionEnd, ui_.fare, ui_.couponPrice, ui_.couponRides, ui_.pass1,
+                 ui_.pass3, ui_.pass6, ui_.prepaidPrice, ui_.prepaidValue, ui_.remarks, ui_.ok, ui_.cancel});
+    UseEnterAsTab();
+
+    connect(ui_.ok, &QPushButton::clicked, this, &RouteDialog::StoreEntry);
+    connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void RouteDialog::SetUpControls()
+{
+    const QString yen = QStringLiteral("円");
+    ui_.name = AddField(this, "Edit1", {56, 8, 329, 20}, 8, QStringLiteral("名　称"));
+    ui_.sectionStart = AddField(this, "Edit2", {56, 40, 100, 20}, 8, QStringLiteral("区　間"));
+    ui_.sectionEnd = AddField(this, "Edit3", {192, 40, 100, 20}, 168, QStringLiteral("－"));
+    ui_.fare = AddField(this, "Edit4", {56, 72, 97, 20}, 8, QStringLiteral("切符代"), yen);
+    ui_.couponPrice = AddField(this, "Edit9", {56, 104, 97, 20}, 8, QStringLiteral("回数券"), yen);
+    ui_.couponRides = AddField(this, "Edit10", {184, 104, 41, 20}, 0, {}, QStringLiteral("枚"));
+
+    ui_.passes = AddGroupBox(this, "GroupBox1", QStringLiteral("定期券"), {8, 136, 177, 121});
+    ui_.pass1 = AddField(ui_.passes, "Edit5", {50, 24, 100, 20}, 8, QStringLiteral("１ヶ月"), yen);
+    ui_.pass3 = AddField(ui_.passes, "Edit6", {50, 56, 100, 20}, 8, QStringLiteral("３ヶ月"), yen);
+    ui_.pass6 = AddField(ui_.passes, "Edit7", {50, 88, 100, 20}, 8, QStringLiteral("６ヶ月"), yen);
+
+    ui_.prepaid = AddGroupBox(this, "GroupBox2", QStringLiteral("プリペイドカード"), {192, 136, 193, 121});
+    ui_.prepaidPrice = AddField(ui_.prepaid, "Edit11", {64, 24, 97, 20}, 8, QStringLiteral("購入金額"), yen);
+    ui_.prepaidValue = AddField(ui_.prepaid, "Edit12", {64, 56, 97, 20}, 8, QStringLiteral("使用金額"), yen);
+
+    ui_.remarks = AddField(this, "Edit8", {64, 272, 313, 20}, 8, QStringLiteral("備　　　考"));
+    ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {80, 304, 129, 25});
+    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {248, 304, 129, 25});
+}
+
+void RouteDialog::SetMode(Mode mode)
+{
+    mode_ = mode;
+    setWindowTitle(mode == Mode::Add ? QStringLiteral("定期情報－追加") : QStringLiteral("定期情報－修正"));
+}
+
+void RouteDialog::OpenForAdd()
+{
+    SetMode(Mode::Add);
+    ShowOrRaise();
+}
+
+void RouteDialog::OpenForEdit(int record)
+{
+    editedRecord_ = record;
+    SetMode(Mode::Edit);
+    ShowOrRaise();
+}
+
+void RouteDialog::showEvent(QShowEvent* event)
+{
+    VelmoDialog::showEvent(event);
+    PlaceFromParent({50, 50});
+    if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName))
+        SetMode(Mode::Add);
+    if (mode_ == Mode::Add)
+        FillForAdd();
+    else
+        RunReportingErrors(this, [&] { FillFrom(storage::ReadRoute(session_.DataDirectory(), editedRecord_)); });
+    ui_.name->setFocus();
+}
+
+void RouteDialog::FillForAdd()
+{
+    for (QLineEdit* text : {ui_.name, ui_.sectionStart, ui_.sectionEnd, ui_.remarks})
+        text->clear();
+    for (QLineEdit* number : {ui_.fare, ui_.couponPrice, ui_.couponRides, ui_.pass1, ui_.pass3, ui_.pass6,
+                              ui_.prepaidPrice, ui_.prepaidValue})
+        number->setText(QStringLiteral("0"));
+}
+
+void RouteDialog::FillFrom(const storage::RouteRecord& route)
+{
+    ui_.name->setText(ToText(route.name));
+    ui_.sectionStart->setText(ToText(route.sectionStart));
+    ui_.sectionEnd->setText(ToText(route.sectionEnd));
+    ui_.fare->setText(QString::number(route.fare));
+    ui_.couponPrice->setText(QString::number(route.couponPrice));
+    ui_.couponRides->setText(QString::number(route.couponRides));
+    ui_.pass1->setText(QString::number(route.passPrice[0]));
+    ui_.pass3->setText(QString::number(route.passPrice[2]));
+    ui_.pass6->setText(QString::number(route.passPrice[5]));
+    ui_.prepaidPrice->setText(QString::number(route.prepaidPrice));
+    ui_.prepaidValue->setText(QString::number(route.prepaidValue));
+    ui_.remarks->setText(ToText(route.remarks));
+}
+
+void RouteDialog::StoreEntry()
+{
+    if (const auto route = CheckedRoute())
+        Store(*route);
+}
+
+std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
+{
+    storage::RouteRecord route;
+    if (ui_.name->text().isEmpty()) {
+        Warn(ui_.name, QStringLiteral("名称を入力して下さい！"));
+        return std::nullopt;
+    }
+    if (!CheckText(ui_.name, QStringLiteral("名称")) || !CheckText(ui_.sectionStart, QStringLiteral("区間")) ||
+        !CheckText(ui_.sectionEnd, QStringLiteral("区間")))
+        return std::nullopt;
+
+    const auto fare = CheckedInt(ui_.fare, AmountNotInteger);
+    if (!fare)
+        return std::nullopt;
+    if (*fare < 1) {
+        Warn(ui_.fare, QStringLiteral("金額は1円以上で入力して下さい！"));
+        return std::nullopt;
+    }
+    const auto couponPrice = CheckedInt(ui_.couponPrice, AmountNotInteger);
+    if (!couponPrice)
+        return std::nullopt;
+    const auto rides = CheckedInt(ui_.couponRides, QStringLiteral("枚数は整数で入力して下さい！"));
+    if (!rides)
+        return std::nullopt;
+    // The record keeps the rides in 16 bits; the stored value is the one that must count.
+    route.couponRides = static_cast<std::int16_t>(static_cast<std::uint16_t>(*rides));
+    if (*couponPrice > 0 && route.couponRides < 1) {
+        Warn(ui_.couponRides, QStringLiteral("枚数は1枚以上で入力して下さい！"));
+        return std::nullopt;
+    }
+    const auto pass1 = CheckedInt(ui_.pass1, AmountNotInteger);
+    const auto pass3 = pass1 ? CheckedInt(ui_.pass3, AmountNotInteger) : std::nullopt;
+    const auto pass6 = pass3 ? CheckedInt(ui_.pass6, AmountNotInteger) : std::nullopt;
+    const auto prepaidPrice = pass6 ? CheckedInt(ui_.prepaidPrice, AmountNotInteger) : std::nullopt;
+    const auto prepaidValue = prepaidPrice ? CheckedInt(ui_.prepaidValue, AmountNotInteger) : std::nullopt;
+    if (!prepaidValue || !CheckText(ui_.remarks, QStringLiteral("備考")))
+        return std::nullopt;
+
+    route.name = FromText(ui_.name);
+    route.sectionStart = FromText(ui_.sectionStart);
+    route.sectionEnd = FromText(ui_.sectionEnd);
+    route.fare = *fare;
+    route.couponPrice = *couponPrice;
+    route.passPrice[0] = *pass1;
+    route.passPrice[2] = *pass3;
+    route.passPrice[5] = *pass6;
+    route.prepaidPrice = *prepaidPrice;
+    route.prepaidValue = *prepaidValue;
+    route.remarks = FromText(ui_.remarks);
+    return route;
+}
+
+bool RouteDialog::CheckText(QLineEdit* edit, const QString& field)
+{
+    if (storage::FitsCodePage932(FromText(edit)))
+        return true;
+    Warn(edit, field + QStringLiteral("に使用できない文字が含まれています！"));
+    return false;
+}
+
+std::optional<std::int32_t> RouteDialog::CheckedInt(QLineEdit* edit, const QString& message)
+{
+    const auto value = TextToInt(edit->text());
+    if (!value)
+        Warn(edit, message);
+    return value;
+}
+
+void RouteDialog::Warn(QLineEdit* edit, const QString& message)
+{
+    ShowWarning(this, message);
+    edit->setFocus();
+}
+
+void RouteDialog::Store(const storage::RouteRecord& route)
+{
+    const auto& dir = session_.DataDirectory();
+    const bool adding = mode_ == Mode::Add;
+    const bool stored = RunReportingErrors(this, [&] {
+        if (adding)
+            storage::AppendRoute(dir, route);
+        else
+            storage::ReplaceRoute(dir, editedRecord_, route);
+    });
+    if (!stored)
+        return;
+    if (!adding && editedRecord_ == session_.CurrentRoute()) {
+        const std::string label =
+            storage::RouteLabel(storage::CutToCapacity(route.name, storage::RouteNameCapacity),
+                                storage::CutToCapacity(route.sectionStart, storage::SectionCapacity),
+                                storage::CutToCapacity(route.sectionEnd, storage::SectionCapacity));
+        session_.SetRouteLabel(QString::fromStdString(label));
+    }
+    session_.NotifyRoutesChanged();
+    accept();
+}
+
+}  // namespace velmo::ui

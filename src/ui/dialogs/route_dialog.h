@@ -1,0 +1,69 @@
+#pragma once
+// The route information dialog: enters a new route or changes a stored one.
+
+#include <cstdint>
+#include <optional>
+
+#include "ui/dialogs/velmo_dialog.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velmo::storage {
+struct RouteRecord;
+}
+
+namespace velmo::ui {
+
+class RouteDialog : public VelmoDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Add, Edit };
+
+    RouteDialog(Session& session, QWidget* parent);
+
+    void OpenForAdd();
+    void OpenForEdit(int record);
+    Mode CurrentMode() const { return mode_; }
+    int EditedRecord() const { return editedRecord_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetUpControls();
+    void SetMode(Mode mode);
+    void FillForAdd();
+    void FillFrom(const storage::RouteRecord& route);
+    void StoreEntry();
+    std::optional<storage::RouteRecord> CheckedRoute();
+    bool CheckText(QLineEdit* edit, const QString& field);
+    std::optional<std::int32_t> CheckedInt(QLineEdit* edit, const QString& message);
+    void Warn(QLineEdit* edit, const QString& message);
+    void Store(const storage::RouteRecord& route);
+
+    Mode mode_ = Mode::Add;
+    int editedRecord_ = 0;
+
+    struct Controls {
+        QLineEdit* name = nullptr;
+        QLineEdit* sectionStart = nullptr;
+        QLineEdit* sectionEnd = nullptr;
+        QLineEdit* fare = nullptr;          // one ride
+        QLineEdit* couponPrice = nullptr;
+        QLineEdit* couponRides = nullptr;
+        QGroupBox* passes = nullptr;
+        QLineEdit* pass1 = nullptr;         // 1-month pass
+        QLineEdit* pass3 = nullptr;
+        QLineEdit* pass6 = nullptr;
+        QGroupBox* prepaid = nullptr;
+        QLineEdit* prepaidPrice = nullptr;
+        QLineEdit* prepaidValue = nullptr;
+        QLineEdit* remarks = nullptr;
+        QPushButton* ok = nullptr;
+        QPushButton* cancel = nullptr;
+    } ui_;
+};
+
+}  // namespace velmo::ui

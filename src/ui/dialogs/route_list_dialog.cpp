@@ -1,0 +1,205 @@
+#include "ui/dialogs/route_list_dialog.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+
+#include "storage/routes.h"
+#include "ui/common/error_report.h"
+#include "ui/common/message_box.h"
+#include "ui/common/session.h"
+
+namespace velmo::ui {
+namespace {
+
+const QString NothingSelected = QStringLiteral("項目を選択して下さい！");
+
+// Where a row keeps its route's record number.
+constexpr int RecordRole = Qt::UserRole;
+
+QString LabelOf(const storage::RouteRecord& route)
+{
+    return QString::fromStdString(storage::RouteLabel(route.name, route.sectionStart, route.sectionEnd));
+}
+
+}  // namespace
+
+RouteListDialog::RouteListDialog(Session& session, QWidget* parent)
+    : VelmoDialog(session, parent, QString(), QSize(238, 288))
+{
+    setObjectName(QStringLiteral("VelmoSetForm"));
+    setWindowTitle(Caption());
+    SetUpControls();
+    SetTabOrder({ui_.routes, ui_.selectOrAdd, ui_.close, ui_.edit, ui_.remove});
+
+    connect(ui_.selectOrAdd, &QPushButton::clicked, this, &RouteListDialog::SelectOrAddRoute);
+    connect(ui_.close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.edit, &QPushButton::clicked, this, &RouteListDialog::EditRoute);
+    connect(ui_.remove, &QPushButton::clicked, this, &RouteListDialog::AskAndDeleteRoute);
+    connect(ui_.routes, &QListWidget::itemDoubleClicked, this, &RouteListDialog::SelectOrEditRoute);
+
+    PlaceFromParent({50, 50});
+}
+
+void RouteListDialog::SetUpControls()
+{
+    ui_.routes = Named(new QListWidget(this), "ListBox1");
+    ui_.routes->setGeometry(8, 8, 217, 233);
+    ui_.routes->setUniformItemSizes(true);
+    ui_.selectOrAdd = AddButton(this, "Button1", QStringLiteral("&OK"), {8, 256, 49, 25});
+    ui_.edit = AddButton(this, "Button3", QStringLiteral("修正"), {64, 256, 49, 25});
+    ui_.remove = AddButton(this, "Button4", QStringLiteral("削除"), {120, 256, 49, 25});
+    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる"), {176, 256, 49, 25});
+}
+
+void RouteListDialog::OpenForSelection()
+{
+    if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName)) {
+        ShowWarning(parentWidget(), QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
+        return;
+    }
+    OpenInMode(Mode::Selection);
+}
+
+void RouteListDialog::OpenForMaintenance()
+{
+    OpenInMode(Mode::Maintenance);
+}
+
+void RouteListDialog::OpenInMode(Mode mode)
+{
+    const bool switching = isVisible() && mode_ != mode;
+    mode_ = mode;
+    setWindowTitle(Caption());
+    if (switching) {
+        // Already shown in the other mode: its buttons would no longer match it.
+        ArrangeButtons();
+        ReloadRoutes();
+    }
+    ShowOrRaise();
+}
+
+QString RouteListDialog::Caption() const
+{
+    return mode_ == Mode::Selection ? QStringLiteral("定期利用区間の選択") : QStringLiteral("定期情報の設定");
+}
+
+void RouteListDialog::showEvent(QShowEvent* event)
+{
+    VelmoDialog::showEvent(event);
+    ArrangeButtons();
+    ReloadRoutes();
+}
+
+int RouteListDialog::SelectedRoute() const
+{
+    const auto selected = ui_.routes->selectedItems();
+    return selected.isEmpty() ? -1 : selected.first()->data(RecordRole).toInt();
+}
+
+void RouteListDialog::ArrangeButtons()
+{
+    const bool selecting = mode_ == Mode::Selection;
+    ui_.edit->setVisible(!selecting);
+    ui_.remove->setVisible(!selecting);
+    ui_.selectOrAdd->setText(selecting ? QStringLiteral("選択") : QStringLiteral("追加"));
+    ui_.selectOrAdd->resize(selecting ? 100 : ui_.edit->width(), ui_.selectOrAdd->height());
+    ui_.close->move(selecting ? 124 : 176, ui_.close->y());
+    ui_.close->resize(ui_.selectOrAdd->width(), ui_.close->height());
+}
+
+void RouteListDialog::ReloadRoutes()
+{
+    ui_.routes->clear();
+    RunReportingErrors(this, [&] {
+        int record = 0;
+        for (const auto& route : storage::ListRoutes(session_.DataDirectory())) {
+            auto* row = new QListWidgetItem(LabelOf(route), ui_.routes);
+            row->setData(RecordRole, record++);
+        }
+    });
+    ui_.routes->clearSelection();
+}
+
+void RouteListDialog::SelectOrAddRoute()
+{
+    if (mode_ == Mode::Selection) {
+        SelectRoute();
+        return;
+    }
+    emit AddRouteRequested();
+    reject();
+}
+
+std::optional<int> RouteListDialog::SelectedRouteOrWarn(const QString& warning)
+{
+    const int route = SelectedRoute();
+    if (route < 0) {
+        ShowWarning(this, warning);
+        return std::nullopt;
+    }
+    return route;
+}
+
+void RouteListDialog::SelectRoute()
+{
+    const auto route = SelectedRouteOrWarn(QStringLiteral("定期利用区間を選択して下さい！"));
+    if (!route)
+        return;
+    session_.SetRouteLabel(ui_.routes->selectedItems().first()->text());
+    session_.SetCurrentRoute(*route);
+    accept();
+}
+
+void RouteListDialog::EditRoute()
+{
+    const auto route = SelectedRouteOrWarn(NothingSelected);
+    if (!route)
+        return;
+    reject();
+    emit EditRouteRequested(*route);
+}
+
+void RouteListDialog::AskAndDeleteRoute()
+{
+    const auto route = SelectedRouteOrWarn(NothingSelected);
+    if (!route)
+        return;
+    const QString label = ui_.routes->selectedItems().first()->text();
+    if (AskYesNo(this, QStringLiteral("「") + label + QStringLiteral("」を削除してもよろしいですか？")))
+        DeleteRoute(*route);
+}
+
+void RouteListDialog::DeleteRoute(int route)
+{
+    if (!RunReportingErrors(this, [&] { storage::DeleteRoute(session_.DataDirectory(), route); }))
+        return;
+    // The records after it move up by one, and so do their rows.
+    for (int row = ui_.routes->count() - 1; row >= 0; --row) {
+        QListWidgetItem* item = ui_.routes->item(row);
+        const int record = item->data(RecordRole).toInt();
+        if (record == route)
+            delete ui_.routes->takeItem(row);
+        else if (record > route)
+            item->setData(RecordRole, record - 1);
+    }
+    ui_.routes->clearSelection();
+    const int current = session_.CurrentRoute();
+    if (route == current) {
+        session_.SetCurrentRoute(-1);
+        session_.SetRouteLabel(QString());
+    } else if (route < current) {
+        session_.SetCurrentRoute(current - 1);
+    }
+    session_.NotifyRoutesChanged();
+}
+
+void RouteListDialog::SelectOrEditRoute()
+{
+    if (mode_ == Mode::Maintenance)
+        EditRoute();
+    else
+        SelectRoute();
+}
+
+}  // namespace velmo::ui

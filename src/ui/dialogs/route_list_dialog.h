@@ -1,0 +1,60 @@
+#pragma once
+// The route list dialog: chooses the route in use (selection) or adds, edits and deletes routes
+// (maintenance).
+
+#include <optional>
+
+#include "ui/dialogs/velmo_dialog.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace velmo::ui {
+
+class RouteListDialog : public VelmoDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Selection, Maintenance };
+
+    RouteListDialog(Session& session, QWidget* parent);
+
+    // The route button and menu item of the main window: warns when no route is stored.
+    void OpenForSelection();
+    // The menu item "定期情報(&T)...".
+    void OpenForMaintenance();
+    Mode CurrentMode() const { return mode_; }
+
+signals:
+    void AddRouteRequested();
+    void EditRouteRequested(int record);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetUpControls();
+    void OpenInMode(Mode mode);
+    QString Caption() const;
+    int SelectedRoute() const;
+    std::optional<int> SelectedRouteOrWarn(const QString& warning);
+    void ArrangeButtons();
+    void ReloadRoutes();
+    void SelectOrAddRoute();
+    void EditRoute();
+    void AskAndDeleteRoute();
+    void SelectOrEditRoute();
+    void SelectRoute();
+    void DeleteRoute(int route);
+
+    Mode mode_ = Mode::Maintenance;
+
+    struct Controls {
+        QListWidget* routes = nullptr;
+        QPushButton* selectOrAdd = nullptr;
+        QPushButton* close = nullptr;
+        QPushButton* edit = nullptr;
+        QPushButton* remove = nullptr;
+    } ui_;
+};
+
+}  // namespace velmo::ui

@@ -1,0 +1,171 @@
+#include "ui/dialogs/special_day_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calendar/julius.h"
+#include "storage/special_days.h"
+#include "storage/text_field.h"
+#include "ui/common/error_report.h"
+#include "ui/common/int_edit.h"
+#include "ui/common/message_box.h"
+#include "ui/common/session.h"
+
+namespace velmo::ui {
+namespace {
+
+QComboBox* AddNumberBox(QWidget* parent, const char* name, const QRect& bounds, int last)
+{
+    auto* box = Named(new QComboBox(parent), name);
+    box->setGeometry(bounds);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    for (int number = 1; number <= last; ++number)
+        box->addItem(QString::number(number));
+    return box;
+}
+
+// As the list shows it: a leading zero below 10.
+QString TwoDigits(int number)
+{
+    return (number >= 0 && number < 10 ? QStringLiteral("0") : QString()) + QString::number(number);
+}
+
+}  // namespace
+
+int SpecialDayLimit(int month)
+{
+    // A special day recurs every year, so February takes its leap-year length.
+    constexpr int AnyLeapYear = 2000;
+    return calendar::DaysInMonth(AnyLeapYear, month);
+}
+
+SpecialDayDialog::SpecialDayDialog(Session& session, QWidget* parent)
+    : VelmoDialog(session, parent, QStringLiteral("特定日設定"), QSize(234, 117))
+{
+    setObjectName(QStringLiteral("SetDayForm"));
+    SetUpControls();
+    SetTabOrder({ui_.name, ui_.month, ui_.day, ui_.ok, ui_.cancel});
+    UseEnterAsTab();
+
+    connect(ui_.ok, &QPushButton::clicked, this, &SpecialDayDialog::StoreEntry);
+    connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Its own place on the screen, not beside the main window.
+    move(192, 107);
+}
+
+void SpecialDayDialog::SetUpControls()
+{
+    AddLabel(this, "Label1", QStringLiteral("休日名"), {8, 24});
+    ui_.name = AddEdit(this, "Edit1", {56, 24, 161, 20});
+    AddLabel(this, "Label2", QStringLiteral("月　日"), {8, 56});
+    ui_.month = AddNumberBox(this, "ComboBox1", {56, 56, 49, 20}, 12);
+    AddLabel(this, "Label3", QStringLiteral("月"), {112, 56});
+    ui_.day = AddNumberBox(this, "ComboBox2", {136, 56, 49, 20}, 31);
+    AddLabel(this, "Label4", QStringLiteral("日"), {192, 56});
+    ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {56, 80, 75, 25});
+    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {144, 80, 75, 25});
+}
+
+void SpecialDayDialog::OpenForAdd()
+{
+    OpenInMode(Mode::Add, QString(), QString(), QString());
+}
+
+void SpecialDayDialog::OpenForChange(int month, int day, const QString& name)
+{
+    changedMonth_ = month;
+    changedDay_ = day;
+    OpenInMode(Mode::Change, name, TwoDigits(month), TwoDigits(day));
+}
+
+void SpecialDayDialog::OpenInMode(Mode mode, const QString& name, const QString& month, const QString& day)
+{
+    mode_ = mode;
+    ui_.name->setText(name);
+    ui_.month->setEditText(month);
+    ui_.day->setEditText(day);
+    setWindowTitle(Caption());
+    ShowOrRaise();
+}
+
+// When changing, the caption names the day's former date.
+QString SpecialDayDialog::Caption() const
+{
+    if (mode_ == Mode::Add)
+        return QStringLiteral("特定日－追加");
+    return QStringLiteral("特定日－修正（") + QString::fromStdString(storage::MonthDayText(changedMonth_, changedDay_))
+           + QStringLiteral("）");
+}
+
+void SpecialDayDialog::StoreEntry()
+{
+    if (const auto special = CheckedSpecialDay())
+        Store(*special);
+}
+
+std::optional<SpecialDayDialog::SpecialDay> SpecialDayDialog::CheckedSpecialDay()
+{
+    const auto month = TextToInt(ui_.month->currentText());
+    if (!month) {
+        Warn(ui_.month, QStringLiteral("月は整数で入力して下さい！"));
+        return std::nullopt;
+    }
+    const auto day = TextToInt(ui_.day->currentText());
+    if (!day) {
+        Warn(ui_.day, QStringLiteral("日は整数で入力して下さい！"));
+        return std::nullopt;
+    }
+    const QString name = ui_.name->text();
+    if (name.isEmpty()) {
+        Warn(ui_.name, QStringLiteral("休日名を入力して下さい！"));
+        return std::nullopt;
+    }
+    if (!storage::FitsCodePage932(name.toStdString())) {
+        Warn(ui_.name, QStringLiteral("休日名に使用できない文字が含まれています！"));
+        return std::nullopt;
+    }
+    if (*month < 1 || *month > 12) {
+        Warn(ui_.month, QStringLiteral("月は1～12で入力して下さい！"));
+        return std::nullopt;
+    }
+    const int limit = SpecialDayLimit(*month);
+    if (*day < 1 || *day > limit) {
+        Warn(ui_.day, QStringLiteral("日は1～%1で入力して下さい！").arg(limit));
+        return std::nullopt;
+    }
+    return SpecialDay{*month, *day, name};
+}
+
+void SpecialDayDialog::Warn(QWidget* field, const QString& message)
+{
+    ShowWarning(this, message);
+    field->setFocus();
+}
+
+void SpecialDayDialog::Store(const SpecialDay& special)
+{
+    const auto& dir = session_.DataDirectory();
+    std::optional<int> formerMonth;
+    const bool stored = RunReportingErrors(this, [&] {
+        storage::StoreSpecialDay(dir, special.month, special.day, special.name.toStdString());
+        if (mode_ != Mode::Change)
+            return;
+        if (changedMonth_ != special.month || changedDay_ != special.day) {
+            storage::RemoveSpecialDay(dir, changedMonth_, changedDay_);
+            formerMonth = changedMonth_;
+        }
+    });
+    if (!stored)
+        return;
+    const int shownMonth = static_cast<int>(static_cast<unsigned>(session_.DisplayedMonth().month()));
+    if (special.month == shownMonth || formerMonth == shownMonth)
+        session_.RedrawCalendar();
+    emit SpecialDaysChanged();
+    session_.NotifyTravelDaysChanged();
+    accept();
+}
+
+}  // namespace velmo::ui

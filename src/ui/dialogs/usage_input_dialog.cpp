@@ -1,0 +1,205 @@
+#include "ui/dialogs/usage_input_dialog.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "storage/io_error.h"
+#include "storage/usage_days.h"
+#include "ui/common/error_report.h"
+#include "ui/common/session.h"
+#include "ui/dialogs/radio_group.h"
+
+namespace velmo::ui {
+namespace {
+
+using std::chrono::sys_days;
+
+// The items of the usage choice.
+constexpr int NotTravelling = 0;
+constexpr int Travelling = 1;
+
+constexpr qint64 UnixEpochJulianDay = 2440588;
+
+sys_days ToSysDays(const QDate& date)
+{
+    return sys_days{std::chrono::days{date.toJulianDay() - UnixEpochJulianDay}};
+}
+
+QDate ToQDate(sys_days day)
+{
+    return QDate::fromJulianDay(day.time_since_epoch().count() + UnixEpochJulianDay);
+}
+
+QDateEdit* AddDatePicker(QWidget* parent, const char* name, const QRect& bounds)
+{
+    auto* picker = Named(new QDateEdit(parent), name);
+    picker->setGeometry(bounds);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    picker->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    return picker;
+}
+
+// A progress window for a long range: it appears only once the storing has run for about half a
+// second, and keeps the program painting meanwhile.
+class RangeProgress {
+public:
+    explicit RangeProgress(QWidget* parent)
+        : dialog_(QStringLiteral("使用区分を保存しています..."), QString(), 0, Steps, parent)
+    {
+        dialog_.setWindowTitle(QStringLiteral("使用区分入力"));
+        dialog_.setCancelButton(nullptr);
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);  // starts the clock of the half second
+    }
+
+    void operator()(std::int64_t done, std::int64_t total)
+    {
+        if (total > 0)
+            dialog_.setValue(static_cast<int>(done * Steps / total));
+    }
+
+private:
+    static constexpr int Steps = 1000;
+    QProgressDialog dialog_;
+};
+
+}  // namespace
+
+UsageInputDialog::UsageInputDialog(Session& session, QWidget* parent)
+    : VelmoDialog(session, parent, QStringLiteral("使用区分入力"), QSize(276, 203))
+{
+    setObjectName(QStringLiteral("HInputForm"));
+    SetUpControls();
+
+    connect(ui_.inputMode, &RadioGroup::ItemIndexChanged, this,
+            [this](int index) { ShowRangeFields(index != static_cast<int>(InputMode::Individual)); });
+    connect(ui_.ok, &QPushButton::clicked, this, &UsageInputDialog::StoreUsage);
+    connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    PlaceFromParent({100, 100});
+    SetInputMode(InputMode::Individual);
+    ShowRangeFields(false);
+}
+
+void UsageInputDialog::SetUpControls()
+{
+    ui_.inputMode = new RadioGroup(this, "RadioGroup2", QStringLiteral("入力区分"), {16, 8, 241, 41},
+                                   {QStringLiteral("個別"), QStringLiteral("一括")}, 2);
+    AddLabel(this, "Label1", QStringLiteral("日付"), {16, 72});
+    // 11 pixels wider than designed: this platform's drop-down button would hide the last digit.
+    ui_.firstDate = AddDatePicker(this, "DateTimePicker1", {48, 64, 100, 20});
+    ui_.rangeDash = AddLabel(this, "Label2", QStringLiteral("～"), {152, 72});
+    ui_.lastDate = AddDatePicker(this, "DateTimePicker2", {168, 64, 100, 20});
+    ui_.usage = new RadioGroup(this, "RadioGroup1", QStringLiteral("使用区分"), {16, 96, 241, 49},
+                               {QStringLiteral("使用しない"), QStringLiteral("使用する")}, 2);
+    ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {40, 160, 81, 25});
+    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {160, 160, 83, 25});
+}
+
+void UsageInputDialog::OpenForDay(sys_days day)
+{
+    SetInputMode(InputMode::Individual);
+    SetDates(day, day);
+    ShowOrRaise();
+}
+
+void UsageInputDialog::OpenForToday()
+{
+    const QDate today = QDate::currentDate();
+    ui_.firstDate->setDate(today);
+    ui_.lastDate->setDate(today);
+    ShowOrRaise();
+}
+
+void UsageInputDialog::SetInputMode(InputMode mode)
+{
+    ui_.inputMode->SetItemIndex(static_cast<int>(mode));
+}
+
+UsageInputDialog::InputMode UsageInputDialog::CurrentInputMode() const
+{
+    return ui_.inputMode->ItemIndex() == static_cast<int>(InputMode::Individual) ? InputMode::Individual
+                                                                                : InputMode::Range;
+}
+
+void UsageInputDialog::SetDates(sys_days first, sys_days second)
+{
+    ui_.firstDate->setDate(ToQDate(first));
+    ui_.lastDate->setDate(ToQDate(second));
+}
+
+void UsageInputDialog::showEvent(QShowEvent* event)
+{
+    VelmoDialog::showEvent(event);
+    PrefillUsage();
+}
+
+void UsageInputDialog::ShowRangeFields(bool range)
+{
+    ui_.rangeDash->setVisible(range);
+    ui_.lastDate->setVisible(range);
+}
+
+void UsageInputDialog::PrefillUsage()
+{
+    const sys_days day = ToSysDays(ui_.firstDate->date());
+    const auto& dir = session_.DataDirectory();
+    RunReportingErrors(this, [&] {
+        // The first live record of the day decides, as FindUsageRecord finds it.
+        std::optional<bool> recorded;
+        storage::ReadUsageRange(dir, day, day, [&](sys_days, bool travel) {
+            if (!recorded)
+                recorded = travel;
+        });
+        const bool travel = recorded ? *recorded : storage::DefaultUsage(dir, day);
+        ui_.usage->SetItemIndex(travel ? Travelling : NotTravelling);
+    });
+}
+
+void UsageInputDialog::StoreUsage()
+{
+    const bool travel = ui_.usage->ItemIndex() == Travelling;
+    const sys_days date1 = ToSysDays(ui_.firstDate->date());
+    const sys_days date2 = CurrentInputMode() == InputMode::Individual ? date1 : ToSysDays(ui_.lastDate->date());
+    const sys_days first = std::min(date1, date2);
+    const sys_days last = std::max(date1, date2);
+    sys_days storedThrough = first - std::chrono::days{1};
+    const bool stored = RunReportingErrors(this, [&] {
+        RangeProgress progress(this);
+        try {
+            storage::SetUsageRange(session_.DataDirectory(), first, last, travel, storedThrough, std::ref(progress));
+        } catch (const storage::IoError&) {
+            MarkStoredDays(first, storedThrough, travel);
+            throw;
+        }
+    });
+    if (!stored)
+        return;
+    MarkStoredDays(first, storedThrough, travel);
+    accept();
+}
+
+// Marks the days stored so far that the calendar shows, and says that travel days changed.
+void UsageInputDialog::MarkStoredDays(sys_days first, sys_days storedThrough, bool travel)
+{
+    const std::chrono::year_month month = session_.DisplayedMonth();
+    const sys_days monthFirst{month / std::chrono::day{1}};
+    const sys_days monthLast{month / std::chrono::last};
+    const sys_days from = std::max(first, monthFirst);
+    const sys_days to = std::min(storedThrough, monthLast);
+    for (sys_days day = from; day <= to; day += std::chrono::days{1})
+        session_.SetUsageMark(static_cast<int>((day - monthFirst).count()) + 1, !travel);
+    if (storedThrough >= first)
+        session_.NotifyTravelDaysChanged();
+}
+
+}  // namespace velmo::ui

@@ -1,0 +1,109 @@
+#include "ui/dialogs/year_month_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/common/int_edit.h"
+#include "ui/common/message_box.h"
+#include "ui/common/session.h"
+#include "ui/dialogs/up_down.h"
+
+namespace velmo::ui {
+namespace {
+
+// What the calendar can show.
+constexpr int FirstYear = 1;
+constexpr int LastYear = 9999;
+
+}  // namespace
+
+int ExpandTwoDigitYear(int year)
+{
+    if (year >= 0 && year <= 69)
+        return year + 2000;
+    if (year >= 70 && year <= 99)
+        return year + 1900;
+    return year;
+}
+
+YearMonthDialog::YearMonthDialog(Session& session, QWidget* parent)
+    : VelmoDialog(session, parent, QStringLiteral("年月の入力"), QSize(194, 106))
+{
+    setObjectName(QStringLiteral("nengetuform"));
+    SetUpControls();
+    SetTabOrder({ui_.year, ui_.month, ui_.ok, ui_.cancel});
+    UseEnterAsTab();
+
+    connect(ui_.ok, &QPushButton::clicked, this, &YearMonthDialog::ShowTypedMonth);
+    connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    PlaceFromParent({100, 50});
+    for (int month = 1; month <= 12; ++month)
+        ui_.month->addItem(QString::number(month));
+}
+
+void YearMonthDialog::SetUpControls()
+{
+    AddLabel(this, "Label1", QStringLiteral("表示したい年月を入力して下さい。"), {8, 8});
+    ui_.year = AddEdit(this, "Edit1", {16, 32, 57, 20});
+    ui_.yearArrows = new UpDown(this, "UpDown1", {73, 32, 15, 20}, ui_.year, 1900, 2050);
+    AddLabel(this, "Label2", QStringLiteral("年"), {96, 40});
+    ui_.month = Named(new QComboBox(this), "ComboBox1");
+    ui_.month->setGeometry(112, 32, 49, 20);
+    ui_.month->setEditable(true);
+    ui_.month->setInsertPolicy(QComboBox::NoInsert);
+    AddLabel(this, "Label3", QStringLiteral("月"), {168, 40});
+    ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {16, 64, 73, 25});
+    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {104, 64, 73, 25});
+}
+
+void YearMonthDialog::showEvent(QShowEvent* event)
+{
+    VelmoDialog::showEvent(event);
+    const auto shown = session_.DisplayedMonth();
+    const int month = static_cast<int>(static_cast<unsigned>(shown.month()));
+    ui_.year->setText(QString::number(static_cast<int>(shown.year())));
+    ui_.month->setCurrentIndex(month - 1);
+    ui_.month->setEditText(QString::number(month));
+    ui_.year->setFocus();
+}
+
+void YearMonthDialog::ShowTypedMonth()
+{
+    const auto year = CheckedYear();
+    if (!year)
+        return;
+    const auto month = CheckedMonth();
+    if (!month)
+        return;
+    session_.SetDisplayedMonth(std::chrono::year{*year} / std::chrono::month{static_cast<unsigned>(*month)});
+    session_.RedrawCalendar();
+    accept();
+}
+
+std::optional<int> YearMonthDialog::CheckedYear()
+{
+    const auto typed = TextToInt(ui_.year->text());
+    const int year = typed ? ExpandTwoDigitYear(*typed) : 0;
+    if (!typed || year < FirstYear || year > LastYear) {
+        ShowWarning(this, QStringLiteral("正しい年を入力して下さい！"));
+        ui_.year->setFocus();
+        return std::nullopt;
+    }
+    return year;
+}
+
+std::optional<int> YearMonthDialog::CheckedMonth()
+{
+    const auto month = TextToInt(ui_.month->currentText());
+    if (!month || *month < 1 || *month > 12) {
+        ShowWarning(this, QStringLiteral("正しい月を入力して下さい！"));
+        ui_.month->setFocus();
+        return std::nullopt;
+    }
+    return *month;
+}
+
+}  // namespace velmo::ui

@@ -1,0 +1,93 @@
+#pragma once
+// The month calendar: a string grid with per-cell text, alignment and font colour, on
+// QTableWidget, that draws the session's displayed month with its rest days, usage records and
+// special days. Row 0 is a fixed header row (not selectable, in the button colour) of weekday
+// names; below it each week takes two rows, the day numbers and their marks. There are no
+// headers of Qt's own and no scroll bars. The current cell is painted white, so its font colour
+// stays readable.
+
+#include <QColor>
+#include <QTableWidget>
+#include <array>
+#include <chrono>
+#include <optional>
+
+#include "ui/main/month_layout.h"
+
+class QMenu;
+
+namespace velmo::ui {
+
+class Session;
+
+// A rectangle of cells, inclusive; -1 everywhere when nothing is selected.
+struct GridRect {
+    int left = -1;
+    int top = -1;
+    int right = -1;
+    int bottom = -1;
+};
+
+class CalendarGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    CalendarGrid(Session& session, QWidget* parent = nullptr);
+
+    // The cells.
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+    void SetAlignment(int column, int row, Qt::Alignment alignment);
+    // Returns: the cell's own font colour, or the grid's font colour when it has none.
+    QColor CellColor(int column, int row) const;
+    std::optional<QColor> OwnCellColor(int column, int row) const;
+    void SetCellColor(int column, int row, const QColor& color);
+    void SetFontSize(int points);
+
+    GridRect Selection() const;
+    void SetSelection(const GridRect& rect);
+
+    // Shown on a right click; the selection stays where it was.
+    void SetPopupMenu(QMenu* menu);
+
+    // The month. Every redraw reads the files afresh; the session asks for it.
+    void RedrawCalendar();
+    // Sets (true) or empties (false) the mark cell of `day` of the displayed month.
+    void SetUsageMark(int day, bool mark);
+    const MonthLayout& Layout() const { return layout_; }
+    // Returns: the date of the top-left cell of the selection, if that cell holds a day of the month.
+    std::optional<std::chrono::sys_days> SelectedDate() const;
+
+signals:
+    // A redraw has begun on `month`.
+    void MonthDrawn(std::chrono::year_month month);
+    // A click or a key chose a cell: the holiday's name of a day-number cell, else empty.
+    void HolidayPicked(const QString& name);
+    // A double-click, in the mode that opens the usage input dialog, on a day of the month.
+    void UsageInputRequested(std::chrono::sys_days day);
+    void PointerMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    QTableWidgetItem& Item(int column, int row) const;
+    void WriteHeader();
+    void FillMonth(const std::array<bool, 8>& restDays);
+    void ApplyUsageRecords();
+    void ApplySpecialDays();
+    void PickHoliday();
+    void ActOnDoubleClick();
+    void FlipSelectedDay();
+
+    Session& session_;
+    MonthLayout layout_;
+    QMenu* popupMenu_ = nullptr;
+};
+
+}  // namespace velmo::ui

@@ -1,0 +1,497 @@
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+#include <algorithm>
+#include <system_error>
+
+#include "planner/comparison.h"
+#include "storage/routes.h"
+#include "storage/settings.h"
+#include "ui/common/controls.h"
+#include "ui/common/design_font.h"
+#include "ui/common/error_report.h"
+#include "ui/common/message_box.h"
+#include "ui/common/session.h"
+#include "ui/dialogs/dialog_set.h"
+#include "ui/main/calendar_grid.h"
+#include "ui/main/navigation_pictures.h"
+
+namespace velmo::ui {
+namespace {
+
+constexpr int DefaultWidth = 640;
+constexpr int DefaultHeight = 460;
+constexpr int MinimumWidth = 410;
+constexpr int MinimumHeight = 440;
+constexpr int StatusBarHeight = 19;
+constexpr int HeaderRowHeight = 24;
+constexpr char VersionText[] = "1.22";
+constexpr char HelpFileName[] = "velmo.chm";
+
+struct NavigationButton {
+    CalendarStep step;
+    int left;
+    const char* toolTip;
+    const char* hint;
+};
+
+// SpeedButton1..5, left to right.
+constexpr std::array<NavigationButton, 5> NavigationButtons{{
+    {CalendarStep::PreviousYear, 272, "昨年", "昨年を表示します。"},
+    {CalendarStep::PreviousMonth, 296, "昨月", "昨月を表示します。"},
+    {CalendarStep::CurrentMonth, 320, "今月", "今月を表示します。"},
+    {CalendarStep::NextMonth, 344, "翌月", "翌月を表示します。"},
+    {CalendarStep::NextYear, 368, "翌年", "翌年を表示します。"},
+}};
+
+constexpr qint64 UnixEpochJulianDay = 2440588;
+
+std::chrono::sys_days ToSysDays(const QDate& date)
+{
+    return std::chrono::sys_days{std::chrono::days{date.toJulianDay() - UnixEpochJulianDay}};
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Session& session, QWidget* parent)
+    : QMainWindow(parent),
+      session_(session),
+      helpFile_(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(HelpFileName))
+{
+    setObjectName(QStringLiteral("Mainform"));
+    setWindowTitle(QStringLiteral("Velmo"));
+    setFont(DesignFont());
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    SetUpControls();
+    SetUpMenus();
+    ConnectSession();
+    SetTabOrder();
+    ConnectHints();
+
+    ReadSettings();
+    RunReportingErrors(this, [&] { storage::UpgradeRouteFile(session_.DataDirectory()); });
+}
+
+MainWindow::~MainWindow()
+{
+    WriteSettings();
+}
+
+void MainWindow::SetUpControls()
+{
+    ui_.surface = Named(new QWidget(this), "Surface");
+    ui_.surface->setMouseTracking(true);
+    ui_.surface->installEventFilter(this);
+    setCentralWidget(ui_.surface);
+    QWidget* surface = ui_.surface;
+
+    ui_.startLabel = AddLabel(surface, "Label1", QStringLiteral("使用開始日"), {8, 8});
+    ui_.start = Named(new QDateEdit(surface), "DateTimePicker1");
+    ui_.start->setGeometry(8, 32, 169, 20);
+    ui_.start->setCalendarPopup(true);
+    ui_.start->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    ui_.compare = AddButton(surface, "Button2", QStringLiteral("計算"), {8, 64, 75, 25});
+    ui_.report = Named(new QPlainTextEdit(surface), "Memo1");
+    ui_.report->setGeometry(8, 104, 169, 169);
+    ui_.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui_.chooseRoute = AddButton(surface, "Button3", QStringLiteral("定期利用区間"), {184, 8, 81, 25});
+    ui_.route = AddEdit(surface, "Edit1", {272, 8, 281, 20});
+    ui_.route->setReadOnly(true);
+    ui_.yearMonth = AddButton(surface, "Button1", QString(), {184, 40, 81, 25});
+
+    for (std::size_t i = 0; i < NavigationButtons.size(); ++i) {
+        const auto& navigation = NavigationButtons[i];
+        auto* button = new QToolButton(surface);
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
+        button->setGeometry(navigation.left, 40, 25, 25);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIcon(NavigationPicture(navigation.step));
+        button->setIconSize(QSize(17, 19));
+        button->setToolTip(QString::fromUtf8(navigation.toolTip));
+        connect(button, &QToolButton::clicked, this, [this, step = navigation.step] { MoveCalendar(step); });
+        ui_.navigation[i] = button;
+    }
+
+    ui_.calendar = Named(new CalendarGrid(session_, surface), "StrColGrid1");
+    ui_.calendar->setGeometry(184, 72, 369, 233);
+    ui_.calendar->setRowHeight(0, HeaderRowHeight);
+
+    auto* statusBar = Named(new QStatusBar(this), "StatusBar1");
+    statusBar->setFixedHeight(StatusBarHeight);
+    for (int panel = 0; panel < 2; ++panel) {
+        auto* label = new QLabel(statusBar);
+        label->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(panel));
+        ui_.statusPanels[panel] = label;
+    }
+    ui_.statusPanels[0]->setFixedWidth(150);
+    ui_.statusPanels[1]->setMinimumWidth(50);
+    statusBar->addWidget(ui_.statusPanels[0]);
+    statusBar->addWidget(ui_.statusPanels[1], 1);
+    setStatusBar(statusBar);
+
+    connect(ui_.compare, &QPushButton::clicked, this, &MainWindow::ShowComparison);
+    connect(ui_.chooseRoute, &QPushButton::clicked, this, &MainWindow::OpenRouteSelection);
+    connect(ui_.yearMonth, &QPushButton::clicked, this, &MainWindow::OpenYearMonth);
+    connect(ui_.calendar, &CalendarGrid::HolidayPicked, this, [this](const QString& name) { SetStatusText(0, name); });
+    connect(ui_.calendar, &CalendarGrid::UsageInputRequested, this, &MainWindow::OpenUsageInputForDay);
+    connect(ui_.calendar, &CalendarGrid::MonthDrawn, this,
+            [this](std::chrono::year_month month) { ui_.yearMonth->setText(YearMonthCaption(month)); });
+}
+
+void MainWindow::SetUpMenus()
+{
+    auto* bar = Named(new QMenuBar(this), "MainMenu1");
+    setMenuBar(bar);
+    const auto add = [this](QMenu* menu, const char* caption, const char* name, auto handler) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    QMenu* operation = bar->addMenu(QStringLiteral("操作(&F)"));
+    add(operation, "利用区間選択(&S)...", "RouteSelectionItem", &MainWindow::OpenRouteSelection);
+    add(operation, "使用区分入力(&I)...", "UsageInputItem", &MainWindow::OpenUsageInputForToday);
+    add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
+    operation->addSeparator();
+    add(operation, "終了(&X)", "ExitItem", &MainWindow::close);
+
+    QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
+    add(settings, "定期情報(&T)...", "RouteSettingsItem", &MainWindow::OpenRouteSettings);
+    add(settings, "休日設定(&H)...", "HolidaySettingsItem", &MainWindow::OpenHolidaySettings);
+    add(settings, "オプション(&O)...", "OptionsItem", &MainWindow::OpenOptions);
+
+    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    add(help, "ヘルプ(&H)", "HelpItem", &MainWindow::OpenHelp);
+    help->addSeparator();
+    add(help, "バージョン情報(&A)...", "AboutItem", &MainWindow::OpenAbout);
+
+    ui_.calendarMenu = Named(new QMenu(this), "PopupMenu1");
+    add(ui_.calendarMenu, "使用区分入力(&U)", "UsageInputPopupItem", &MainWindow::OpenUsageInputForSelection);
+    ui_.calendar->SetPopupMenu(ui_.calendarMenu);
+}
+
+// The route field shows the session's route; the start date is the session's comparison start.
+void MainWindow::ConnectSession()
+{
+    connect(&session_, &Session::RouteLabelChanged, ui_.route, &QLineEdit::setText);
+    connect(ui_.start, &QDateEdit::dateChanged, this,
+            [this](const QDate& date) { session_.SetComparisonStart(ToSysDays(date)); });
+    session_.SetComparisonStart(ToSysDays(ui_.start->date()));
+}
+
+void MainWindow::SetTabOrder()
+{
+    ui::SetTabOrder({ui_.calendar, ui_.yearMonth, ui_.start, ui_.compare, ui_.report, ui_.chooseRoute, ui_.route});
+}
+
+// The status-bar hints follow the pointer: each button has its own text, the window's surface
+// clears it, and every other control leaves it as it was.
+void MainWindow::ConnectHints()
+{
+    for (QWidget* button : {static_cast<QWidget*>(ui_.yearMonth), static_cast<QWidget*>(ui_.compare),
+                            static_cast<QWidget*>(ui_.chooseRoute)}) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+    for (QToolButton* button : ui_.navigation) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+    connect(ui_.calendar, &CalendarGrid::PointerMoved, this, [this] {
+        SetStatusText(1, session_.FlipsOnDoubleClick() ? QStringLiteral("ダブルクリックすると使用区分を変更します。")
+                                                       : QStringLiteral("ダブルクリックすると使用区分ダイアログが開きます。"));
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_.surface && event->type() == QEvent::Resize) {
+        LayOutControls();
+        SettleOuterSize();
+    } else if (event->type() == QEvent::MouseMove) {
+        if (watched == ui_.surface) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (!ui_.surface->childAt(move->position().toPoint()))
+                SetStatusText(1, {});
+        } else if (watched == ui_.yearMonth) {
+            SetStatusText(1, QStringLiteral("カレンダーの年月を変更します。"));
+        } else if (watched == ui_.compare) {
+            SetStatusText(1, QStringLiteral("計算します。"));
+        } else if (watched == ui_.chooseRoute) {
+            SetStatusText(1, QStringLiteral("定期利用区間を選択します。"));
+        } else {
+            const auto found = std::find(ui_.navigation.begin(), ui_.navigation.end(), watched);
+            if (found != ui_.navigation.end())
+                SetStatusText(1, QString::fromUtf8(NavigationButtons[found - ui_.navigation.begin()].hint));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::SetStatusText(int panel, const QString& text)
+{
+    ui_.statusPanels[panel]->setText(text);
+}
+
+// Settings ---------------------------------------------------------------------------------
+
+void MainWindow::ReadSettings()
+{
+    move(0, 0);
+    ApplyOuterSize({DefaultWidth, DefaultHeight});
+    RunReportingErrors(this, [&] {
+        const auto settings = storage::SettingsFile::Load(session_.DataDirectory());
+        const int top = settings.ReadInt("Location", "Top", 0);
+        const int left = settings.ReadInt("Location", "Left", 0);
+        const int width = settings.ReadInt("Location", "Width", DefaultWidth);
+        const int height = settings.ReadInt("Location", "Height", DefaultHeight);
+        move(left, top);
+        ApplyOuterSize({width, height});
+        session_.SetDoubleClickMode(settings.ReadInt("Setting", "DDC", 0));
+    });
+}
+
+void MainWindow::WriteSettings()
+{
+    // No parent: the window is being destroyed.
+    RunReportingErrors(nullptr, [&] {
+        auto settings = storage::SettingsFile::Load(session_.DataDirectory());
+        const QRect outer = frameGeometry();
+        settings.WriteText("Version", "No", VersionText);
+        settings.WriteInt("Location", "Top", outer.top());
+        settings.WriteInt("Location", "Left", outer.left());
+        settings.WriteInt("Location", "Width", outer.width());
+        settings.WriteInt("Location", "Height", outer.height());
+        settings.WriteInt("Setting", "Kukan", session_.CurrentRoute());
+        settings.WriteInt("Setting", "DDC", session_.DoubleClickMode());
+        settings.Save();
+    });
+}
+
+// The stored size and the minimum size include the window manager's frame, which is known only
+// once the window is on screen: the window is sized without it first and corrected when it
+// appears (SettleOuterSize), so that it keeps its size from run to run. A size beyond the screen
+// is cut to it.
+void MainWindow::ApplyOuterSize(QSize outer)
+{
+    const QSize screen = this->screen() ? this->screen()->availableVirtualSize() : QSize(DefaultWidth, DefaultHeight);
+    restoredOuterSize_ = QSize(std::clamp(outer.width(), MinimumWidth, std::max(MinimumWidth, screen.width())),
+                               std::clamp(outer.height(), MinimumHeight, std::max(MinimumHeight, screen.height())));
+    outerSizeSettled_ = false;
+    resize(restoredOuterSize_);
+}
+
+void MainWindow::SettleOuterSize()
+{
+    if (outerSizeSettled_ || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return;
+    outerSizeSettled_ = true;
+    setMinimumSize(QSize(MinimumWidth, MinimumHeight) - frame);
+    resize(restoredOuterSize_ - frame);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    SettleOuterSize();
+}
+
+// Show and close ---------------------------------------------------------------------------
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        ShowFirstTime();
+    }
+}
+
+void MainWindow::ShowFirstTime()
+{
+    ui_.report->clear();
+    ui_.start->setDate(QDate::currentDate());
+    RunReportingErrors(this, [&] { LoadCurrentRoute(); });
+    // Also after a failed route read: the window is of no use without a month.
+    MoveCalendar(CalendarStep::CurrentMonth);
+    ui_.calendar->setFocus();
+}
+
+void MainWindow::LoadCurrentRoute()
+{
+    session_.SetCurrentRoute(-1);
+    session_.SetRouteLabel(QString());
+    const auto& dir = session_.DataDirectory();
+    std::error_code error;
+    if (!std::filesystem::exists(dir / storage::RouteFileName, error))
+        return;
+    int route = std::max(0, storage::ReadSettingInt(dir, "Setting", "Kukan", 0));
+    session_.SetCurrentRoute(route);
+    const int count = storage::RouteCount(dir);
+    if (count == 0) {
+        session_.SetCurrentRoute(-1);  // a file without a complete record holds no route
+        return;
+    }
+    if (route >= count) {
+        route = 0;
+        session_.SetCurrentRoute(route);
+    }
+    const auto record = storage::ReadRoute(dir, route);
+    session_.SetRouteLabel(
+        QString::fromStdString(storage::RouteLabel(record.name, record.sectionStart, record.sectionEnd)));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    emit Closed();
+}
+
+// Layout -----------------------------------------------------------------------------------
+
+// W is the window's outer width, H the height below the menu bar (the status bar included).
+void MainWindow::LayOutControls()
+{
+    const int outerWidth = frameGeometry().width();
+    const int clientHeight = ui_.surface->height() + StatusBarHeight;
+    auto& grid = *ui_.calendar;
+
+    ui_.report->resize(ui_.report->width(), std::max(0, clientHeight - ui_.report->y() - 25));
+    grid.resize(std::max(0, outerWidth - 200), std::max(0, clientHeight - grid.y() - 25));
+    ui_.route->resize(std::max(0, outerWidth - 290), ui_.route->height());
+
+    const int columnWidth = std::max(0, (grid.width() - 15) / CalendarColumns);
+    for (int column = 0; column < CalendarColumns; ++column)
+        grid.setColumnWidth(column, columnWidth);
+    const int unit = std::max(1, (grid.height() - grid.rowHeight(0)) / 30);
+    for (int week = 1; week <= CalendarWeeks; ++week) {
+        grid.setRowHeight(2 * week - 1, 3 * unit - 1);
+        grid.setRowHeight(2 * week, 2 * unit - 1);
+    }
+    grid.SetFontSize(grid.rowHeight(1) - 14);
+}
+
+// Commands ---------------------------------------------------------------------------------
+
+void MainWindow::MoveCalendar(CalendarStep step)
+{
+    const auto next = StepMonth(session_.DisplayedMonth(), step, TodaysMonth());
+    if (!CanDisplay(next))
+        return;
+    session_.SetDisplayedMonth(next);
+    session_.RedrawCalendar();
+}
+
+void MainWindow::ShowComparison()
+{
+    planner::Report report;
+    auto status = planner::ComparisonStatus::Done;
+    const bool ran = RunReportingErrors(this, [&] {
+        status = planner::CompareCosts(session_.DataDirectory(), session_.CurrentRoute(), session_.ComparisonStart(),
+                                       session_.RouteLabel().toStdString(), report);
+    });
+    if (ran && status == planner::ComparisonStatus::NoRoute) {
+        ShowWarning(this, QStringLiteral("定期利用区間を設定して下さい！"));
+        return;
+    }
+    // After a failed file step the report shows the lines written before it.
+    QStringList lines;
+    for (const auto& line : report.Lines())
+        lines << QString::fromStdString(line);
+    ui_.report->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::OpenRouteSelection()
+{
+    if (dialogs_)
+        dialogs_->OpenRouteSelection();
+}
+
+void MainWindow::OpenRouteSettings()
+{
+    if (dialogs_)
+        dialogs_->OpenRouteSettings();
+}
+
+void MainWindow::OpenUsageInputForToday()
+{
+    if (dialogs_)
+        dialogs_->OpenUsageInputForToday();
+}
+
+void MainWindow::OpenUsageInputForDay(std::chrono::sys_days day)
+{
+    if (dialogs_)
+        dialogs_->OpenUsageInputForDay(day);
+}
+
+void MainWindow::OpenUsageInputForSelection()
+{
+    if (const auto date = ui_.calendar->SelectedDate())
+        OpenUsageInputForDay(*date);
+}
+
+void MainWindow::OpenHolidaySettings()
+{
+    if (dialogs_)
+        dialogs_->OpenHolidaySettings();
+}
+
+void MainWindow::OpenOptions()
+{
+    if (dialogs_)
+        dialogs_->OpenOptions();
+}
+
+void MainWindow::OpenAbout()
+{
+    if (dialogs_)
+        dialogs_->OpenAbout();
+}
+
+void MainWindow::OpenYearMonth()
+{
+    if (dialogs_)
+        dialogs_->OpenYearMonth();
+}
+
+void MainWindow::OpenHelp()
+{
+    if (!QFileInfo::exists(helpFile_)) {
+        ShowWarning(this, QStringLiteral("velmo.chmファイルが見つかりません！"));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile_));  // a viewer that fails says so itself
+}
+
+void MainWindow::SetHelpFile(const QString& file)
+{
+    helpFile_ = file;
+}
+
+void MainWindow::AttachDialogs(DialogSet& dialogs)
+{
+    dialogs_ = &dialogs;
+}
+
+}  // namespace velmo::ui

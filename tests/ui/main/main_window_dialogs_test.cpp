@@ -1,0 +1,179 @@
+// The main window with its dialogs, as the program starts them: the commands on the calendar that
+// open a dialog or act as one, and what a dialog changes in the main window.
+
+#include <QAction>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "storage/settings.h"
+#include "support/record_bytes.h"
+#include "support/temp_dir.h"
+#include "support/window_test.h"
+#include "ui/common/session.h"
+#include "ui/dialogs/dialog_set.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/radio_group.h"
+#include "ui/dialogs/usage_input_dialog.h"
+#include "ui/dialogs/year_month_dialog.h"
+#include "ui/main/calendar_grid.h"
+#include "ui/main/main_window.h"
+#include "ui/main/month_layout.h"
+
+namespace velmo::ui {
+namespace {
+
+using namespace velmo::testing;
+
+const QString Mark = QStringLiteral("×");
+constexpr int Live = 0;
+constexpr int Deleted = 1;
+
+class MainWindowDialogsTest : public TempDirTest {
+protected:
+    MainWindowDialogsTest()
+    {
+        window_ = std::make_unique<MainWindow>(session_);
+        dialogs_ = std::make_unique<DialogSet>(session_, window_.get());
+        window_->AttachDialogs(*dialogs_);
+        window_->show();
+    }
+    ~MainWindowDialogsTest() override
+    {
+        window_.reset();
+    }
+
+    MainWindow& Main() { return *window_; }
+    DialogSet& All() { return *dialogs_; }
+    QWidget* UsageInput() { return &All().UsageInput(); }
+    RadioGroup* Group(const char* name) { return Find<RadioGroup>(UsageInput(), name); }
+    CalendarGrid* Grid() { return Find<CalendarGrid>(window_.get(), "StrColGrid1"); }
+
+    void ShowMonth(int year, int month)
+    {
+        session_.SetDisplayedMonth(Month(year, month));
+        session_.RedrawCalendar();
+    }
+
+    void TriggerMenu(const char* name) { Find<QAction>(window_.get(), name)->trigger(); }
+
+    // The text of the mark cell of `day` of the displayed month.
+    QString MarkOf(int day)
+    {
+        const auto cell = Grid()->Layout().dayToCell[day];
+        return Grid()->Cell(cell.column, cell.row);
+    }
+
+    // Double-clicks the day-number cell or the mark cell of `day` of the displayed month.
+    void DoubleClickDay(int day, bool markRow)
+    {
+        const auto cell = Grid()->Layout().dayToCell[day];
+        const int row = markRow ? cell.row : cell.row - 1;
+        CalendarGrid* grid = Grid();
+        const QPoint at = grid->visualRect(grid->model()->index(row, cell.column)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    std::vector<UsageEntry> UsageEntries() const { return velmo::testing::UsageEntries(Bytes("Day.dat")); }
+
+    Session session_{dir};
+    MessageRecorder recorder;
+
+private:
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<DialogSet> dialogs_;
+};
+
+TEST_F(MainWindowDialogsTest, TheYearMonthButtonJumpsAndItsCaptionFollows)
+{
+    QTest::mouseClick(Find<QPushButton>(&Main(), "Button1"), Qt::LeftButton);
+    QWidget* dialog = &All().YearMonth();
+    ASSERT_TRUE(dialog->isVisible());
+    SetText(dialog, "Edit1", QStringLiteral("85"));
+    SetText(dialog, "ComboBox1", QStringLiteral("6"));
+    Click(dialog, "Button1");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(session_.DisplayedMonth(), Month(1985, 6));
+    EXPECT_EQ(Find<QPushButton>(&Main(), "Button1")->text(), QStringLiteral("1985年06月"));
+}
+
+TEST_F(MainWindowDialogsTest, TheCalendarOpensTheUsageDialogForItsDayInIndividualMode)
+{
+    ShowMonth(2026, 1);
+    TriggerMenu("UsageInputItem");
+    Choose(Group("RadioGroup2"), 1);
+    EXPECT_TRUE(Find<QDateEdit>(UsageInput(), "DateTimePicker2")->isVisible());
+    EXPECT_EQ(Find<QDateEdit>(UsageInput(), "DateTimePicker1")->date(), QDate::currentDate());
+    Click(UsageInput(), "Button2");
+
+    DoubleClickDay(15, true);
+    EXPECT_TRUE(UsageInput()->isVisible());
+    EXPECT_EQ(Group("RadioGroup2")->ItemIndex(), 0);
+    EXPECT_FALSE(Find<QDateEdit>(UsageInput(), "DateTimePicker2")->isVisible());
+    EXPECT_EQ(Find<QDateEdit>(UsageInput(), "DateTimePicker1")->date(), QDate(2026, 1, 15));
+    Choose(Group("RadioGroup1"), 0);
+    Click(UsageInput(), "Button1");
+    EXPECT_EQ(MarkOf(15), Mark);
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, DayNumber(2026, 1, 15), 0}}));
+}
+
+TEST_F(MainWindowDialogsTest, FlipModeTogglesTheDayOnEachDoubleClick)
+{
+    storage::WriteRestDayFlags(dir, {true, false, false, false, false, false, false, false});
+    TriggerMenu("OptionsItem");
+    Choose(Find<RadioGroup>(&All().Options(), "RadioGroup1"), 1);
+    Click(&All().Options(), "Button1");
+    ShowMonth(2026, 1);
+    const int day = DayNumber(2026, 1, 6);
+
+    DoubleClickDay(6, false);
+    EXPECT_EQ(MarkOf(6), Mark);
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, day, 0}}));
+    DoubleClickDay(6, true);
+    EXPECT_EQ(MarkOf(6), QString());
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Deleted, day, 0}}));
+    DoubleClickDay(6, false);
+    EXPECT_EQ(MarkOf(6), Mark);
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Deleted, day, 0}, {Live, day, 0}}));
+
+    DoubleClickDay(4, false);  // a rest-day Sunday
+    EXPECT_EQ(MarkOf(4), QString());
+    EXPECT_EQ(UsageEntries().back(), (UsageEntry{Live, DayNumber(2026, 1, 4), 2}));
+    EXPECT_FALSE(UsageInput()->isVisible());
+}
+
+TEST_F(MainWindowDialogsTest, ThePopupItemActsOnTheTopLeftCellOfTheSelection)
+{
+    struct Case {
+        const char* title;
+        GridRect selection;
+        std::optional<QDate> opened;
+    };
+    // January 2026 begins on a Thursday (column 4) and ends in row 9, column 6.
+    const Case cases[] = {
+        {"weekday row", {4, 0, 6, 2}, std::nullopt},
+        {"empty cell before the 1st", {0, 1, 6, 4}, std::nullopt},
+        {"cell after the 31st", {0, 11, 0, 12}, std::nullopt},
+        {"mark cell of the 1st", {4, 2, 6, 5}, QDate(2026, 1, 1)},
+        {"day-number cell of the 31st", {6, 9, 6, 9}, QDate(2026, 1, 31)},
+    };
+    ShowMonth(2026, 1);
+    QAction* item = Find<QAction>(&Main(), "UsageInputPopupItem");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Grid()->SetSelection(c.selection);
+        item->trigger();
+        EXPECT_EQ(UsageInput()->isVisible(), c.opened.has_value());
+        if (c.opened) {
+            EXPECT_EQ(Find<QDateEdit>(UsageInput(), "DateTimePicker1")->date(), *c.opened);
+        }
+        Click(UsageInput(), "Button2");
+    }
+    EXPECT_TRUE(recorder.Messages().empty());
+}
+
+}  // namespace
+}  // namespace velmo::ui
