@@ -108,6 +108,13 @@ void CheckLinkOwner(const std::filesystem::path& file)
         throw IoError::ForeignLink(file);
 }
 
+// Whether `file` is a plain file whose mode allows nobody to write it.
+bool IsReadOnlyFile(const std::filesystem::path& file)
+{
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0;
+}
+
 struct Opened {
     int fd = -1;  // -1: the file does not exist
     std::uint64_t size = 0;
@@ -141,6 +148,8 @@ Opened OpenDescriptor(const std::filesystem::path& file, OpenMode mode, unsigned
     if (opened.fd < 0) {
         if (errno == ENOENT)
             return opened;
+        if (errno == EACCES && mode != OpenMode::Read && IsReadOnlyFile(file))
+            throw IoError::ReadOnly(file);
         // A FIFO without a reader answers a write-only opening so.
         throw errno == ENXIO ? IoError::NotRegularFile(file) : IoError::FromErrno(file, errno);
     }
