@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "ui/common/design_font.h"
+#include "ui/common/guarded_application.h"
+#include "ui/common/message_box.h"
 #include "ui/common/single_instance.h"
 #include "ui/dialogs/create_dialogs.h"
 #include "ui/main/data_directory.h"
@@ -19,6 +21,12 @@ static void LoadResources()
 namespace velmo::ui {
 namespace {
 
+QString UnguardedWarning()
+{
+    return QStringLiteral("ほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。"
+                          "Velmo を同時に二つ使うと、データが失われることがあります。");
+}
+
 QIcon ProgramIcon()
 {
     QIcon icon;
@@ -31,27 +39,30 @@ QIcon ProgramIcon()
 
 int RunVelmo(int argc, char* argv[])
 {
-    SingleInstanceLock lock(LockDirectory(), "EX_Velmo");
-    if (lock.GetState() == SingleInstanceLock::State::HeldByAnother)
-        return 0;
-
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     // Only the name: a display name would be appended to every other window's caption.
     QApplication::setApplicationName(QStringLiteral("Velmo"));
+    // The data folder is known first: the lock may have to live in it.
+    const std::filesystem::path dataDirectory = ChooseDataDirectory(QApplication::applicationDirPath());
+    SingleInstanceLock lock(LockDirectory(dataDirectory), "EX_Velmo");
+    if (lock.GetState() == SingleInstanceLock::State::HeldByAnother)
+        return 0;
     QGuiApplication::setDesktopFileName(QStringLiteral("velmo"));  // matches the menu entry
     LoadResources();
     QApplication::setWindowIcon(ProgramIcon());  // before the About box takes it
     InstallFontSubstitutions();
     QApplication::setFont(DesignFont());  // menus and message boxes are windows of their own
 
-    auto mainform = std::make_unique<TMainform>(ChooseDataDirectory(QApplication::applicationDirPath()));
+    auto mainform = std::make_unique<TMainform>(dataDirectory);
     mainform->AttachDialogs(CreateDialogs(*mainform));
     QObject::connect(mainform.get(), &TMainform::Closed, &app, &QApplication::quit);
     mainform->show();
+    if (lock.GetState() == SingleInstanceLock::State::Unavailable)
+        ShowWarning(mainform.get(), UnguardedWarning());
     const int status = QApplication::exec();
 
-    lock.Release();
     mainform.reset();  // writes the settings; the dialogs go with it
+    lock.Release();    // only now may another copy read them
     return status;
 }
 
