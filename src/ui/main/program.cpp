@@ -1,6 +1,7 @@
 #include "ui/main/program.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <memory>
 
@@ -21,6 +22,13 @@ static void LoadResources()
 namespace velmo::ui {
 namespace {
 
+// The folder of the running executable, as QApplication::applicationDirPath() gives it once an
+// application exists.
+QString ExecutableDirectory()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+}
+
 QString UnguardedWarning()
 {
     return QStringLiteral("ほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。"
@@ -39,14 +47,17 @@ QIcon ProgramIcon()
 
 int RunVelmo(int argc, char* argv[])
 {
-    GuardedApplication app(argc, argv);
-    // Only the name: a display name would be appended to every other window's caption.
+    // Only the name: a display name would be appended to every other window's caption. Set
+    // before the application exists, since the per-user data folder is named after it.
     QApplication::setApplicationName(QStringLiteral("Velmo"));
-    // The data folder is known first: the lock may have to live in it.
-    const std::filesystem::path dataDirectory = ChooseDataDirectory(QApplication::applicationDirPath());
+    // The data folder is known first: the lock may have to live in it. A second copy ends before
+    // it makes its application, as silently as the system lets it.
+    const std::filesystem::path dataDirectory = ChooseDataDirectory(ExecutableDirectory());
     SingleInstanceLock lock(LockDirectory(dataDirectory), "EX_Velmo");
     if (lock.GetState() == SingleInstanceLock::State::HeldByAnother)
         return 0;
+
+    GuardedApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("velmo"));  // matches the menu entry
     LoadResources();
     QApplication::setWindowIcon(ProgramIcon());  // before the About box takes it
