@@ -8,8 +8,9 @@ PACKAGES := cmake make g++ pkg-config \
             qt6-base-dev qt6-qpa-plugins libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev \
+            qt6-charts-dev qt6-translations-l10n \
             fonts-ipafont-gothic \
-            fp-utils dpkg-dev file desktop-file-utils
+            fp-utils dpkg-dev file desktop-file-utils lintian appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -76,6 +77,7 @@ run: build
 	@mkdir -p $(RUN_DIR)
 	@cp --remove-destination $(BUILD)/bin/velmo $(RUN_DIR)/velmo
 	@if [ -f $(BUILD)/bin/velmo.chm ]; then cp --remove-destination $(BUILD)/bin/velmo.chm $(RUN_DIR)/; fi
+	@rm -rf $(RUN_DIR)/html && cp -r $(BUILD)/bin/html $(RUN_DIR)/html
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then exec ./$(RUN_DIR)/velmo; fi; \
 	echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set. Velmo will be served through VNC on localhost."; \
 	$(MAKE) --no-print-directory deps PACKAGES=tigervnc-standalone-server || exit 1; \

@@ -61,7 +61,13 @@ DataDirectory::DataDirectory(std::int64_t records) : dir_(MakeScratch("data"))
     storage::StoreSpecialDay(dir_, 1, 2, "正月休み");
     storage::StoreSpecialDay(dir_, 8, 15, "お盆");
     storage::StoreSpecialDay(dir_, 12, 31, "大晦日");
-    storage::AppendRoute(dir_, velmo::testing::SampleRoute());
+    // With an IC card, so that the plan prices every way to pay.
+    storage::RouteRecord route = velmo::testing::SampleRoute();
+    route.icFare = 483;
+    route.icRebateFrom = 10;
+    route.icRebatePercent = 10;
+    route.icPointsPerMille = 5;
+    storage::AppendRoute(dir_, route);
 
     usage_.assign(static_cast<std::size_t>(records) * storage::UsageRecordSize, '\0');
     for (std::int64_t i = 0; i < records; ++i) {

@@ -9,6 +9,7 @@
 #include "calendar/holidays.h"
 #include "calendar/julius.h"
 #include "planner/comparison.h"
+#include "planner/plan.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
@@ -75,6 +76,20 @@ void CompareCosts(benchmark::State& state)
     });
 }
 
+// Against the comparison from the same day on the same data, not against a raw read.
+void CheapestPlan(benchmark::State& state)
+{
+    const DataDirectory& data = Data(state.range(0));
+    SideBySide(
+        state,
+        [&] {
+            planner::Report report;
+            planner::CompareCosts(data.Path(), 0, CompareFrom, "中央線 (新宿-八王子)", report);
+            benchmark::DoNotOptimize(report.Lines().data());
+        },
+        [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), 0, CompareFrom, 12).total); });
+}
+
 void ToggleUsage(benchmark::State& state)
 {
     const DataDirectory& data = Data(state.range(0));
@@ -126,6 +141,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(Redraw)->Apply(Sizes);
 BENCHMARK(CompareCosts)->Apply(Sizes);
+BENCHMARK(CheapestPlan)->Apply(Sizes);
 BENCHMARK(ToggleUsage)->Apply(Sizes);
 BENCHMARK(RangeOverRecordedDays)->Apply(Sizes);
 BENCHMARK(RangeOverNewDays)->Apply(Sizes);

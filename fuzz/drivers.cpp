@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "planner/comparison.h"
+#include "planner/plan.h"
 #include "storage/int_text.h"
 #include "storage/io_error.h"
 #include "storage/routes.h"
@@ -116,6 +117,10 @@ void PutRoute(const fs::path& dir)
     route.passPrice = {8000, 0, 22000, 0, 0, 40000};
     route.prepaidPrice = 1000;
     route.prepaidValue = 1100;
+    route.icFare = 196;
+    route.icRebateFrom = 10;
+    route.icRebatePercent = 10;
+    route.icPointsPerMille = 5;
     AppendRoute(dir, route);
 }
 
@@ -123,6 +128,7 @@ void Compare(const fs::path& dir, int route, sys_days start)
 {
     planner::Report report;
     planner::CompareCosts(dir, route, start, "路線", report);
+    planner::CheapestPlan(dir, route, start, 12);
 }
 
 // Runs one operation that may meet a failed file step: an error report is a fine outcome,

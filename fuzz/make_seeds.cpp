@@ -81,8 +81,11 @@ int main(int argc, char** argv)
 
     Seed(corpus, "routes", "routes.dat", RouteFileName, [](const fs::path& dir) {
         RouteRecord route = velmo::testing::SampleRoute();
+        route.icFare = 483;
+        route.icRebateFrom = 10;
+        route.icRebatePercent = 10;
         AppendRoute(dir, route);
-        route.name = "バス";
+        route = velmo::testing::SampleRoute("バス");
         route.sectionStart.clear();
         route.version = 100;  // a record of the earliest format, as the upgrade meets it
         AppendRoute(dir, route);

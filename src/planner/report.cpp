@@ -11,9 +11,10 @@ std::string VerdictLine(const PeriodResult& period) {
     case CostOption::Ticket: return std::string(Space) + "切符購入が得";
     case CostOption::Pass: return Space + DecimalText(period.months) + "\u30F6月定期が得";
     case CostOption::Coupon: return std::string(Space) + "回数券が得";
-    case CostOption::Prepaid: break;
+    case CostOption::Prepaid: return std::string(Space) + "プリペイドカードが得";
+    case CostOption::IcCard: break;
     }
-    return std::string(Space) + "プリペイドカードが得";
+    return std::string(Space) + "ICカードが得";
 }
 
 }  // namespace
@@ -52,6 +53,10 @@ void Report::PeriodBlock(const PeriodResult& period) {
         lines_.push_back(space + "プリカ:" + DecimalText(period.prepaidCost) + "円");
         lines_.push_back(space + space + "(" + DecimalText(period.cards) + "枚と現金" +
                          DecimalText(period.cash) + "円)");
+    }
+    if (period.icOffered) {
+        lines_.push_back(space + "ICカード:" + DecimalText(period.icCost) + "円");
+        lines_.push_back(space + space + "(還元" + DecimalText(period.icEarned) + "円)");
     }
     lines_.push_back(VerdictLine(period));
 }

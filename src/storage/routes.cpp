@@ -29,6 +29,10 @@ constexpr std::size_t PrepaidPriceAt = 148;
 constexpr std::size_t PrepaidValueAt = 172;
 constexpr std::size_t PrepaidValueSlots = 6;
 constexpr std::size_t RemarksAt = 197;
+constexpr std::size_t IcFareAt = 241;
+constexpr std::size_t IcRebateFromAt = 245;
+constexpr std::size_t IcRebatePercentAt = 247;
+constexpr std::size_t IcPointsAt = 249;
 // Bytes that the earliest format used and the upgrade clears.
 constexpr std::size_t OldFormatBytesAt[] = {238, 239};
 constexpr std::int16_t OldFormatVersion = 100;
@@ -112,6 +116,10 @@ std::array<unsigned char, RouteRecordSize> EncodeRoute(const RouteRecord& record
     PutInt32(at + PrepaidPriceAt, record.prepaidPrice);
     PutInt32(at + PrepaidValueAt, record.prepaidValue);
     PutShortText(at + RemarksAt, RemarksCapacity, EncodeCodePage932(record.remarks, RemarksCapacity));
+    PutInt32(at + IcFareAt, record.icFare);
+    PutInt16(at + IcRebateFromAt, record.icRebateFrom);
+    PutInt16(at + IcRebatePercentAt, record.icRebatePercent);
+    PutInt16(at + IcPointsAt, record.icPointsPerMille);
     return bytes;
 }
 
@@ -130,6 +138,10 @@ RouteRecord DecodeRoute(const unsigned char* bytes)
     record.prepaidPrice = GetInt32(bytes + PrepaidPriceAt);
     record.prepaidValue = GetInt32(bytes + PrepaidValueAt);
     record.remarks = GetShortText(bytes + RemarksAt, RemarksCapacity);
+    record.icFare = GetInt32(bytes + IcFareAt);
+    record.icRebateFrom = GetInt16(bytes + IcRebateFromAt);
+    record.icRebatePercent = GetInt16(bytes + IcRebatePercentAt);
+    record.icPointsPerMille = GetInt16(bytes + IcPointsAt);
     return record;
 }
 

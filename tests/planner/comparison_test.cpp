@@ -127,6 +127,24 @@ TEST(CompareCostsTest, WorkedExampleGivesTheTwelveLineReport) {
                               }));
 }
 
+TEST(CompareCostsTest, RouteWithAnIcFareGetsTheCardsLinesAndVerdictLast) {
+    TempDir dir;
+    StoreRestDays(dir.Path(), {1, 7});
+    storage::RouteRecord route = ExampleRoute();
+    route.icFare = 190;
+    route.icRebateFrom = 10;
+    route.icRebatePercent = 10;
+    storage::AppendRoute(dir.Path(), route);
+    Report report;
+    CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report);
+    const Lines& lines = report.Lines();
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[10], "\u3000\u3000(7枚と現金300円)");
+    EXPECT_EQ(lines[11], "\u3000ICカード:6840円");
+    EXPECT_EQ(lines[12], "\u3000\u3000(還元760円)");
+    EXPECT_EQ(lines[13], "\u3000ICカードが得");
+}
+
 TEST(CompareCostsTest, PeriodsComeInTheOrderOneThreeSixWithTheirOwnSpans) {
     TempDir dir;
     storage::RouteRecord route;
@@ -335,6 +353,39 @@ TEST(ComparePeriodTest, CouponBookWithoutRidesOffersNoCoupons) {
         EXPECT_EQ(report.Lines().size(), 8u) << rides;  // six lines and the two prepaid lines
         EXPECT_EQ(report.Lines()[5], "\u3000プリカ:7300円") << rides;
     }
+}
+
+TEST(ComparePeriodsTest, FiguresComeFromTheTravelDaysAloneInTheReportsOrder) {
+    storage::RouteRecord route;
+    route.fare = 100;
+    route.passPrice = {5000, 0, 28000, 0, 0, 36800};
+    std::array<bool, 184> travels;
+    travels.fill(true);
+    travels[0] = false;    // 31 March
+    travels[183] = false;  // 30 September
+    const std::vector<PeriodResult> periods = ComparePeriods(route, travels, sys_days{2023y / 3 / 31});
+    ASSERT_EQ(periods.size(), 3u);
+    const struct {
+        int months;
+        std::int64_t travelDays;
+        CostOption winner;
+    } expected[] = {{1, 30, CostOption::Pass}, {3, 91, CostOption::Ticket}, {6, 182, CostOption::Ticket}};
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        EXPECT_EQ(periods[i].months, expected[i].months);
+        EXPECT_EQ(periods[i].travelDays, expected[i].travelDays) << expected[i].months;
+        EXPECT_EQ(periods[i].winner, expected[i].winner) << expected[i].months;
+    }
+}
+
+TEST(CountByMonthTest, SplitsAtCalendarMonthsAndStopsAtTheCount) {
+    std::array<bool, 70> travels;
+    travels.fill(true);
+    const sys_days start = 2024y / 1 / 30;  // 2 days of January, 29 of February, then March
+    EXPECT_EQ(CountByMonth(travels, start, 70), (std::vector<std::int64_t>{2, 29, 31, 8}));
+    EXPECT_EQ(CountByMonth(travels, start, 2), (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(CountByMonth(travels, start, 0), (std::vector<std::int64_t>{}));
+    travels[1] = false;
+    EXPECT_EQ(CountByMonth(travels, start, 3), (std::vector<std::int64_t>{1, 1}));
 }
 
 TEST(TravelDayTableTest, WeeklyRestDaysAndHolidaysWhenKeyEightIsSet) {

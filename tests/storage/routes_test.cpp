@@ -54,6 +54,28 @@ TEST(RouteRecordLayout, FieldsSitAtTheirOffsets)
     EXPECT_EQ(DecodeRoute(reinterpret_cast<const unsigned char*>(bytes.data())).passPrice, SampleRoute("").passPrice);
 }
 
+TEST(RouteRecordLayout, IcCardSitsInTheReservedBytesAndLeavesTheRestZero)
+{
+    RouteRecord route = SampleRoute("中央線");
+    const std::string without = Record(route);
+    route.icFare = 483;
+    route.icRebateFrom = 10;
+    route.icRebatePercent = -2;  // a hand-edited value is kept as it is
+    route.icPointsPerMille = 5;
+    const std::string bytes = Record(route);
+    EXPECT_EQ(bytes.substr(0, 241), without.substr(0, 241));  // version 110 and every other field as before
+    EXPECT_EQ(bytes.substr(241, 4), Le32(483));
+    EXPECT_EQ(bytes.substr(245, 6), std::string("\x0A\x00\xFE\xFF\x05\x00", 6));
+    EXPECT_EQ(bytes.substr(251), std::string(5, '\0'));
+
+    const RouteRecord read = DecodeRoute(reinterpret_cast<const unsigned char*>(bytes.data()));
+    EXPECT_EQ(read.icFare, 483);
+    EXPECT_EQ(read.icRebateFrom, 10);
+    EXPECT_EQ(read.icRebatePercent, -2);
+    EXPECT_EQ(read.icPointsPerMille, 5);
+    EXPECT_EQ(Record(read), bytes);
+}
+
 TEST(RouteRecordLayout, TextsAreCutToTheirCapacity)
 {
     RouteRecord route = SampleRoute(std::string(45, 'a'));

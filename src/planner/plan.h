@@ -1,0 +1,104 @@
+#pragma once
+// The cheapest plan of purchases over a horizon of months: passes where they pay, one per-ride way
+// for the rest; and, as data for the plan window, the best single way, break-even and the
+// cumulative costs.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "planner/pricing.h"
+#include "storage/routes.h"
+
+namespace velmo::planner {
+
+struct PlannedPass {
+    std::chrono::sys_days first;
+    int months = 0;
+    std::int64_t price = 0;
+};
+
+// One line of the plan's table: a pass, or the stretch between passes paid per ride.
+struct PlanRow {
+    std::chrono::sys_days first;
+    std::chrono::sys_days last;  // inclusive; a pass's last day may lie past the horizon
+    CostOption way = CostOption::Ticket;
+    int months = 0;              // of a pass, else 0
+    std::int64_t travelDays = 0; // inside the horizon
+    WideAmount amount = 0;       // a pass's price; per ride, the growth of the rides' cost in the stretch
+};
+
+// The cumulative cost at the end of `day`.
+struct CostPoint {
+    std::chrono::sys_days day;
+    WideAmount amount = 0;
+};
+// Starts at (first day, 0), has two points on the day of each pass purchase (before and after
+// it), one on each day on which the rides' cost changes, and ends at (last day, total). The rides'
+// cost after a day is what the rides so far cost together by the way's rule, so it drops when a
+// coupon book or a prepaid card's bonus makes them cheaper.
+using CostSeries = std::vector<CostPoint>;
+
+// One way for the whole horizon: k-month passes back to back from the first day, or every ride
+// paid one per-ride way.
+struct SingleWay {
+    CostOption way = CostOption::Ticket;
+    int months = 0;  // of the passes, else 0
+    WideAmount total = 0;
+    CostSeries cumulative;
+};
+
+// "k ヶ月定期は N 往復以上で得": the least round trips over a k-month period from which the pass
+// costs no more than paying per ride, with the round trips spread evenly over the period's days
+// (which matters for the IC card's monthly rebate). Nothing when no number of round trips up to
+// the period's days gets there, or when the route has no IC card.
+struct BreakEven {
+    int months = 0;
+    std::int64_t price = 0;
+    std::optional<std::int64_t> againstTickets;
+    std::optional<std::int64_t> againstIcCard;
+    std::int64_t firstPeriodRoundTrips = 0;  // the travel days of the first such period from the start
+};
+
+struct Plan {
+    // The plan.
+    std::vector<PlannedPass> passes;  // in date order, not overlapping
+    CostOption perRideWay = CostOption::Ticket;
+    WideAmount perRideCost = 0;
+    std::int64_t perRideTravelDays = 0;
+    WideAmount total = 0;
+
+    // What the plan window shows.
+    std::chrono::sys_days first;  // the horizon: first to end - 1
+    std::chrono::sys_days end;
+    std::int64_t travelDays = 0;
+    std::vector<PlanRow> rows;    // in date order; the amounts add up to the total
+    CostSeries cumulative;
+    std::vector<SingleWay> singles;  // 1-, 3-, 6-month passes, then per-ride ways in the report's order
+    std::size_t bestSingle = 0;      // the cheapest in `singles`; ties go to the earlier
+    WideAmount saving = 0;           // of the plan against the best single way
+    std::vector<BreakEven> breakEvens;  // for each pass the route offers, 1, 3, 6
+};
+
+// Returns: a plan of the least total cost for the horizon from `start` to its period end of
+// `months` months: any passes of a price above 0, each starting on any day of the horizon and
+// not overlapping (a pass running past the horizon costs its whole price), and one per-ride way
+// for the rides of the travel days that no pass covers, priced over all of them together. Of
+// plans that cost the same, the earlier per-ride way in the report's order is taken.
+// Preconditions: 1 <= months <= 12 (clamped); travels[i] is start + i days and reaches to the
+// horizon's end and to the end of the 6-month period from `start`.
+Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> travels, std::chrono::sys_days start,
+                   int months);
+
+// Returns: PlanPurchases for record `route` of Velmo.dat and the travel days of the data files.
+// Preconditions: `route` is a record number of Velmo.dat; 1 <= months <= 12 (clamped).
+// Throws storage::IoError.
+Plan CheapestPlan(const std::filesystem::path& dataDirectory, int route, std::chrono::sys_days start, int months);
+
+// Returns: the days from `start` that PlanPurchases needs in `travels` for `months`.
+int PlanDays(std::chrono::sys_days start, int months);
+
+}  // namespace velmo::planner

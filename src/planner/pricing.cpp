@@ -1,0 +1,205 @@
+#include "planner/pricing.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "calendar/julius.h"
+
+namespace velmo::planner {
+
+namespace {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+constexpr std::array<int, 3> PassPeriods{1, 3, 6};
+
+std::int64_t Rides(MonthlyTravelDays travelDays)
+{
+    return 2 * std::accumulate(travelDays.begin(), travelDays.end(), std::int64_t{0});
+}
+
+std::optional<WideAmount> PricePass(const storage::RouteRecord& route, MonthlyTravelDays, PeriodResult& period)
+{
+    period.passPrice = route.passPrice[period.months - 1];
+    return period.passPrice;
+}
+
+std::optional<WideAmount> PriceTicket(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
+                                      PeriodResult& period)
+{
+    period.ticketCost = route.fare * Rides(travelDays);
+    return period.ticketCost;
+}
+
+std::optional<WideAmount> PriceCoupon(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
+                                      PeriodResult& period)
+{
+    // Rides per book of 0 or less (a hand-edited file) leave no way to count books: no coupons.
+    period.couponOffered = route.couponPrice > 0 && route.couponRides > 0;
+    if (!period.couponOffered)
+        return std::nullopt;
+    const std::int64_t rides = Rides(travelDays);
+    period.couponBooks = rides / route.couponRides;
+    period.looseRides = rides % route.couponRides;
+    period.couponCost = period.couponBooks * route.couponPrice + period.looseRides * std::int64_t{route.fare};
+    return period.couponCost;
+}
+
+std::optional<WideAmount> PricePrepaid(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
+                                       PeriodResult& period)
+{
+    period.prepaidOffered = route.prepaidPrice > 0;
+    if (!period.prepaidOffered)
+        return std::nullopt;
+    const std::int64_t fares = route.fare * Rides(travelDays);
+    const std::int64_t usable = route.prepaidValue;
+    // A card worth nothing is never used up: its cost is the ticket cost, which it never beats.
+    period.cards = usable > 0 ? fares / usable : 0;
+    period.prepaidCost = fares + WideAmount{std::int64_t{route.prepaidPrice} - usable} * period.cards;
+    period.cash = fares - usable * period.cards;
+    return period.prepaidCost;
+}
+
+std::optional<WideAmount> PriceIcCard(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
+                                      PeriodResult& period)
+{
+    period.icOffered = route.icFare > 0;
+    if (!period.icOffered)
+        return std::nullopt;
+    period.icEarned = 0;
+    for (const std::int64_t days : travelDays)
+        period.icEarned += IcMonthEarning(route, 2 * days);
+    period.icCost = route.icFare * Rides(travelDays) - period.icEarned;
+    return period.icCost;
+}
+
+// Rounds toward minus infinity, as the rebate rule does for a hand-edited negative rate.
+std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor)
+{
+    const std::int64_t quotient = value / divisor;
+    return quotient * divisor > value ? quotient - 1 : quotient;
+}
+
+std::int64_t PointsPerRide(const storage::RouteRecord& route)
+{
+    return FloorDivide(std::int64_t{route.icFare} * route.icPointsPerMille, 1000);
+}
+
+std::int64_t RebatePerRide(const storage::RouteRecord& route)
+{
+    return FloorDivide(std::int64_t{route.icFare} * route.icRebatePercent, 100);
+}
+
+// The report's order; ties go to the way already holding, so the pass beats an equal ticket.
+constexpr WayToPay Ways[] = {
+    {CostOption::Pass, Priced::PerPeriod, PricePass},
+    {CostOption::Ticket, Priced::AllTogether, PriceTicket},
+    {CostOption::Coupon, Priced::AllTogether, PriceCoupon},
+    {CostOption::Prepaid, Priced::AllTogether, PricePrepaid},
+    {CostOption::IcCard, Priced::MonthByMonth, PriceIcCard},
+};
+
+// Moves a month number past 12 into the next year.
+void CarryMonth(int& year, int& month)
+{
+    if (month > 12) {
+        ++year;
+        month -= 12;
+    }
+}
+
+}  // namespace
+
+std::span<const WayToPay> WaysToPay()
+{
+    return Ways;
+}
+
+PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays)
+{
+    PeriodResult period;
+    period.months = months;
+    period.travelDays = Rides(travelDays) / 2;
+    std::optional<WideAmount> best;
+    for (const WayToPay& way : Ways) {
+        const std::optional<WideAmount> cost = way.price(route, travelDays, period);
+        if (cost && (!best || *cost < *best)) {
+            best = cost;
+            period.winner = way.option;
+        }
+    }
+    return period;
+}
+
+PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, std::int64_t travelDays)
+{
+    return ComparePeriod(route, months, MonthlyTravelDays(&travelDays, 1));
+}
+
+std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride)
+{
+    std::int64_t earned = PointsPerRide(route);
+    if (route.icRebateFrom > 0 && ride == route.icRebateFrom)
+        earned += route.icFare;
+    if (route.icRebateFrom > 0 && ride > route.icRebateFrom)
+        earned += RebatePerRide(route);
+    return earned;
+}
+
+std::int64_t IcMonthEarning(const storage::RouteRecord& route, std::int64_t rides)
+{
+    std::int64_t earned = rides * PointsPerRide(route);
+    if (route.icRebateFrom > 0 && rides >= route.icRebateFrom)
+        earned += route.icFare + (rides - route.icRebateFrom) * RebatePerRide(route);
+    return earned;
+}
+
+sys_days PeriodEnd(sys_days start, int months)
+{
+    const year_month_day date{start};
+    int year = int(date.year());
+    int month = int(unsigned(date.month())) + months;
+    int day = int(unsigned(date.day()));
+    CarryMonth(year, month);
+    if (calendar::DaysInMonth(year, month) < day) {
+        day = 1;
+        ++month;
+        CarryMonth(year, month);
+    }
+    return std::chrono::year{year} / month / day;
+}
+
+std::vector<std::int64_t> CountByMonth(std::span<const bool> travels, sys_days start, std::int64_t dayCount)
+{
+    std::vector<std::int64_t> counts;
+    const auto end = travels.begin() + std::clamp<std::int64_t>(dayCount, 0, std::ssize(travels));
+    auto from = travels.begin();
+    sys_days monthStart = start;
+    while (from < end) {
+        const year_month_day date{monthStart};
+        const sys_days nextMonth{(date.year() / date.month() + std::chrono::months{1}) / 1};
+        const auto to = std::min(end, from + (nextMonth - monthStart).count());
+        counts.push_back(std::count(from, to, true));
+        from = to;
+        monthStart = nextMonth;
+    }
+    return counts;
+}
+
+std::vector<PeriodResult> ComparePeriods(const storage::RouteRecord& route, std::span<const bool> travels,
+                                         sys_days start)
+{
+    std::vector<PeriodResult> periods;
+    for (int months : PassPeriods) {
+        if (route.passPrice[months - 1] <= 0)
+            continue;
+        const auto periodDays = (PeriodEnd(start, months) - start).count();
+        periods.push_back(ComparePeriod(route, months, CountByMonth(travels, start, periodDays)));
+    }
+    return periods;
+}
+
+}  // namespace velmo::planner

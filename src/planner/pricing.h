@@ -1,0 +1,94 @@
+#pragma once
+// Pricing: what each way to pay costs for a number of travel days, and the cheapest. Pure: no
+// files, no clock.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "storage/routes.h"
+
+namespace velmo::planner {
+
+enum class CostOption { Ticket, Pass, Coupon, Prepaid, IcCard };
+
+// Holds the prepaid cost T + (Q - U) × C, which passes 2^63 when a card of a large price carries a
+// usable amount of a few yen (T reaches 2^40, C up to T, Q - U up to 2^32).
+using WideAmount = __int128;
+
+// The figures of one pass period (amounts in whole yen, wide enough that no sum can overflow).
+struct PeriodResult {
+    int months = 0;
+    std::int64_t travelDays = 0;   // N
+    std::int64_t passPrice = 0;
+    std::int64_t ticketCost = 0;   // T
+    bool couponOffered = false;
+    std::int64_t couponCost = 0;
+    std::int64_t couponBooks = 0;  // B
+    std::int64_t looseRides = 0;   // L
+    bool prepaidOffered = false;
+    WideAmount prepaidCost = 0;
+    std::int64_t cards = 0;        // C
+    std::int64_t cash = 0;
+    bool icOffered = false;
+    std::int64_t icCost = 0;
+    std::int64_t icEarned = 0;     // rebates and points
+    CostOption winner = CostOption::Ticket;
+};
+
+// Travel days of what is priced, one entry per calendar month in date order; two rides a day.
+using MonthlyTravelDays = std::span<const std::int64_t>;
+
+// How a way's cost follows from the rides it pays for.
+enum class Priced {
+    PerPeriod,   // the period's pass: the rides do not matter
+    AllTogether, // a function of the number of rides alone
+    MonthByMonth // the sum over the calendar months of the cost of each month's rides alone
+};
+
+// Returns: the cost of the rides of `travelDays` with one way to pay, or nothing when `route` does
+// not offer that way. Writes the way's own figures into `period` (whose `months` is set).
+using PriceFunction = std::optional<WideAmount> (*)(const storage::RouteRecord& route,
+                                                    MonthlyTravelDays travelDays, PeriodResult& period);
+
+struct WayToPay {
+    CostOption option;
+    Priced priced;
+    PriceFunction price;
+};
+
+// Returns: every way to pay, in the order of the report; a later way wins only when strictly
+// cheaper than the best before it.
+std::span<const WayToPay> WaysToPay();
+
+// Returns: the figures and the cheapest way to pay for a period of `months` months (1 to 6) whose
+// travel days fall into calendar months as `travelDays` says.
+PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays);
+// Returns: ComparePeriod with all `travelDays` in one calendar month.
+PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, std::int64_t travelDays);
+
+// Returns: what ride `ride` (1, 2, ... in date order within a calendar month) earns back on the
+// IC card of `route`: the points, the whole fare at the rebate's start ride, and the rebate rate
+// of the fare on each ride after it.
+std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride);
+// Returns: what the first `rides` rides of a calendar month earn back together.
+std::int64_t IcMonthEarning(const storage::RouteRecord& route, std::int64_t rides);
+
+// Returns: the first day after the period of `months` (1 to 12) months from `start`. A day that
+// the end month lacks moves the end to the 1st of the month after.
+std::chrono::sys_days PeriodEnd(std::chrono::sys_days start, int months);
+
+// Returns: the travel days of the `dayCount` first entries of `travels` (entry i: start + i days),
+// one count per calendar month. Preconditions: 0 <= dayCount <= travels.size().
+std::vector<std::int64_t> CountByMonth(std::span<const bool> travels, std::chrono::sys_days start,
+                                       std::int64_t dayCount);
+
+// Returns: the figures of the 1-, 3- and 6-month periods from `start` whose pass price is above 0,
+// in that order. Preconditions: entry i of `travels` is start + i days, and `travels` reaches to
+// the end of the longest such period (184 days at most).
+std::vector<PeriodResult> ComparePeriods(const storage::RouteRecord& route, std::span<const bool> travels,
+                                         std::chrono::sys_days start);
+
+}  // namespace velmo::planner

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "planner/pricing.h"
+#include "planner/report.h"
+
+namespace velmo::planner {
+namespace {
+
+using namespace std::chrono;
+
+storage::RouteRecord IcRoute(std::int32_t fare, std::int16_t rebateFrom, std::int16_t percent, std::int16_t perMille)
+{
+    storage::RouteRecord route;
+    route.fare = 170;
+    route.passPrice[0] = 100000;
+    route.icFare = fare;
+    route.icRebateFrom = rebateFrom;
+    route.icRebatePercent = percent;
+    route.icPointsPerMille = perMille;
+    return route;
+}
+
+TEST(IcCardTest, WhatEachRideOfAMonthEarns)
+{
+    const struct {
+        const char* name;
+        storage::RouteRecord route;
+        std::int64_t ride;
+        std::int64_t earned;
+    } cases[] = {
+        {"9th ride: nothing yet", IcRoute(168, 10, 10, 0), 9, 0},
+        {"10th ride: the whole fare", IcRoute(168, 10, 10, 0), 10, 168},
+        {"11th ride: 10% rounded down", IcRoute(168, 10, 10, 0), 11, 16},
+        {"40th ride", IcRoute(168, 10, 10, 0), 40, 16},
+        {"T = 0: no rebate at the 10th", IcRoute(168, 0, 10, 0), 10, 0},
+        {"T = 0: none after it", IcRoute(168, 0, 10, 0), 11, 0},
+        {"T < 0 as T = 0", IcRoute(168, -3, 10, 0), 11, 0},
+        {"points only: 0.5% of 1000", IcRoute(1000, 0, 0, 5), 1, 5},
+        {"points rounded down: 0.5% of 168", IcRoute(168, 0, 0, 5), 3, 0},
+        {"points and the rebate together", IcRoute(1000, 1, 10, 5), 1, 1005},
+        {"points and the rate after it", IcRoute(1000, 1, 10, 5), 2, 105},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IcRideEarning(c.route, c.ride), c.earned) << c.name;
+}
+
+TEST(IcCardTest, AMonthEarnsTheSumOfItsRides)
+{
+    const storage::RouteRecord routes[] = {
+        IcRoute(168, 10, 10, 0), IcRoute(168, 0, 10, 0), IcRoute(1000, 0, 0, 5),
+        IcRoute(483, 1, 25, 15), IcRoute(200, 3, -10, -7),  // hand-edited negative rates round down
+    };
+    for (const auto& route : routes) {
+        std::int64_t sum = 0;
+        for (std::int64_t rides = 0; rides <= 70; ++rides) {
+            EXPECT_EQ(IcMonthEarning(route, rides), sum) << route.icFare << " " << rides;
+            sum += IcRideEarning(route, rides + 1);
+        }
+    }
+    EXPECT_EQ(IcMonthEarning(IcRoute(168, 10, 10, 0), 12), 168 + 16 + 16);
+}
+
+TEST(IcCardTest, RidesAreNumberedAfreshInEachCalendarMonthOfAPeriod)
+{
+    std::array<bool, 31> travels;
+    travels.fill(true);
+    // 20 January to 19 February 2025: 24 rides in January, 38 in February.
+    const std::vector<PeriodResult> periods = ComparePeriods(IcRoute(168, 10, 10, 0), travels, 2025y / 1 / 20);
+    ASSERT_EQ(periods.size(), 1u);
+    EXPECT_TRUE(periods[0].icOffered);
+    EXPECT_EQ(periods[0].icEarned, (168 + 14 * 16) + (168 + 28 * 16));
+    EXPECT_EQ(periods[0].icCost, 168 * 62 - periods[0].icEarned);
+    EXPECT_EQ(periods[0].winner, CostOption::IcCard);
+}
+
+TEST(IcCardTest, TheCardWinsOnlyWhenStrictlyCheaperAndIsTriedLast)
+{
+    // Fare 200, 20 round trips in one month: tickets 8000, prepaid 7300 (1000 for 1100) when offered.
+    const struct {
+        const char* name;
+        storage::RouteRecord card;
+        std::int32_t prepaidPrice;
+        CostOption winner;
+    } cases[] = {
+        {"no IC fare", IcRoute(0, 10, 10, 0), 1000, CostOption::Prepaid},
+        {"6840 beats 7300", IcRoute(190, 10, 10, 0), 1000, CostOption::IcCard},
+        {"7300 equal to the prepaid card", IcRoute(200, 30, 25, 0), 1000, CostOption::Prepaid},
+        {"8000 equal to the ticket", IcRoute(200, 0, 0, 0), 0, CostOption::Ticket},
+    };
+    for (const auto& c : cases) {
+        storage::RouteRecord route = c.card;
+        route.fare = 200;
+        route.passPrice[0] = 9000;
+        route.prepaidPrice = c.prepaidPrice;
+        route.prepaidValue = 1100;
+        const PeriodResult period = ComparePeriod(route, 1, 20);
+        EXPECT_EQ(period.winner, c.winner) << c.name << ": IC cost " << period.icCost;
+    }
+}
+
+TEST(IcCardTest, ReportGivesTheCardsTwoLinesAfterThePrepaidCard)
+{
+    PeriodResult period;
+    period.months = 1;
+    period.travelDays = 20;
+    period.passPrice = 8000;
+    period.ticketCost = 8000;
+    period.prepaidOffered = true;
+    period.prepaidCost = 7300;
+    period.cards = 7;
+    period.cash = 300;
+    period.icOffered = true;
+    period.icCost = 6840;
+    period.icEarned = 760;
+    period.winner = CostOption::IcCard;
+    Report report;
+    report.PeriodBlock(period);
+    EXPECT_EQ(report.Lines(), (std::vector<std::string>{
+                                  "\u3000",
+                                  "1\u30F6月",
+                                  "\u3000使用回数:20往復(40回)",
+                                  "\u3000定期代:8000円",
+                                  "\u3000切符代:8000円",
+                                  "\u3000プリカ:7300円",
+                                  "\u3000\u3000(7枚と現金300円)",
+                                  "\u3000ICカード:6840円",
+                                  "\u3000\u3000(還元760円)",
+                                  "\u3000ICカードが得",
+                              }));
+}
+
+}  // namespace
+}  // namespace velmo::planner

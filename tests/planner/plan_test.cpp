@@ -1,0 +1,311 @@
+#include "planner/plan.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "planner/travel_days.h"
+#include "storage/io_error.h"
+#include "storage/settings.h"
+
+namespace velmo::planner {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+// A calendar of travel days that spans can view (std::vector<bool> cannot be one).
+class Calendar {
+public:
+    explicit Calendar(int size) : days_(new bool[size]()), size_(size) {}
+    bool& operator[](std::size_t i) { return days_[i]; }
+    std::span<bool> Days() { return {days_.get(), size_}; }
+    std::vector<bool> Copy() const { return std::vector<bool>(days_.get(), days_.get() + size_); }
+    std::size_t size() const { return size_; }
+
+private:
+    std::unique_ptr<bool[]> days_;
+    std::size_t size_;
+};
+
+std::string Text(WideAmount value)
+{
+    return std::to_string(static_cast<long long>(value));
+}
+
+// Every plan of a short horizon, priced ride by ride without the planner's pricing: the reference.
+class BruteForce {
+public:
+    BruteForce(const storage::RouteRecord& route, const std::vector<bool>& travels, sys_days start, int days)
+        : route_(route), travels_(travels), start_(start), days_(days)
+    {
+    }
+
+    WideAmount Least()
+    {
+        std::vector<bool> uncovered(days_, false);
+        Visit(0, 0, uncovered);
+        return least_;
+    }
+
+    // Returns: the cheapest per-ride cost of the travel days in `uncovered`.
+    WideAmount PerRide(const std::vector<bool>& uncovered) const
+    {
+        const std::int64_t rides = 2 * std::count(uncovered.begin(), uncovered.end(), true);
+        const std::int64_t fares = rides * route_.fare;
+        WideAmount best = fares;
+        if (route_.couponPrice > 0 && route_.couponRides > 0)
+            best = std::min<WideAmount>(best, rides / route_.couponRides * std::int64_t{route_.couponPrice} +
+                                                  rides % route_.couponRides * std::int64_t{route_.fare});
+        if (route_.prepaidPrice > 0) {
+            const std::int64_t cards = route_.prepaidValue > 0 ? fares / route_.prepaidValue : 0;
+            best = std::min<WideAmount>(best, fares + cards * std::int64_t{route_.prepaidPrice - route_.prepaidValue});
+        }
+        if (route_.icFare > 0)
+            best = std::min(best, IcCost(uncovered));
+        return best;
+    }
+
+private:
+    WideAmount IcCost(const std::vector<bool>& uncovered) const
+    {
+        const std::int64_t fare = route_.icFare;
+        WideAmount cost = 0;
+        int ride = 0;
+        unsigned month = 0;
+        for (int i = 0; i < days_; ++i) {
+            const unsigned thisMonth = unsigned(year_month_day{start_ + std::chrono::days{i}}.month());
+            if (thisMonth != month)
+                ride = 0;
+            month = thisMonth;
+            for (int r = 0; uncovered[i] && r < 2; ++r) {
+                ++ride;
+                std::int64_t earned = fare * route_.icPointsPerMille / 1000;
+                if (route_.icRebateFrom > 0 && ride == route_.icRebateFrom)
+                    earned += fare;
+                if (route_.icRebateFrom > 0 && ride > route_.icRebateFrom)
+                    earned += fare * route_.icRebatePercent / 100;
+                cost += fare - earned;
+            }
+        }
+        return cost;
+    }
+
+    void Visit(int day, WideAmount passes, std::vector<bool>& uncovered)
+    {
+        if (day >= days_) {
+            const WideAmount total = passes + PerRide(uncovered);
+            if (!found_ || total < least_)
+                least_ = total;
+            found_ = true;
+            return;
+        }
+        uncovered[day] = travels_[day];
+        Visit(day + 1, passes, uncovered);
+        uncovered[day] = false;
+        for (int k : {1, 3, 6}) {
+            if (route_.passPrice[k - 1] <= 0)
+                continue;
+            const int end = int((PeriodEnd(start_ + std::chrono::days{day}, k) - start_).count());
+            Visit(std::min(end, days_), passes + route_.passPrice[k - 1], uncovered);
+        }
+    }
+
+    const storage::RouteRecord& route_;
+    const std::vector<bool>& travels_;
+    sys_days start_;
+    int days_;
+    bool found_ = false;
+    WideAmount least_ = 0;
+};
+
+storage::RouteRecord RandomRoute(std::mt19937& random)
+{
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto often = [&] { return between(0, 3) > 0; };
+    storage::RouteRecord route;
+    route.fare = between(100, 600);
+    const int month = route.fare * 2 * between(8, 24);
+    route.passPrice[0] = often() ? month : 0;
+    route.passPrice[2] = often() ? month * between(25, 31) / 10 : 0;
+    route.passPrice[5] = often() ? month * between(50, 62) / 10 : 0;
+    if (often()) {
+        route.couponRides = std::int16_t(between(3, 12));
+        route.couponPrice = route.fare * (route.couponRides - between(0, 2));
+    }
+    if (often()) {
+        route.prepaidPrice = between(500, 3000);
+        route.prepaidValue = route.prepaidPrice * between(95, 125) / 100;
+    }
+    if (often()) {
+        route.icFare = route.fare - between(0, 9);
+        route.icRebateFrom = std::int16_t(between(-1, 20));
+        route.icRebatePercent = std::int16_t(between(0, 30));
+        route.icPointsPerMille = std::int16_t(between(0, 20));
+    }
+    return route;
+}
+
+TEST(CheapestPlanTest, NoPlanIsCheaperOnRandomCalendarsAndPrices)
+{
+    std::mt19937 random(20260401);
+    for (int run = 0; run < 400; ++run) {
+        const storage::RouteRecord route = RandomRoute(random);
+        const sys_days start = sys_days{2024y / 1 / 1} + days{std::uniform_int_distribution<int>(0, 800)(random)};
+        const int months = 1 + run % 2;
+        std::bernoulli_distribution travels(std::uniform_real_distribution<double>(0.05, 1.0)(random));
+        Calendar travelDays(PlanDays(start, months));
+        for (std::size_t i = 0; i < travelDays.size(); ++i)
+            travelDays[i] = travels(random);
+        const std::vector<bool> calendar = travelDays.Copy();
+
+        const Plan plan = PlanPurchases(route, travelDays.Days(), start, months);
+        const int horizon = int((plan.end - plan.first).count());
+        ASSERT_EQ(plan.end, PeriodEnd(start, months));
+        EXPECT_EQ(Text(plan.total), Text(BruteForce(route, calendar, start, horizon).Least())) << "run " << run;
+
+        // The plan is what it claims: its passes and its per-ride way add up to its total.
+        std::vector<bool> uncovered(calendar.begin(), calendar.begin() + horizon);
+        WideAmount passes = 0;
+        sys_days free = start;
+        for (const PlannedPass& pass : plan.passes) {
+            EXPECT_GE(pass.first, free) << "run " << run;
+            EXPECT_LT(pass.first, plan.end);
+            EXPECT_EQ(pass.price, route.passPrice[pass.months - 1]);
+            free = PeriodEnd(pass.first, pass.months);
+            for (sys_days day = pass.first; day < free && day < plan.end; day += days{1})
+                uncovered[(day - start).count()] = false;
+            passes += pass.price;
+        }
+        EXPECT_EQ(Text(plan.total), Text(passes + plan.perRideCost)) << "run " << run;
+        EXPECT_GE(plan.perRideCost, BruteForce(route, calendar, start, horizon).PerRide(uncovered));
+        EXPECT_EQ(plan.perRideTravelDays, std::count(uncovered.begin(), uncovered.end(), true));
+    }
+}
+
+TEST(CheapestPlanTest, WindowFiguresAddUpToTheTotals)
+{
+    std::mt19937 random(7);
+    for (int run = 0; run < 50; ++run) {
+        const storage::RouteRecord route = RandomRoute(random);
+        const sys_days start = sys_days{2025y / 1 / 1} + days{run * 7};
+        const int months = run % 2 ? 12 : 6;
+        Calendar calendar(PlanDays(start, months));
+        for (std::size_t i = 0; i < calendar.size(); ++i)
+            calendar[i] = std::bernoulli_distribution(0.6)(random);
+        const Plan plan = PlanPurchases(route, calendar.Days(), start, months);
+        WideAmount rows = 0;
+        for (const PlanRow& row : plan.rows)
+            rows += row.amount;
+        EXPECT_EQ(Text(rows), Text(plan.total)) << "run " << run;
+        ASSERT_FALSE(plan.cumulative.empty());
+        EXPECT_EQ(plan.cumulative.front().day, start);
+        EXPECT_EQ(plan.cumulative.back().day, plan.end - days{1});
+        EXPECT_EQ(Text(plan.cumulative.back().amount), Text(plan.total));
+        for (const SingleWay& single : plan.singles) {
+            EXPECT_EQ(Text(single.cumulative.back().amount), Text(single.total));
+            EXPECT_GE(single.total, plan.singles[plan.bestSingle].total);
+        }
+        EXPECT_GE(plan.saving, 0) << "a single way is a plan too";
+        EXPECT_EQ(Text(plan.saving), Text(plan.singles[plan.bestSingle].total - plan.total));
+    }
+}
+
+storage::RouteRecord SuburbanRoute()
+{
+    storage::RouteRecord route;
+    route.name = "A";
+    route.fare = 400;
+    route.passPrice = {14000, 0, 39900, 0, 0, 75600};
+    route.icFare = 396;
+    route.icRebateFrom = 10;
+    route.icRebatePercent = 10;
+    return route;
+}
+
+TEST(CheapestPlanTest, PassesOnlyWhereTheyPay)
+{
+    // Weekdays from 1 April 2025; in July and August only 7 and 8 July at the office.
+    const sys_days start = 2025y / 4 / 1;
+    Calendar calendar(PlanDays(start, 6));
+    for (std::size_t i = 0; i < calendar.size(); ++i) {
+        const sys_days day = start + days{int(i)};
+        const weekday wd{day};
+        const bool summer = day >= sys_days{2025y / 7 / 1} && day < sys_days{2025y / 9 / 1};
+        calendar[i] = wd != Saturday && wd != Sunday && (!summer || day == sys_days{2025y / 7 / 7} ||
+                                                         day == sys_days{2025y / 7 / 8});
+    }
+    const Plan plan = PlanPurchases(SuburbanRoute(), calendar.Days(), start, 6);
+    // A 3-month pass from April, the card for the two summer days, and a 1-month pass in September.
+    ASSERT_EQ(plan.passes.size(), 2u);
+    EXPECT_EQ(plan.passes[0].first, sys_days{2025y / 4 / 1});
+    EXPECT_EQ(plan.passes[0].months, 3);
+    EXPECT_EQ(plan.passes[1].first, sys_days{2025y / 9 / 1});
+    EXPECT_EQ(plan.passes[1].months, 1);
+    EXPECT_EQ(plan.perRideWay, CostOption::IcCard);
+    EXPECT_EQ(plan.perRideTravelDays, 2);
+    EXPECT_EQ(Text(plan.perRideCost), "1584");  // 4 rides at 396
+    EXPECT_EQ(Text(plan.total), Text(39900 + 1584 + 14000));
+    EXPECT_EQ(plan.singles[plan.bestSingle].way, CostOption::IcCard);
+    EXPECT_EQ(Text(plan.saving), Text(plan.singles[plan.bestSingle].total - plan.total));
+    // Its table: three rows in date order, the card's from the end of the pass to the next.
+    ASSERT_EQ(plan.rows.size(), 3u);
+    EXPECT_EQ(plan.rows[1].way, CostOption::IcCard);
+    EXPECT_EQ(plan.rows[1].first, sys_days{2025y / 7 / 1});
+    EXPECT_EQ(plan.rows[1].last, sys_days{2025y / 8 / 31});
+    EXPECT_EQ(plan.rows[1].travelDays, 2);
+    EXPECT_EQ(plan.rows[2].last, sys_days{2025y / 9 / 30});
+}
+
+TEST(CheapestPlanTest, BreakEvenAgainstTicketsAndTheCard)
+{
+    storage::RouteRecord route = SuburbanRoute();
+    route.fare = 200;
+    route.passPrice = {8000, 0, 0, 0, 0, 0};
+    route.icFare = 190;
+    const sys_days start = 2025y / 6 / 1;  // the period is June alone
+    Calendar calendar(PlanDays(start, 1));
+    std::fill(calendar.Days().begin(), calendar.Days().end(), true);
+    Plan plan = PlanPurchases(route, calendar.Days(), start, 1);
+    ASSERT_EQ(plan.breakEvens.size(), 1u);
+    const BreakEven& breakEven = plan.breakEvens[0];
+    EXPECT_EQ(breakEven.months, 1);
+    EXPECT_EQ(breakEven.againstTickets, 20);  // 20 round trips at 200 cost exactly the pass
+    EXPECT_EQ(breakEven.againstIcCard, 24);   // 342 yen a round trip after the rebate starts: 23 cost 7866
+    EXPECT_EQ(breakEven.firstPeriodRoundTrips, 30);
+
+    route.icFare = 0;
+    route.fare = 10;  // 30 round trips at 10 never reach 8000
+    plan = PlanPurchases(route, calendar.Days(), start, 1);
+    EXPECT_FALSE(plan.breakEvens[0].againstTickets.has_value());
+    EXPECT_FALSE(plan.breakEvens[0].againstIcCard.has_value());
+}
+
+TEST(CheapestPlanTest, ReadsTheRouteAndTheTravelDaysFromTheFiles)
+{
+    std::string pattern = (fs::temp_directory_path() / "velmo-plan-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(pattern.data());
+    storage::RestDayFlags rest{};
+    rest[0] = rest[6] = rest[7] = true;
+    storage::WriteRestDayFlags(dir, rest);
+    storage::AppendRoute(dir, SuburbanRoute());
+    const sys_days start = 2025y / 4 / 1;
+    const Plan read = CheapestPlan(dir, 0, start, 12);
+    Calendar calendar(PlanDays(start, 12));
+    ReadTravelDays(dir, start, calendar.Days());
+    const Plan pure = PlanPurchases(SuburbanRoute(), calendar.Days(), start, 12);
+    EXPECT_EQ(Text(read.total), Text(pure.total));
+    EXPECT_EQ(read.passes.size(), pure.passes.size());
+    EXPECT_THROW(CheapestPlan(dir, 1, start, 12), storage::IoError);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace velmo::planner

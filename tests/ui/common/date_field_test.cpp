@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include "ui/common/date_field.h"
+#include "support/window_test.h"
+
+namespace velmo::ui {
+namespace {
+
+class DateFieldTest : public test::WindowTest {};
+
+TEST_F(DateFieldTest, ParsesWhatPeopleType)
+{
+    const QDate today(2026, 12, 15);
+    const struct {
+        const char* typed;
+        QDate expected;
+    } cases[] = {
+        {"20270104", QDate(2027, 1, 4)},
+        {"2027/1/4", QDate(2027, 1, 4)},
+        {"2027/01/04", QDate(2027, 1, 4)},
+        {"1/4", QDate(2026, 1, 4)},
+        {" 12/31 ", QDate(2026, 12, 31)},
+        {"2024/2/29", QDate(2024, 2, 29)},
+        {"9999/12/31", QDate(9999, 12, 31)},
+        {"2026/2/29", QDate()},
+        {"13/1", QDate()},
+        {"0/4", QDate()},
+        {"20271304", QDate()},
+        {"0/1/1", QDate()},
+        {"2027/1", QDate()},
+        {"abc", QDate()},
+        {"", QDate()},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = DateField::ParseTyped(QString::fromLatin1(c.typed), today);
+        EXPECT_EQ(parsed.value_or(QDate()), c.expected) << c.typed;
+    }
+}
+
+// Clicking into the field and typing digits replaces the date; Tab (or Enter) takes it.
+TEST_F(DateFieldTest, TypingDigitsAndLeavingTakesTheDate)
+{
+    QWidget window;
+    auto* field = AddDateField(&window, "Picker", {8, 8, 169, 20});
+    auto* next = new QLineEdit(&window);
+    next->move(8, 40);
+    field->setDate(QDate(2026, 12, 15));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    for (const char* typed : {"20270104", "2027/1/4"}) {
+        field->setDate(QDate(2026, 12, 15));
+        field->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+        EXPECT_TRUE(field->IsTyping());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(field->IsTyping());
+        EXPECT_EQ(field->date(), QDate(2027, 1, 4)) << typed;
+    }
+
+    field->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1/4"));
+    next->setFocus();
+    EXPECT_EQ(field->date(), QDate(QDate::currentDate().year(), 1, 4));
+}
+
+TEST_F(DateFieldTest, EscapeAndBadDatesKeepTheDate)
+{
+    test::MessageRecorder messages;
+    QWidget window;
+    auto* field = AddDateField(&window, "Picker", {8, 8, 169, 20});
+    field->setDate(QDate(2026, 12, 15));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    field->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20270104"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(field->date(), QDate(2026, 12, 15));
+    EXPECT_TRUE(messages.Messages().empty());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2026/2/30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->date(), QDate(2026, 12, 15));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Messages()[0].text.contains(QStringLiteral("2026/2/30")));
+}
+
+TEST_F(DateFieldTest, DropDownCalendarStartsOnSundayInJapanese)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    DateField field;
+    EXPECT_TRUE(field.calendarPopup());
+    EXPECT_EQ(field.calendarWidget()->firstDayOfWeek(), Qt::Sunday);
+    EXPECT_EQ(field.calendarWidget()->locale().language(), QLocale::Japanese);
+    EXPECT_EQ(field.locale().language(), QLocale::Japanese);
+}
+
+}  // namespace
+}  // namespace velmo::ui

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTranslator>
+#include <memory>
+
+#include "ui/common/japanese.h"
+#include "support/window_test.h"
+
+namespace velmo::ui {
+namespace {
+
+class JapaneseTest : public test::WindowTest {};
+
+// Under any desktop language: the standard buttons and a text field's menu speak Japanese, and
+// numbers and dates use the Japanese locale.
+TEST_F(JapaneseTest, QtsOwnTextsAndTheLocaleAreJapanese)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_TRUE(UseJapanese(test::TestApplication()));
+
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("いいえ(&N)"));
+
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("コピー"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Copy")));
+
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    EXPECT_EQ(QLocale().firstDayOfWeek(), Qt::Sunday);
+}
+
+}  // namespace
+}  // namespace velmo::ui
