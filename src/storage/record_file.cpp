@@ -440,8 +440,9 @@ void ReplaceFile(const std::filesystem::path& target, const std::filesystem::pat
         write(file);
         if (old) {
             file.SetPermissions(old->st_mode & 07777);
-            if (::geteuid() == 0)
-                (void)::chown(beside.c_str(), old->st_uid, old->st_gid);  // root keeps the owner
+            // Root keeps the owner; should that fail, the file is root's, with the same mode.
+            if (::geteuid() == 0 && ::chown(beside.c_str(), old->st_uid, old->st_gid) != 0)
+                errno = 0;
         }
         file.Sync();
         file.Close();

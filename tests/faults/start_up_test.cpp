@@ -167,13 +167,15 @@ pid_t HoldLock(const fs::path& file, uid_t uid)
         if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
             ::_exit(1);
         char done = 1;
-        (void)::write(ready[1], &done, 1);
+        if (::write(ready[1], &done, 1) != 1)
+            ::_exit(1);
         ::pause();
         ::_exit(0);
     }
     char done = 0;
     ::close(ready[1]);
-    (void)::read(ready[0], &done, 1);
+    if (::read(ready[0], &done, 1) != 1)
+        throw std::runtime_error("the lock holder did not start");
     ::close(ready[0]);
     return pid;
 }
@@ -216,8 +218,9 @@ TEST_F(StartUpTest, WithoutARuntimeFolderTheLockLivesInTheDataFolder)
     const fs::path squatted = root_ / "home" / ("velmo-" + std::to_string(::getuid()));
     fs::create_directory(squatted);
     ::chmod(squatted.c_str(), 0777);
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         ASSERT_EQ(::chown(squatted.c_str(), Nobody, Nobody), 0);
+    }
 
     const fs::path program = Install(VELMO_PROGRAM, root_ / "program");
     int sink[2];
