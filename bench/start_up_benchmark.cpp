@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -41,6 +44,7 @@ public:
     struct Cost {
         double wallMs;
         double cpuMs;  // user and system time of the process
+        double peakMb;  // its largest resident size
     };
 
     // Starts the program and waits for it to end at its first painted window.
@@ -63,7 +67,7 @@ public:
             throw std::runtime_error(program_.string() + " ended before painting a window");
         const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
         return {std::chrono::duration<double, std::milli>(end - start).count(),
-                ms(usage.ru_utime) + ms(usage.ru_stime)};
+                ms(usage.ru_utime) + ms(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024};
     }
 
 private:
@@ -113,6 +117,63 @@ void StartUp(benchmark::State& state)
 }
 
 BENCHMARK(StartUp)->Arg(0)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// Writes `megabytes` of `record` over and over into `file`.
+void FillFile(const fs::path& file, const std::string& record, int megabytes)
+{
+    std::string chunk;
+    while (chunk.size() < (std::size_t{1} << 20))
+        chunk += record;
+    std::ofstream out(file, std::ios::binary);
+    const auto count = (std::size_t{static_cast<unsigned>(megabytes)} << 20) / chunk.size();
+    for (std::size_t i = 0; i < count; ++i)
+        out << chunk;
+}
+
+// The peak resident size of a start, from the process's own accounting: a first start, and a
+// start beside 100 MB each of Velmo.dat (routes of the current version), Day.dat (records of one
+// day, deleted) and SpDay.dat (zero-filled, as a plain extension leaves it). Reported as counters
+// first_mb, large_mb and their ratio.
+void StartUpMemory(benchmark::State& state)
+{
+    const fs::path dir = MakeScratch("memory");
+    const fs::path runtime = dir / "run";
+    fs::create_directory(runtime);
+    ::chmod(runtime.c_str(), 0700);
+    fs::create_directory(dir / "first");
+    fs::create_directory(dir / "large");
+    fs::copy_file(VELMO_FIRST_PAINT, dir / "first" / "velmo");
+    fs::copy_file(VELMO_FIRST_PAINT, dir / "large" / "velmo");
+    const DataDirectory data(1);
+    std::ifstream route(data.Path() / "Velmo.dat", std::ios::binary);
+    std::ifstream usage(data.UsageFile(), std::ios::binary);
+    FillFile(dir / "large" / "Velmo.dat", {std::istreambuf_iterator<char>(route), {}}, 100);
+    std::string deleted{std::istreambuf_iterator<char>(usage), {}};
+    deleted[8] = 1;
+    FillFile(dir / "large" / "Day.dat", deleted, 100);
+    FillFile(dir / "large" / "SpDay.dat", std::string(60, '\0'), 100);
+    const Process first(dir / "first" / "velmo", runtime);
+    const Process large(dir / "large" / "velmo", runtime);
+    std::vector<double> firstMb, largeMb;
+    try {
+        for (auto _ : state) {
+            firstMb.push_back(first.Run().peakMb);
+            largeMb.push_back(large.Run().peakMb);
+        }
+        const auto median = [](std::vector<double> values) {
+            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+            return values[values.size() / 2];
+        };
+        state.counters["first_mb"] = median(firstMb);
+        state.counters["large_mb"] = median(largeMb);
+        state.counters["ratio"] = median(largeMb) / median(firstMb);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+    RemoveScratch(dir);
+}
+
+BENCHMARK(StartUpMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 }  // namespace velmo::bench

@@ -50,4 +50,19 @@ IoError IoError::PastEnd(const std::filesystem::path& file)
     return IoError(file, "ファイルの終わりを越えて読もうとしました: " + file.string());
 }
 
+IoError IoError::NotRegularFile(const std::filesystem::path& file)
+{
+    return IoError(file, "通常のファイルではありません: " + file.string());
+}
+
+IoError IoError::ReadOnly(const std::filesystem::path& file)
+{
+    return IoError(file, "読み取り専用のファイルです: " + file.string());
+}
+
+IoError IoError::ForeignLink(const std::filesystem::path& file)
+{
+    return IoError(file, "他のユーザーが作ったシンボリックリンクです: " + file.string());
+}
+
 }  // namespace velmo::storage

@@ -16,6 +16,13 @@ public:
     static IoError FromErrno(const std::filesystem::path& file, int errorNumber);
     // A read of a record at or beyond the end of the file.
     static IoError PastEnd(const std::filesystem::path& file);
+    // A name that holds something other than a plain file (a FIFO, a device, a socket).
+    static IoError NotRegularFile(const std::filesystem::path& file);
+    // A file whose mode allows nobody to write it, which is refused even where the system would
+    // allow it (to root, or by a rename over it).
+    static IoError ReadOnly(const std::filesystem::path& file);
+    // A symbolic link that another user made, which is never followed.
+    static IoError ForeignLink(const std::filesystem::path& file);
 
     const std::filesystem::path& File() const noexcept { return file_; }
 

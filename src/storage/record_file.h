@@ -11,16 +11,22 @@
 
 namespace velmo::storage {
 
+// Every mode refuses what is not a plain file (IoError::NotRegularFile; EISDIR for a folder) and
+// a symbolic link made by another user (IoError::ForeignLink); the user's own links are followed.
+// Opening never blocks, whatever the name holds. The modes that write refuse a file whose mode
+// allows nobody to write it (IoError::ReadOnly), also to root.
 enum class OpenMode {
-    Read,      // an existing file, for reading
-    Update,    // an existing file, for reading and writing
-    Create,    // reading and writing; created when missing, content kept
-    Truncate,  // writing; created when missing, emptied when present
+    Read,       // an existing file, for reading
+    Update,     // an existing file, for reading and writing
+    Create,     // reading and writing; created when missing, content kept
+    Truncate,   // writing; created when missing, emptied when present
+    CreateNew,  // writing; a new file, created 0600 unless told otherwise; any existing name is an error
 };
 
 class RecordFile {
 public:
-    RecordFile(std::filesystem::path file, OpenMode mode);
+    // `permissions` are those of a file that this opening creates (before the umask).
+    RecordFile(std::filesystem::path file, OpenMode mode, unsigned permissions = 0);
     // Returns: the open file, or nothing when it does not exist.
     static std::optional<RecordFile> OpenIfExists(std::filesystem::path file, OpenMode mode);
 
@@ -43,7 +49,16 @@ public:
     // `written`, when given, tells how many bytes reached the file, also when IoError is thrown.
     void WriteAt(std::uint64_t offset, const void* data, std::size_t size, std::size_t* written = nullptr);
     void Sync();
+    // Makes an operation's writes survive a power cut: syncs the file and, when this opening
+    // created it, the folder that holds it. Once per operation, before it reports success.
+    void Commit();
+    // Cuts or extends the file to `size` bytes.
+    void Resize(std::uint64_t size);
+    void SetPermissions(unsigned mode);
     void Close();
+
+    // Whether this opening created the file.
+    bool Created() const { return created_; }
 
 private:
     RecordFile(std::filesystem::path file, int descriptor, std::uint64_t size);
@@ -51,6 +66,7 @@ private:
     std::filesystem::path file_;
     int fd_ = -1;
     std::uint64_t size_ = 0;
+    bool created_ = false;
 };
 
 // Reads the whole records of `file` in order, a large chunk per system call, and calls
@@ -67,11 +83,24 @@ void RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 void RemoveFile(const std::filesystem::path& file);
 bool FileExists(const std::filesystem::path& file);
 
-// Writes `content` to `temporary` beside `target`, syncs it and renames it over `target`: a
-// failure at any step leaves `target` as it was and removes `temporary`. A file left under the
-// temporary name by an earlier crash is replaced.
+// Returns: the file that `file` names once the user's own symbolic links at its end are followed
+// (the name itself when it is no link); it need not exist. Throws IoError::ForeignLink on a link
+// that another user made.
+std::filesystem::path LinkTarget(const std::filesystem::path& file);
+
+// Writes a new content through `write` into a file named like `temporary` in the folder of
+// `target`'s link target, syncs it and renames it over that target, so that a symbolic link
+// stays and points to the new content. The new file keeps the old one's permission bits. A
+// read-only target is refused before anything is written; a failure at any step leaves the
+// target as it was and removes the temporary file. A file left under the temporary name by an
+// earlier crash is replaced.
+void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                 const std::function<void(RecordFile& file)>& write);
 void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary,
                  const void* content, std::size_t size);
+// Removes the file that `target` names; a symbolic link of the user's stays, so that the next
+// file of that name is created at its target. A read-only file is refused.
+void RemoveLinkedFile(const std::filesystem::path& target);
 
 namespace faults {
 
@@ -86,6 +115,9 @@ void FailFileStep(FileStep step, int nth, int errorNumber);
 // the exit status CrashExitStatus, leaving the files as a program killed there would.
 inline constexpr int Crash = -1;
 inline constexpr int CrashExitStatus = 86;
+
+// For measuring what durability costs: RecordFile::Commit skips its syncs while this is set.
+void SkipCommitSyncs(bool skip);
 
 }  // namespace faults
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <functional>
+#include <iterator>
 
 #include "storage/io_error.h"
 #include "storage/record_bytes.h"
@@ -59,17 +62,40 @@ void CheckRecordNumber(const RecordFile& file, int n)
         throw IoError::PastEnd(file.Path());
 }
 
-// Returns: the whole records of the file; a trailing piece shorter than a record is left out.
-std::string WholeRecords(const RecordFile& file)
+// Whether the upgrade changes a record: one of the earliest format that still carries old fields.
+bool NeedsUpgrade(const unsigned char* record)
 {
-    std::string content = ReadWholeFile(file);
-    content.resize(content.size() / RouteRecordSize * RouteRecordSize);
-    return content;
+    if (GetInt16(record + VersionAt) != OldFormatVersion)
+        return false;
+    const auto set = [](unsigned char byte) { return byte != 0; };
+    return std::any_of(record + PrepaidValueAt, record + PrepaidValueAt + 4 * PrepaidValueSlots, set) ||
+           std::any_of(std::begin(OldFormatBytesAt), std::end(OldFormatBytesAt),
+                       [&](std::size_t at) { return record[at] != 0; });
 }
 
-unsigned char* RecordAt(std::string& content, std::size_t i)
+void Upgrade(unsigned char* record)
 {
-    return reinterpret_cast<unsigned char*>(content.data()) + i * RouteRecordSize;
+    if (GetInt16(record + VersionAt) != OldFormatVersion)
+        return;
+    std::fill_n(record + PrepaidValueAt, 4 * PrepaidValueSlots, 0);
+    for (const std::size_t at : OldFormatBytesAt)
+        record[at] = 0;
+}
+
+// Copies the whole records of `from` into `to` a chunk at a time, through `change`, which may
+// alter a chunk's records or drop some of them; a trailing piece shorter than a record is left out.
+void CopyRecords(const RecordFile& from, RecordFile& to,
+                 const std::function<std::size_t(unsigned char* records, std::size_t count, std::int64_t first)>& change)
+{
+    std::uint64_t at = 0;
+    std::vector<unsigned char> chunk;
+    ForEachRecordChunk(from, RouteRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t first) {
+        chunk.assign(records, records + count * RouteRecordSize);
+        const std::size_t kept = change(chunk.data(), count, first);
+        to.WriteAt(at, chunk.data(), kept * RouteRecordSize);
+        at += kept * RouteRecordSize;
+        return true;
+    });
 }
 
 }  // namespace
@@ -164,11 +190,12 @@ std::vector<RouteRecord> ListRoutes(const std::filesystem::path& dir)
 void AppendRoute(const std::filesystem::path& dir, const RouteRecord& record)
 {
     const auto bytes = EncodeRoute(record);
-    const bool existed = FileExists(RouteFile(dir));
     RecordFile file(RouteFile(dir), OpenMode::Create);
+    const bool existed = !file.Created();
     try {
         // Written at the end of the whole records, over a trailing piece if there is one.
         file.WriteAt(OffsetOf(CountOf(file.Size())), bytes.data(), bytes.size());
+        file.Commit();
         file.Close();
     } catch (const IoError&) {
         // A route file without a whole record would claim a route that cannot be read.
@@ -186,6 +213,7 @@ void ReplaceRoute(const std::filesystem::path& dir, int n, const RouteRecord& re
     RecordFile file(RouteFile(dir), OpenMode::Update);
     CheckRecordNumber(file, n);
     file.WriteAt(OffsetOf(n), bytes.data(), bytes.size());
+    file.Commit();
     file.Close();
 }
 
@@ -193,16 +221,24 @@ void DeleteRoute(const std::filesystem::path& dir, int n)
 {
     RecordFile file(RouteFile(dir), OpenMode::Read);
     CheckRecordNumber(file, n);
-    std::string content = WholeRecords(file);
-    file.Close();
-
-    content.erase(OffsetOf(n), RouteRecordSize);
-    if (content.empty()) {
-        RemoveFile(RouteFile(dir));
+    if (CountOf(file.Size()) == 1) {
+        file.Close();
+        RemoveLinkedFile(RouteFile(dir));
         RemoveFile(dir / DeletionTemporaryName);
         return;
     }
-    ReplaceFile(RouteFile(dir), dir / DeletionTemporaryName, content.data(), content.size());
+    // A chunk at a time: deleting a route costs no memory of the file's size.
+    ReplaceFile(RouteFile(dir), dir / DeletionTemporaryName, [&](RecordFile& copy) {
+        CopyRecords(file, copy, [&](unsigned char* records, std::size_t count, std::int64_t first) {
+            const std::int64_t i = n - first;
+            if (i < 0 || i >= static_cast<std::int64_t>(count))
+                return count;
+            unsigned char* gone = records + i * RouteRecordSize;
+            std::memmove(gone, gone + RouteRecordSize, (count - i - 1) * RouteRecordSize);
+            return count - 1;
+        });
+    });
+    file.Close();
 }
 
 void UpgradeRouteFile(const std::filesystem::path& dir)
@@ -210,24 +246,31 @@ void UpgradeRouteFile(const std::filesystem::path& dir)
     auto file = RecordFile::OpenIfExists(RouteFile(dir), OpenMode::Read);
     if (!file)
         return;
-    const std::string original = ReadWholeFile(*file);
-    file->Close();
-
-    std::string upgraded = original.substr(0, original.size() / RouteRecordSize * RouteRecordSize);
-    const std::size_t count = upgraded.size() / RouteRecordSize;
-    if (count == 0 || GetInt16(RecordAt(upgraded, 0) + VersionAt) >= RouteFileVersion)
+    // Record 0 alone decides, so that a start reads no more of a large file than that.
+    std::array<unsigned char, RouteRecordSize> first{};
+    if (file->ReadAt(0, first.data(), first.size()) < first.size() ||
+        GetInt16(first.data() + VersionAt) >= RouteFileVersion) {
+        file->Close();
         return;
-    for (std::size_t i = 0; i < count; ++i) {
-        unsigned char* record = RecordAt(upgraded, i);
-        if (GetInt16(record + VersionAt) != OldFormatVersion)
-            continue;
-        std::fill_n(record + PrepaidValueAt, 4 * PrepaidValueSlots, 0);
-        for (const std::size_t at : OldFormatBytesAt)
-            record[at] = 0;
     }
-    // The version stays as it was, so this runs at every start; a file already upgraded is not rewritten.
-    if (upgraded != original)
-        ReplaceFile(RouteFile(dir), dir / UpgradeTemporaryName, upgraded.data(), upgraded.size());
+    // The version stays as it was, so this runs at every start: a file already upgraded (only
+    // a trailing piece would still go) is not rewritten.
+    bool changes = file->Size() % RouteRecordSize != 0;
+    ForEachRecordChunk(*file, RouteRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t) {
+        for (std::size_t i = 0; i < count && !changes; ++i)
+            changes = NeedsUpgrade(records + i * RouteRecordSize);
+        return !changes;
+    });
+    if (changes) {
+        ReplaceFile(RouteFile(dir), dir / UpgradeTemporaryName, [&](RecordFile& copy) {
+            CopyRecords(*file, copy, [](unsigned char* records, std::size_t count, std::int64_t) {
+                for (std::size_t i = 0; i < count; ++i)
+                    Upgrade(records + i * RouteRecordSize);
+                return count;
+            });
+        });
+    }
+    file->Close();
 }
 
 }  // namespace velmo::storage

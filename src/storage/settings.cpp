@@ -1,5 +1,7 @@
 #include "storage/settings.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <stdexcept>
 
 #include "storage/int_text.h"
@@ -11,6 +13,10 @@ namespace velmo::storage {
 namespace {
 
 constexpr char SettingsTemporaryName[] = "Velmo.ini.$$$";
+// Far above any settings file the program writes (a few hundred bytes); the limit that the
+// profile functions of old Windows had too. It bounds what a start reads into memory (a line
+// costs some 40 bytes), whatever lies under the name.
+constexpr std::uint64_t MaxSettingsBytes = std::uint64_t{64} << 10;
 constexpr char NewLine[] = "\r\n";
 constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
 
@@ -143,6 +149,8 @@ SettingsFile SettingsFile::Load(const std::filesystem::path& dir)
     SettingsFile settings;
     settings.file_ = dir / SettingsFileName;
     if (auto file = RecordFile::OpenIfExists(settings.file_, OpenMode::Read)) {
+        if (file->Size() > MaxSettingsBytes)
+            throw IoError::FromErrno(settings.file_, EFBIG);
         settings.lines_ = SplitLines(ReadWholeFile(*file));
         file->Close();
     }

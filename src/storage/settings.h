@@ -17,7 +17,8 @@ inline constexpr char SettingsFileName[] = "Velmo.ini";
 // The whole file in memory, for reads and a batch of writes saved at once.
 class SettingsFile {
 public:
-    // Reads DataDirectory's settings file; a missing file reads as an empty one.
+    // Reads DataDirectory's settings file; a missing file reads as an empty one, a file over
+    // 64 KiB is refused (IoError, "ファイルが大きすぎます").
     static SettingsFile Load(const std::filesystem::path& dir);
 
     std::optional<std::string> Text(std::string_view section, std::string_view key) const;

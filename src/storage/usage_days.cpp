@@ -169,6 +169,7 @@ void SetUsage(const std::filesystem::path& dir, sys_days date, bool travel)
     RecordFile file(UsageFile(dir), OpenMode::Create);
     // Without a record, appended after the whole records (over a trailing piece).
     WriteRecordAt(file, n ? *n : RecordCount(file), MakeRecord(date, travel, /*deleted=*/travel == usual));
+    file.Commit();
     file.Close();
 }
 
@@ -187,6 +188,7 @@ void ToggleUsage(const std::filesystem::path& dir, sys_days date)
             file.emplace(UsageFile(dir), OpenMode::Create);
         WriteRecordAt(*file, RecordCount(*file), record);
     }
+    file->Commit();
     file->Close();
 }
 
@@ -214,11 +216,14 @@ public:
             storedThrough_ = date;
     }
 
+    // Everything added so far reaches the disk, durably, in one sync.
     void Finish()
     {
         Flush();
-        if (file_)
+        if (file_) {
+            file_->Commit();
             file_->Close();
+        }
     }
 
 private:
@@ -299,12 +304,12 @@ std::vector<std::int64_t> FirstLiveRecords(const RecordFile& file, sys_days firs
 
 }  // namespace
 
-void SetUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, bool travel,
-                   sys_days& storedThrough, const std::function<void(std::int64_t, std::int64_t)>& progress)
+bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, bool travel,
+                     sys_days& storedThrough, const UsageRangeProgress& progress)
 {
     storedThrough = first - days{1};
     if (last < first)
-        return;
+        return true;
     const RestDayFlags flags = ReadRestDayFlags(dir);
     const std::int64_t total = (last - first).count() + 1;
     std::vector<std::int64_t> live(static_cast<std::size_t>(total), -1);
@@ -327,12 +332,28 @@ void SetUsageRange(const std::filesystem::path& dir, sys_days first, sys_days la
             writer.Append(date, MakeRecord(date, travel, false));
         else
             writer.Done(date);
-        if (progress && (i + 1) % ProgressEvery == 0)
-            progress(i + 1, total);
+        // Asked to stop: the days handled so far are written whole, the rest not at all.
+        if (progress && (i + 1) % ProgressEvery == 0 && i + 1 < total && !progress(i + 1, total)) {
+            writer.Finish();
+            return false;
+        }
     }
     writer.Finish();
     if (progress)
         progress(total, total);
+    return true;
+}
+
+void SetUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, bool travel,
+                   sys_days& storedThrough, const std::function<void(std::int64_t, std::int64_t)>& progress)
+{
+    UsageRangeProgress goOn;
+    if (progress)
+        goOn = [&](std::int64_t done, std::int64_t total) {
+            progress(done, total);
+            return true;
+        };
+    StoreUsageRange(dir, first, last, travel, storedThrough, goOn);
 }
 
 void ReadUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last,

@@ -22,9 +22,20 @@ std::optional<std::int64_t> FindUsageRecord(const std::filesystem::path& dir, st
 void SetUsage(const std::filesystem::path& dir, std::chrono::sys_days date, bool travel);
 void ToggleUsage(const std::filesystem::path& dir, std::chrono::sys_days date);
 
+// Called now and then while a range is stored, with the days handled so far; returns whether to
+// go on.
+using UsageRangeProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
+
 // Stores every day of [first, last] (first <= last) exactly as SetUsage one by one in ascending
-// order would, with one read of the file. `storedThrough` is the last day stored (first - 1 day
-// when none), also when an IoError ends it. `progress(done, total)` is called now and then.
+// order would, with one read of the file and one sync at the end. `storedThrough` is the last
+// day stored (first - 1 day when none), also when an IoError ends it. When `progress` returns
+// false the store stops cleanly: every day through `storedThrough` is stored and synced, no
+// later day is touched, and the file ends after the last record written, so that later appends
+// follow it. Returns: true when the whole range was stored, false when stopped.
+bool StoreUsageRange(const std::filesystem::path& dir, std::chrono::sys_days first, std::chrono::sys_days last,
+                     bool travel, std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress);
+
+// StoreUsageRange with a progress report that never stops it.
 void SetUsageRange(const std::filesystem::path& dir, std::chrono::sys_days first, std::chrono::sys_days last,
                    bool travel, std::chrono::sys_days& storedThrough,
                    const std::function<void(std::int64_t done, std::int64_t total)>& progress = {});

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -147,12 +148,12 @@ TEST_F(SettingsTest, FailedWriteNamesTheFileAndKeepsTheOldOne)
 TEST_F(SettingsTest, AnyContentReadsWithoutHarm)
 {
     std::string junk;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 60000; ++i)
         junk += static_cast<char>((i * 7919) % 256);
     const std::string cases[] = {
         junk,
-        std::string(4 << 20, 'x'),         // one huge line, no line end
-        "[Setting" + std::string(1 << 20, '[') + "\nDDC=1",
+        std::string(60000, 'x'),         // one long line, no line end
+        "[Setting" + std::string(60000, '[') + "\nDDC=1",
         std::string("[Setting]\n\0DDC=1\n=\n==\n[]\n[\n]\n", 26),
         "\r\r\r\n\n\n",
     };
@@ -164,6 +165,24 @@ TEST_F(SettingsTest, AnyContentReadsWithoutHarm)
         settings.Save();
         EXPECT_EQ(ReadSettingInt(dir, "Location", "Width", 640), 800);
         EXPECT_EQ(Bytes("Velmo.ini").substr(0, content.size()), content);
+    }
+}
+
+// A start reads the settings whatever lies under the name: a file far larger than any the
+// program writes is refused as too large, not read into memory, and left as it is.
+TEST_F(SettingsTest, AFileOverItsLimitIsRefusedAndKept)
+{
+    for (const std::size_t size : {std::size_t{64 << 10} + 1, std::size_t{8} << 20}) {
+        const std::string content(size, '\n');
+        Put("Velmo.ini", content);
+        try {
+            SettingsFile::Load(dir);
+            ADD_FAILURE() << size;
+        } catch (const IoError& error) {
+            EXPECT_THAT(error.what(), ::testing::StartsWith("ファイルが大きすぎます: "));
+            EXPECT_EQ(error.File(), dir / "Velmo.ini");
+        }
+        EXPECT_EQ(Bytes("Velmo.ini"), content);
     }
 }
 

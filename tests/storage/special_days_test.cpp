@@ -108,6 +108,66 @@ TEST_F(SpecialDaysTest, ReadsOddFilesWithoutHarm)
     EXPECT_THROW(RemoveSpecialDay(dir, 1, 5), IoError);
 }
 
+// Records that no dialog could have stored (zero-filled by a plain extension, damaged) are listed
+// with their record numbers, and are removed or replaced by them without harm to the others.
+TEST_F(SpecialDaysTest, DaysOutOfRangeAreRemovedAndReplacedByRecordNumber)
+{
+    std::string live = UnusedSpecialDayRecord(13, 5);
+    live[8] = 0;
+    std::string december32 = UnusedSpecialDayRecord(12, 32);
+    december32[8] = 0;
+    Put(SpecialDayFileName, std::string(60 * 2, '\0') + live + december32);
+    StoreSpecialDay(dir, 1, 1, "元日");  // record 31: the damaged ones before it stay
+    auto days = ReadSpecialDays(dir);
+    ASSERT_EQ(days.size(), 5u);
+    const std::int64_t records[] = {0, 1, 2, 3, 31};
+    for (std::size_t i = 0; i < days.size(); ++i)
+        EXPECT_EQ(days[i].record, records[i]);
+    EXPECT_EQ(MonthDayText(days[2].month, days[2].day), "13月05日");
+
+    RemoveSpecialDayAt(dir, 0);
+    EXPECT_EQ(RecordAt(0)[8], 1);
+    EXPECT_EQ(RecordAt(0).substr(9), std::string(51, '\0'));  // the rest as it was
+    ReplaceSpecialDayAt(dir, 2, 5, 1, "メーデー");
+    EXPECT_EQ(RecordAt(2)[8], 1);
+    ReplaceSpecialDayAt(dir, 3, 12, 31, "大晦日");
+    days = ReadSpecialDays(dir);
+    ASSERT_EQ(days.size(), 4u);
+    EXPECT_EQ(days[0].record, 1);
+    EXPECT_EQ(days[1].name, "元日");
+    EXPECT_EQ(days[2].record, 31 * 5);
+    EXPECT_EQ(days[2].name, "メーデー");
+    EXPECT_EQ(days[3].record, 402);
+    EXPECT_EQ(days[3].name, "大晦日");
+
+    // Replacing a day at its own place rewrites it; nothing is written for a day without a place
+    // or a record past the end.
+    ReplaceSpecialDayAt(dir, 31, 1, 1, "正月");
+    EXPECT_EQ(ReadSpecialDays(dir)[1].name, "正月");
+    const std::string before = Bytes(SpecialDayFileName);
+    EXPECT_THROW(ReplaceSpecialDayAt(dir, 1, 2, 32, "x"), std::invalid_argument);
+    EXPECT_THROW(ReplaceSpecialDayAt(dir, 1, 0, 0, "x"), std::invalid_argument);
+    EXPECT_THROW(ReplaceSpecialDayAt(dir, 403, 5, 5, "x"), IoError);
+    EXPECT_THROW(RemoveSpecialDayAt(dir, 403), IoError);
+    EXPECT_THROW(RemoveSpecialDayAt(dir, -1), IoError);
+    EXPECT_EQ(Bytes(SpecialDayFileName), before);
+}
+
+// No operation writes past the place of 31 December: records beyond it are not read, however
+// large the file.
+TEST_F(SpecialDaysTest, RecordsPastTheLastPlaceAreNotRead)
+{
+    std::string live = UnusedSpecialDayRecord(7, 7);
+    live[8] = 0;
+    std::string content;
+    for (int i = 0; i < 1000; ++i)
+        content += live;
+    Put(SpecialDayFileName, content);
+    const auto days = ReadSpecialDays(dir);
+    ASSERT_EQ(days.size(), 403u);
+    EXPECT_EQ(days.back().record, 402);
+}
+
 TEST(MonthDayText, PadsBothNumbers)
 {
     EXPECT_EQ(MonthDayText(1, 5), "01月05日");

@@ -280,5 +280,45 @@ TEST_F(UsageDaysTest, RangeCutShortByAFullDiskResumes)
     EXPECT_TRUE(std::all_of(all.begin(), all.end(), [](const auto& day) { return day.second; }));
 }
 
+// Asked to stop, a long store ends after a whole batch: the days handled so far are stored (and
+// said to be), the file ends with the last record written, and the next write follows it.
+TEST_F(UsageDaysTest, ARangeStoreStopsCleanlyWhenAsked)
+{
+    RestOn({1, 2, 3, 4, 5, 6, 7});  // every stored travel day appends
+    ToggleUsage(dir, sys_days{1990y / January / 4});
+    const sys_days first = 2000y / January / 1;
+    const sys_days last = first + days{9999};
+    for (const int stopAt : {1, 3}) {
+        // Days stored by an earlier stop are rewritten in place, the others appended.
+        const std::size_t before = RecordCount() - Read(first, last).size();
+        int calls = 0;
+        sys_days storedThrough{};
+        const bool whole = StoreUsageRange(dir, first, last, true, storedThrough, [&](std::int64_t done, std::int64_t total) {
+            EXPECT_EQ(total, 10000);
+            EXPECT_EQ(done, 1024 * (calls + 1));
+            return ++calls < stopAt;
+        });
+        EXPECT_FALSE(whole);
+        EXPECT_EQ(calls, stopAt);
+        EXPECT_EQ(storedThrough, first + days{1024 * stopAt - 1});
+        const auto stored = Read(first, last);
+        ASSERT_EQ(stored.size(), 1024u * stopAt);
+        EXPECT_EQ(stored.rbegin()->first, storedThrough);
+        EXPECT_EQ(RecordCount(), before + 1024 * stopAt);
+        EXPECT_EQ(Bytes(UsageFileName).size() % 72, 0u);
+
+        // A day flipped now goes after the last record written, and stays.
+        ToggleUsage(dir, Jan5_2026 + days{36500});
+        EXPECT_EQ(RecordCount(), before + 1024 * stopAt + 1);
+        EXPECT_EQ(FindUsageRecord(dir, Jan5_2026 + days{36500}), static_cast<std::int64_t>(before + 1024 * stopAt));
+        ToggleUsage(dir, Jan5_2026 + days{36500});
+    }
+    // Going on from the day after the stop stores the rest, each day once.
+    sys_days storedThrough{};
+    EXPECT_TRUE(StoreUsageRange(dir, first + days{3072}, last, true, storedThrough, [](auto, auto) { return true; }));
+    EXPECT_EQ(storedThrough, last);
+    EXPECT_EQ(Read(first, last).size(), 10000u);
+}
+
 }  // namespace
 }  // namespace velmo::storage

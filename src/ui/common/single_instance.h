@@ -1,23 +1,28 @@
 #pragma once
-// One copy of the program at a time: an exclusive flock on a lock file in the user's runtime
-// directory, held for the life of the process. Unlike a check followed by a creation, taking the
-// lock is one atomic step, so two copies started together cannot both run.
+// One copy of the program at a time: an exclusive flock on a lock file in a folder that only the
+// user may write, held for the life of the process. Unlike a check followed by a creation, taking
+// the lock is one atomic step, so two copies started together cannot both run; and since nobody
+// else may create, open or replace the file, no other user can hold the lock or take it away.
 
 #include <filesystem>
 #include <string_view>
 
 namespace velmo::ui {
 
-// Returns: $XDG_RUNTIME_DIR when it names a directory, else a per-user directory in the temporary
-// directory ($TMPDIR or /tmp), created private (0700) when missing. Empty when neither can be used.
-std::filesystem::path LockDirectory();
+// Returns: whether `dir` is a folder (not a link to one) that the user owns and that neither the
+// group nor others may write.
+bool IsPrivateDirectory(const std::filesystem::path& dir);
+
+// Returns: $XDG_RUNTIME_DIR when it is private to the user, else `dataDirectory` when it is;
+// empty when neither is.
+std::filesystem::path LockDirectory(const std::filesystem::path& dataDirectory);
 
 class SingleInstanceLock {
 public:
     enum class State {
         Acquired,        // this process is the one copy
         HeldByAnother,   // another copy runs
-        Unavailable      // no lock file could be opened or locked: run unguarded
+        Unavailable      // no safe lock file could be opened or locked: run unguarded
     };
 
     // Takes the lock on `directory`/`name`.lock without waiting.

@@ -1,10 +1,14 @@
 #include "ui/main/program.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <memory>
 
 #include "ui/common/design_font.h"
+#include "ui/common/guarded_application.h"
+#include "ui/common/japanese.h"
+#include "ui/common/message_box.h"
 #include "ui/common/single_instance.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
@@ -20,6 +24,19 @@ static void LoadResources()
 namespace velmo::ui {
 namespace {
 
+// The folder of the running executable, as QApplication::applicationDirPath() gives it once an
+// application exists.
+QString ExecutableDirectory()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+}
+
+QString UnguardedWarning()
+{
+    return QStringLiteral("ほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。"
+                          "Velmo を同時に二つ使うと、データが失われることがあります。");
+}
+
 QIcon ProgramIcon()
 {
     QIcon icon;
@@ -32,29 +49,36 @@ QIcon ProgramIcon()
 
 int RunVelmo(int argc, char* argv[])
 {
-    SingleInstanceLock lock(LockDirectory(), "EX_Velmo");
+    // Only the name: a display name would be appended to every other window's caption. Set
+    // before the application exists, since the per-user data folder is named after it.
+    QApplication::setApplicationName(QStringLiteral("Velmo"));
+    // The data folder is known first: the lock may have to live in it. A second copy ends before
+    // it makes its application, as silently as the system lets it.
+    const std::filesystem::path dataDirectory = ChooseDataDirectory(ExecutableDirectory());
+    SingleInstanceLock lock(LockDirectory(dataDirectory), "EX_Velmo");
     if (lock.GetState() == SingleInstanceLock::State::HeldByAnother)
         return 0;
 
-    QApplication app(argc, argv);
-    // Only the name: a display name would be appended to every other window's caption.
-    QApplication::setApplicationName(QStringLiteral("Velmo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmo"));  // matches the menu entry
+    GuardedApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmo.Velmo"));  // matches the menu entry
+    UseJapanese(app);
     LoadResources();
     QApplication::setWindowIcon(ProgramIcon());  // before the About box takes it
     InstallFontSubstitutions();
     QApplication::setFont(DesignFont());  // menus and message boxes are windows of their own
 
-    Session session(ChooseDataDirectory(QApplication::applicationDirPath()));
+    Session session(dataDirectory);
     auto window = std::make_unique<MainWindow>(session);
     DialogSet dialogs(session, window.get());
     window->AttachDialogs(dialogs);
     QObject::connect(window.get(), &MainWindow::Closed, &app, &QApplication::quit);
     window->show();
+    if (lock.GetState() == SingleInstanceLock::State::Unavailable)
+        ShowWarning(window.get(), UnguardedWarning());
     const int status = QApplication::exec();
 
-    lock.Release();
     window.reset();  // writes the settings; the dialogs go with it
+    lock.Release();  // only now may another copy read them
     return status;
 }
 

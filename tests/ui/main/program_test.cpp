@@ -55,36 +55,49 @@ TEST(SingleInstanceLockTest, AnUnusableDirectoryLeavesTheProgramUnguarded)
     EXPECT_EQ(SingleInstanceLock("/nonexistent/velmo", "EX_Velmo").GetState(), State::Unavailable);
 }
 
-TEST(LockDirectoryTest, IsTheRuntimeDirectoryOrElseAPrivateTemporaryOne)
+TEST(LockDirectoryTest, IsTheRuntimeDirectoryOrElseTheDataDirectoryWhenPrivate)
 {
     QTemporaryDir runtime;
-    QTemporaryDir tmp;
+    QTemporaryDir data;
+    const std::filesystem::path dataDirectory = data.path().toStdString();
+    chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+    chmod(data.path().toUtf8().constData(), 0700);
     {
         ScopedEnv env("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-        EXPECT_EQ(LockDirectory(), runtime.path().toStdString());
+        EXPECT_EQ(LockDirectory(dataDirectory), runtime.path().toStdString());
+        // A runtime folder that others may write is not trusted with the lock.
+        for (const unsigned mode : {0777u, 01777u, 0770u}) {
+            chmod(QFile::encodeName(runtime.path()).constData(), mode);
+            EXPECT_EQ(LockDirectory(dataDirectory), dataDirectory) << std::oct << mode;
+        }
     }
     ScopedEnv noRuntime("XDG_RUNTIME_DIR", "");
-    ScopedEnv tmpDir("TMPDIR", tmp.path().toUtf8());
-    const auto fallback = LockDirectory();
-    EXPECT_EQ(fallback, std::filesystem::path(tmp.path().toStdString()) / ("velmo-" + std::to_string(getuid())));
-    struct stat info {};
-    ASSERT_EQ(stat(fallback.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-
-    // A directory that others may write to is not trusted with the lock.
-    chmod(fallback.c_str(), 0777);
-    EXPECT_EQ(LockDirectory(), std::filesystem::path());
+    EXPECT_EQ(LockDirectory(dataDirectory), dataDirectory);
+    chmod(data.path().toUtf8().constData(), 0757);
+    EXPECT_EQ(LockDirectory(dataDirectory), std::filesystem::path());
 }
 
-TEST(DataDirectoryTest, IsTheProgramsDirectoryWhenWritableElseTheUsersDataDirectory)
+TEST(DataDirectoryTest, IsTheProgramsDirectoryWhenOnlyTheUserMayWriteItElseTheUsersDataDirectory)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(ChooseDataDirectory(dir.path()), std::filesystem::path(dir.path().toStdString() + "/"));
-
     QStandardPaths::setTestModeEnabled(true);
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    EXPECT_EQ(ChooseDataDirectory(dir.filePath("missing")), std::filesystem::path(appData.toStdString() + "/"));
-    EXPECT_TRUE(QDir(appData).exists());
+    QDir(appData).removeRecursively();
+    const std::filesystem::path own = dir.path().toStdString() + "/";
+    const std::filesystem::path users = appData.toStdString() + "/";
+    const struct {
+        unsigned mode;
+        const std::filesystem::path& expected;
+    } cases[] = {{0700, own}, {0755, own}, {0775, users}, {0777, users}, {01777, users}, {0757, users}};
+    for (const auto& c : cases) {
+        chmod(QFile::encodeName(dir.path()).constData(), c.mode);
+        EXPECT_EQ(ChooseDataDirectory(dir.path()), c.expected) << std::oct << c.mode;
+    }
+    chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    EXPECT_EQ(ChooseDataDirectory(dir.filePath("missing")), users);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(appData).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);  // created private
     QStandardPaths::setTestModeEnabled(false);
 }
 
@@ -107,6 +120,7 @@ TEST(ProgramTest, ASecondCopyEndsAtOnceWhileTheFirstRuns)
 {
     QTemporaryDir home;
     QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString program = home.filePath("velmo");
     ASSERT_TRUE(QFile::copy(QStringLiteral(VELMO_PROGRAM), program));
 
