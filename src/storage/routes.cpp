@@ -187,16 +187,18 @@ std::vector<RouteRecord> ListRoutes(const std::filesystem::path& dir)
     return routes;
 }
 
-void AppendRoute(const std::filesystem::path& dir, const RouteRecord& record)
+int AppendRoute(const std::filesystem::path& dir, const RouteRecord& record)
 {
     const auto bytes = EncodeRoute(record);
     RecordFile file(RouteFile(dir), OpenMode::Create);
     const bool existed = !file.Created();
     try {
         // Written at the end of the whole records, over a trailing piece if there is one.
-        file.WriteAt(OffsetOf(CountOf(file.Size())), bytes.data(), bytes.size());
+        const int appended = CountOf(file.Size());
+        file.WriteAt(OffsetOf(appended), bytes.data(), bytes.size());
         file.Commit();
         file.Close();
+        return appended;
     } catch (const IoError&) {
         // A route file without a whole record would claim a route that cannot be read.
         if (!existed) {

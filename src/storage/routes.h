@@ -49,7 +49,8 @@ std::string RouteLabel(const std::string& name, const std::string& start, const 
 int RouteCount(const std::filesystem::path& dir);  // 0 when the file is missing
 RouteRecord ReadRoute(const std::filesystem::path& dir, int n);
 std::vector<RouteRecord> ListRoutes(const std::filesystem::path& dir);
-void AppendRoute(const std::filesystem::path& dir, const RouteRecord& record);
+// Returns: the record number of the appended route.
+int AppendRoute(const std::filesystem::path& dir, const RouteRecord& record);
 void ReplaceRoute(const std::filesystem::path& dir, int n, const RouteRecord& record);
 void DeleteRoute(const std::filesystem::path& dir, int n);
 void UpgradeRouteFile(const std::filesystem::path& dir);

@@ -114,10 +114,10 @@ TEST_F(RoutesTest, AppendReadReplaceList)
 {
     EXPECT_EQ(RouteCount(dir), 0);
     EXPECT_TRUE(ListRoutes(dir).empty());
-    AppendRoute(dir, SampleRoute("A"));
+    EXPECT_EQ(AppendRoute(dir, SampleRoute("A")), 0);
     EXPECT_EQ(Bytes(RouteFileName), Record(SampleRoute("A")));
-    AppendRoute(dir, SampleRoute("B"));
-    AppendRoute(dir, SampleRoute("C"));
+    EXPECT_EQ(AppendRoute(dir, SampleRoute("B")), 1);
+    EXPECT_EQ(AppendRoute(dir, SampleRoute("C")), 2);
     ReplaceRoute(dir, 1, SampleRoute("X"));
     EXPECT_EQ(Bytes(RouteFileName), Record(SampleRoute("A")) + Record(SampleRoute("X")) + Record(SampleRoute("C")));
     EXPECT_EQ(RouteCount(dir), 3);
@@ -143,7 +143,7 @@ TEST_F(RoutesTest, BadRecordNumbersAndMissingFilesAreClearErrors)
     } catch (const IoError& error) {
         EXPECT_EQ(std::string(error.what()), "ファイルの終わりを越えて読もうとしました: " + (dir / RouteFileName).string());
     }
-    AppendRoute(dir, SampleRoute("A"));  // over the short piece
+    EXPECT_EQ(AppendRoute(dir, SampleRoute("A")), 0);  // over the short piece
     EXPECT_EQ(Bytes(RouteFileName), Record(SampleRoute("A")));
     for (const int n : {-1, 1, 1 << 30})
         EXPECT_THROW(ReadRoute(dir, n), IoError) << n;

@@ -68,10 +68,7 @@ HolidaySettingsDialog::HolidaySettingsDialog(Session& session, QWidget* parent)
     });
 
     // Centred over the main window where start-up put it.
-    if (parent) {
-        const QRect main = parent->frameGeometry();
-        move(main.x() + (main.width() - width()) / 2, main.y() + (main.height() - height()) / 2);
-    }
+    CentreOverParent();
 }
 
 void HolidaySettingsDialog::SetUpControls()
@@ -160,6 +157,9 @@ void HolidaySettingsDialog::RemoveSpecialDay()
     if (!RunReportingErrors(this, [&] { storage::RemoveSpecialDay(session_.DataDirectory(), month, day); }))
         return;
     delete row;
+    // The list would select the next row, which a second 削除 would delete unasked.
+    ui_.specialDays->setCurrentItem(nullptr);
+    ui_.specialDays->clearSelection();
     if (month == static_cast<int>(static_cast<unsigned>(session_.DisplayedMonth().month())))
         session_.RedrawCalendar();
     session_.NotifyTravelDaysChanged();

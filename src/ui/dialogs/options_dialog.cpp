@@ -23,7 +23,7 @@ void OptionsDialog::SetUpControls()
 {
     ui_.doubleClick = new RadioGroup(this, "RadioGroup1", QStringLiteral("表の上でのダブルクリックの動作"),
                                      {8, 8, 217, 65},
-                                     {QStringLiteral("使用区分入力ダイアログを開く(&O)"),
+                                     {QStringLiteral("使用区分入力ダイアログを開く(&I)"),
                                       QStringLiteral("使用区分を変更する(&U)")},
                                      1);
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {24, 88, 81, 25});

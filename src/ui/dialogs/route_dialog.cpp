@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "storage/routes.h"
@@ -18,15 +19,31 @@ namespace {
 
 const QString AmountNotInteger = QStringLiteral("金額は整数で入力して下さい！");
 
-// An edit field with its caption to the left and its unit (if any) right after it.
+// Room between a caption and its field.
+constexpr int CaptionGap = 4;
+
+// An edit field with its caption to the left and its unit (if any) right after it. A caption
+// wider than its room pushes the field's left edge on; the right edge stays.
 QLineEdit* AddField(QWidget* parent, const char* name, const QRect& bounds, int captionLeft,
                     const QString& caption, const QString& unit = {})
 {
-    if (!caption.isEmpty())
-        AddLabel(parent, nullptr, caption, {captionLeft, bounds.y() + 4});
+    QRect field = bounds;
+    if (!caption.isEmpty()) {
+        const QLabel* label = AddLabel(parent, nullptr, caption, {captionLeft, bounds.y() + 4});
+        field.setLeft(std::max(field.left(), label->geometry().right() + 1 + CaptionGap));
+    }
     if (!unit.isEmpty())
         AddLabel(parent, nullptr, unit, {bounds.right() + 5, bounds.y() + 4});
-    return AddEdit(parent, name, bounds);
+    return AddEdit(parent, name, field);
+}
+
+// Returns: the label of `route` as the file holds it, its texts cut to their capacities.
+QString StoredLabel(const storage::RouteRecord& route)
+{
+    return QString::fromStdString(
+        storage::RouteLabel(storage::CutToCapacity(route.name, storage::RouteNameCapacity),
+                            storage::CutToCapacity(route.sectionStart, storage::SectionCapacity),
+                            storage::CutToCapacity(route.sectionEnd, storage::SectionCapacity)));
 }
 
 QString ToText(const std::string& text)
@@ -88,20 +105,27 @@ void RouteDialog::SetMode(Mode mode)
 void RouteDialog::OpenForAdd()
 {
     SetMode(Mode::Add);
-    ShowOrRaise();
+    ShowPlaced();
 }
 
 void RouteDialog::OpenForEdit(int record)
 {
     editedRecord_ = record;
     SetMode(Mode::Edit);
+    ShowPlaced();
+}
+
+// Placed before it shows, so that it appears in its place and does not jump there.
+void RouteDialog::ShowPlaced()
+{
+    if (!isVisible())
+        PlaceFromParent({50, 50});
     ShowOrRaise();
 }
 
 void RouteDialog::showEvent(QShowEvent* event)
 {
     VelmoDialog::showEvent(event);
-    PlaceFromParent({50, 50});
     if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName))
         SetMode(Mode::Add);
     if (mode_ == Mode::Add)
@@ -220,20 +244,21 @@ void RouteDialog::Store(const storage::RouteRecord& route)
 {
     const auto& dir = session_.DataDirectory();
     const bool adding = mode_ == Mode::Add;
-    const bool stored = RunReportingErrors(this, [&] {
+    int stored = editedRecord_;
+    const bool written = RunReportingErrors(this, [&] {
         if (adding)
-            storage::AppendRoute(dir, route);
+            stored = storage::AppendRoute(dir, route);
         else
             storage::ReplaceRoute(dir, editedRecord_, route);
     });
-    if (!stored)
+    if (!written)
         return;
-    if (!adding && editedRecord_ == session_.CurrentRoute()) {
-        const std::string label =
-            storage::RouteLabel(storage::CutToCapacity(route.name, storage::RouteNameCapacity),
-                                storage::CutToCapacity(route.sectionStart, storage::SectionCapacity),
-                                storage::CutToCapacity(route.sectionEnd, storage::SectionCapacity));
-        session_.SetRouteLabel(QString::fromStdString(label));
+    // With no route in use, a new one is the one the user means to work with.
+    if (adding && session_.CurrentRoute() < 0) {
+        session_.SetRouteLabel(StoredLabel(route));
+        session_.SetCurrentRoute(stored);
+    } else if (!adding && stored == session_.CurrentRoute()) {
+        session_.SetRouteLabel(StoredLabel(route));
     }
     session_.NotifyRoutesChanged();
     accept();

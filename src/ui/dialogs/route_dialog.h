@@ -34,6 +34,7 @@ protected:
 private:
     void SetUpControls();
     void SetMode(Mode mode);
+    void ShowPlaced();
     void FillForAdd();
     void FillFrom(const storage::RouteRecord& route);
     void StoreEntry();

@@ -27,6 +27,13 @@ QComboBox* AddNumberBox(QWidget* parent, const char* name, const QRect& bounds, 
     return box;
 }
 
+// When changing, the caption names the day's former date.
+QString ChangeCaption(int month, int day)
+{
+    return QStringLiteral("特定日－修正（") + QString::fromStdString(storage::MonthDayText(month, day))
+           + QStringLiteral("）");
+}
+
 // As the list shows it: a leading zero below 10.
 QString TwoDigits(int number)
 {
@@ -53,7 +60,9 @@ SpecialDayDialog::SpecialDayDialog(Session& session, QWidget* parent)
     connect(ui_.ok, &QPushButton::clicked, this, &SpecialDayDialog::StoreEntry);
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Its own place on the screen, not beside the main window.
-    move(192, 107);
+    PlaceAt({192, 107});
+    // Wide enough for the longest caption, that of a change.
+    FitCaptions({QStringLiteral("特定日－追加"), ChangeCaption(12, 31)});
 }
 
 void SpecialDayDialog::SetUpControls()
@@ -91,13 +100,9 @@ void SpecialDayDialog::OpenInMode(Mode mode, const QString& name, const QString&
     ShowOrRaise();
 }
 
-// When changing, the caption names the day's former date.
 QString SpecialDayDialog::Caption() const
 {
-    if (mode_ == Mode::Add)
-        return QStringLiteral("特定日－追加");
-    return QStringLiteral("特定日－修正（") + QString::fromStdString(storage::MonthDayText(changedMonth_, changedDay_))
-           + QStringLiteral("）");
+    return mode_ == Mode::Add ? QStringLiteral("特定日－追加") : ChangeCaption(changedMonth_, changedDay_);
 }
 
 void SpecialDayDialog::StoreEntry()

@@ -1,10 +1,30 @@
 #include "ui/dialogs/velmo_dialog.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "ui/common/design_font.h"
 
 namespace velmo::ui {
+
+// The window manager draws the caption in its own title font, usually the desktop's font in bold,
+// beside the window icon and up to three buttons, each about as wide as the bar is high. That
+// font is not known here: the wider of the desktop's font and the design font, bold, stands in.
+int TitleBarWidthFor(const QString& caption)
+{
+    int width = 0;
+    for (QFont font : {QFontDatabase::systemFont(QFontDatabase::GeneralFont), DesignFont()}) {
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        constexpr int IconAndButtons = 4;
+        constexpr int Padding = 8;
+        const int barHeight = metrics.height() + Padding;
+        width = std::max(width, metrics.horizontalAdvance(caption) + IconAndButtons * barHeight + 2 * Padding);
+    }
+    return width;
+}
 
 VelmoDialog::VelmoDialog(Session& session, QWidget* parent, const QString& caption, QSize clientSize)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -26,7 +46,70 @@ void VelmoDialog::ShowOrRaise()
 
 void VelmoDialog::PlaceFromParent(QPoint offset)
 {
-    move((parentWidget() ? parentWidget()->pos() : QPoint()) + offset);
+    PlaceAt((parentWidget() ? parentWidget()->frameGeometry().topLeft() : QPoint()) + offset);
+}
+
+void VelmoDialog::PlaceAt(QPoint topLeft)
+{
+    place_ = FramePlace{topLeft, false};
+    placeSettled_ = false;
+    // Before the first show this already places the frame, as far as the platform can.
+    move(FrameTopLeft());
+    SettlePlace();
+}
+
+void VelmoDialog::CentreOverParent()
+{
+    const QRect parent = parentWidget() ? parentWidget()->frameGeometry() : QRect();
+    place_ = FramePlace{parent.topLeft() + QPoint(parent.width() / 2, parent.height() / 2), true};
+    placeSettled_ = false;
+    move(FrameTopLeft());
+    SettlePlace();
+}
+
+QPoint VelmoDialog::FrameTopLeft() const
+{
+    if (!place_->centred)
+        return place_->point;
+    QSize frame = frameGeometry().size();
+    // Before the first show the frame is unknown: the parent's is the best guess.
+    if (frame == size() && parentWidget())
+        frame += parentWidget()->frameGeometry().size() - parentWidget()->size();
+    return place_->point - QPoint(frame.width() / 2, frame.height() / 2);
+}
+
+// The window manager's frame is known only once the window is on the screen, and a platform
+// may place the window by its inside until then: once the frame is known, the frame is put
+// where it belongs, once, so that a window manager that insists is not fought.
+void VelmoDialog::SettlePlace()
+{
+    if (!place_ || placeSettled_ || !isVisible())
+        return;
+    if (frameGeometry() == geometry())
+        return;
+    placeSettled_ = true;
+    if (frameGeometry().topLeft() != FrameTopLeft())
+        move(FrameTopLeft());
+}
+
+void VelmoDialog::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    SettlePlace();
+}
+
+void VelmoDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    SettlePlace();
+}
+
+void VelmoDialog::FitCaptions(const QStringList& captions)
+{
+    int widest = width();
+    for (const QString& caption : captions)
+        widest = std::max(widest, TitleBarWidthFor(caption));
+    setFixedWidth(widest);
 }
 
 void VelmoDialog::UseEnterAsTab()

@@ -53,6 +53,7 @@ protected:
     }
 
     DialogSet& All() { return *dialogs_; }
+    QWidget& Owner() { return owner_; }
 
     void ShowMonth(int year, int month)
     {

@@ -199,6 +199,27 @@ TEST_F(HolidayDialogsTest, DeletingAsksAndRedrawsTheDisplayedMonth)
     EXPECT_EQ(MarkOf(20), QString());
 }
 
+// A row clicked and deleted leaves no row selected, so a second 削除 deletes nothing unasked.
+TEST_F(HolidayDialogsTest, AfterADeletionNoRowIsSelected)
+{
+    for (const int day : {5, 6, 7})
+        storage::StoreSpecialDay(dir, 1, day, "休");
+    Start();
+    OpenSettings();
+    QTreeWidgetItem* second = List()->topLevelItem(1);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(second).center());
+    ASSERT_EQ(List()->selectedItems().value(0), second);
+
+    Click(Settings(), "Button5");
+    recorder.Clear();
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("01月05日 休"), QStringLiteral("01月07日 休")}));
+    EXPECT_TRUE(List()->selectedItems().isEmpty());
+
+    Click(Settings(), "Button5");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("削除する特定日を選択して下さい！"));
+    EXPECT_EQ(storage::ReadSpecialDays(dir).size(), 2u);
+}
+
 // A window that recomputes from the travel days hears of every stored change of them.
 TEST_F(HolidayDialogsTest, EveryStoredChangeOfTravelDaysIsAnnounced)
 {

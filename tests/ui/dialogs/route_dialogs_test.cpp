@@ -174,6 +174,30 @@ TEST_F(RouteDialogsTest, EditingTheCurrentRouteUpdatesTheRouteField)
     EXPECT_EQ(ListedRoutes(), (QStringList{cut + QStringLiteral(" (中野-大手町)"), QStringLiteral("銀座線")}));
 }
 
+// Only while no route is in use; later routes leave the one in use alone.
+TEST_F(RouteDialogsTest, ARouteAddedWithNoneInUseBecomesTheCurrentRoute)
+{
+    Start();
+    AddRoute(QStringLiteral("東西線"), QStringLiteral("中野"), QStringLiteral("大手町"));
+    EXPECT_EQ(session.CurrentRoute(), 0);
+    EXPECT_EQ(session.RouteLabel(), QStringLiteral("東西線 (中野-大手町)"));
+
+    AddRoute(QStringLiteral("丸ノ内線"));
+    EXPECT_EQ(session.CurrentRoute(), 0);
+    EXPECT_EQ(session.RouteLabel(), QStringLiteral("東西線 (中野-大手町)"));
+
+    All().OpenRouteSettings();
+    SelectRow(0);
+    Click(List(), "Button4");
+    recorder.Clear();
+    Click(List(), "Button2");
+    ASSERT_EQ(session.CurrentRoute(), -1);
+    // 45 bytes of name: the route field shows the stored 40.
+    AddRoute(QStringLiteral("銀座線") + QString(39, QLatin1Char('A')));
+    EXPECT_EQ(session.CurrentRoute(), 1);
+    EXPECT_EQ(session.RouteLabel(), QStringLiteral("銀座線") + QString(34, QLatin1Char('A')));
+}
+
 TEST_F(RouteDialogsTest, EditAfterTheFileWentAwayBecomesAnAdd)
 {
     Start();

@@ -24,6 +24,8 @@
 #include "support/window_test.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
+#include "ui/dialogs/route_dialog.h"
+#include "ui/dialogs/route_list_dialog.h"
 #include "ui/main/calendar_grid.h"
 #include "ui/main/main_window.h"
 #include "ui/main/month_layout.h"
@@ -246,6 +248,27 @@ TEST_F(MainWindowTest, TheComparisonFillsTheReport)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(Find<QPlainTextEdit>("Memo1")->toPlainText(), lines.join('\n'));
     EXPECT_EQ(session_.CurrentRoute(), 0);
+}
+
+// The first route entered is the one in use: 計算 works at once, and the next start uses it.
+TEST_F(MainWindowTest, TheFirstRouteEnteredIsInUseAtOnce)
+{
+    MessageRecorder messages;
+    MainWindow& form = Start();
+    DialogSet dialogs(session_, &form);
+    form.AttachDialogs(dialogs);
+    Find<QAction>("RouteSettingsItem")->trigger();
+    testing::Click(&dialogs.RouteList(), "Button1");
+    for (const auto& [field, text] : {std::pair{"Edit1", "東西線"}, {"Edit2", "中野"}, {"Edit3", "大手町"},
+                                      {"Edit4", "200"}, {"Edit5", "8000"}})
+        testing::SetText(&dialogs.Route(), field, QString::fromUtf8(text));
+    testing::Click(&dialogs.Route(), "Button1");
+    EXPECT_EQ(RouteField(), QStringLiteral("東西線 (中野-大手町)"));
+
+    Find<QAction>("CompareItem")->trigger();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(' ').toStdString();
+    EXPECT_FALSE(Find<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
+    EXPECT_TRUE(CloseAndReadSettings().contains(QStringLiteral("Kukan=0")));
 }
 
 TEST_F(MainWindowTest, TheComparisonWithoutARouteWarnsAndLeavesTheReport)
