@@ -40,6 +40,8 @@ void VelmoDialog::ShowOrRaise()
 {
     if (isVisible())
         raise();
+    else if (place_ && !placeSettled_)
+        move(FrameTopLeft());  // a centred frame is guessed better now that the parent is shown
     show();
     activateWindow();
 }
