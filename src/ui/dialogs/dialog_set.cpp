@@ -28,6 +28,7 @@ void DialogSet::Wire()
 {
     QObject::connect(routeList_, &RouteListDialog::AddRouteRequested, route_, &RouteDialog::OpenForAdd);
     QObject::connect(routeList_, &RouteListDialog::EditRouteRequested, route_, &RouteDialog::OpenForEdit);
+    QObject::connect(routeList_, &RouteListDialog::RouteDeleted, route_, &RouteDialog::FollowDeletedRoute);
     // Closing the route form, by OK, by cancel or by its frame, shows the route list again.
     QObject::connect(route_, &QDialog::finished, routeList_, &RouteListDialog::ShowOrRaise);
 

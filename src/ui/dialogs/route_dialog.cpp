@@ -88,26 +88,43 @@ void RouteDialog::SetMode(Mode mode)
 void RouteDialog::OpenForAdd()
 {
     SetMode(Mode::Add);
+    FillForAdd();
     ShowOrRaise();
 }
 
+// The fields are filled here, not when the window shows: a form already open for another route
+// must show the route it now changes.
 void RouteDialog::OpenForEdit(int record)
 {
+    std::error_code error;
+    if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName, error)) {
+        OpenForAdd();
+        return;
+    }
+    storage::RouteRecord route;
+    if (!RunReportingErrors(parentWidget(), [&] { route = storage::ReadRoute(session_.DataDirectory(), record); }))
+        return;
     editedRecord_ = record;
+    editedRoute_ = route;
     SetMode(Mode::Edit);
+    FillFrom(route);
     ShowOrRaise();
+}
+
+void RouteDialog::FollowDeletedRoute(int record)
+{
+    if (mode_ != Mode::Edit || editedRecord_ < 0)
+        return;
+    if (record == editedRecord_)
+        editedRecord_ = -1;
+    else if (record < editedRecord_)
+        --editedRecord_;
 }
 
 void RouteDialog::showEvent(QShowEvent* event)
 {
     VelmoDialog::showEvent(event);
     PlaceFromParent({50, 50});
-    if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName))
-        SetMode(Mode::Add);
-    if (mode_ == Mode::Add)
-        FillForAdd();
-    else
-        RunReportingErrors(this, [&] { FillFrom(storage::ReadRoute(session_.DataDirectory(), editedRecord_)); });
     ui_.name->setFocus();
 }
 
@@ -220,12 +237,21 @@ void RouteDialog::Store(const storage::RouteRecord& route)
 {
     const auto& dir = session_.DataDirectory();
     const bool adding = mode_ == Mode::Add;
+    bool gone = false;
     const bool stored = RunReportingErrors(this, [&] {
-        if (adding)
+        if (adding) {
             storage::AppendRoute(dir, route);
-        else
+            return;
+        }
+        // Never over another route: the record must still hold the route that was opened.
+        gone = !EditedRouteStillStored();
+        if (!gone)
             storage::ReplaceRoute(dir, editedRecord_, route);
     });
+    if (gone) {
+        ShowWarning(this, QStringLiteral("修正する定期情報は既に削除されています！"));
+        return;
+    }
     if (!stored)
         return;
     if (!adding && editedRecord_ == session_.CurrentRoute()) {
@@ -237,6 +263,13 @@ void RouteDialog::Store(const storage::RouteRecord& route)
     }
     session_.NotifyRoutesChanged();
     accept();
+}
+
+bool RouteDialog::EditedRouteStillStored() const
+{
+    const auto& dir = session_.DataDirectory();
+    return editedRecord_ >= 0 && editedRecord_ < storage::RouteCount(dir)
+           && storage::ReadRoute(dir, editedRecord_) == editedRoute_;
 }
 
 }  // namespace velmo::ui

@@ -4,15 +4,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "storage/routes.h"
 #include "ui/dialogs/velmo_dialog.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-
-namespace velmo::storage {
-struct RouteRecord;
-}
 
 namespace velmo::ui {
 
@@ -26,7 +23,11 @@ public:
     void OpenForAdd();
     void OpenForEdit(int record);
     Mode CurrentMode() const { return mode_; }
+    // The record number of the route being changed; -1 once that route is deleted.
     int EditedRecord() const { return editedRecord_; }
+
+    // Velmo.dat lost record `record`: the route being changed keeps its place among the others.
+    void FollowDeletedRoute(int record);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,9 +43,11 @@ private:
     std::optional<std::int32_t> CheckedInt(QLineEdit* edit, const QString& message);
     void Warn(QLineEdit* edit, const QString& message);
     void Store(const storage::RouteRecord& route);
+    bool EditedRouteStillStored() const;
 
     Mode mode_ = Mode::Add;
-    int editedRecord_ = 0;
+    int editedRecord_ = -1;
+    storage::RouteRecord editedRoute_;  // as it was read when the form opened
 
     struct Controls {
         QLineEdit* name = nullptr;

@@ -257,6 +257,58 @@ TEST_F(RouteDialogsTest, DeletingKeepsTheCurrentRouteOnTheSameRoute)
     EXPECT_TRUE(ListedRoutes().isEmpty());
 }
 
+// The list and the form are modeless: while the form is open, the list may delete routes or send
+// another route to it. The form's change lands on the route it shows, or nowhere.
+TEST_F(RouteDialogsTest, AnEditLandsOnTheRouteItShowsOrIsRefused)
+{
+    Start();
+    for (const char* name : {"A", "B", "C", "D"})
+        AddRoute(QString::fromLatin1(name));
+    const auto names = [&] {
+        QStringList stored;
+        for (const auto& route : storage::ListRoutes(dir))
+            stored << QString::fromStdString(route.name);
+        return stored;
+    };
+    const auto edit = [&](int row) {
+        All().OpenRouteSettings();
+        SelectRow(row);
+        Click(List(), "Button3");
+    };
+    const auto remove = [&](int row) {
+        All().OpenRouteSettings();
+        SelectRow(row);
+        Click(List(), "Button4");
+        recorder.Clear();  // the question, answered Yes
+    };
+
+    edit(2);  // C, record 2
+    remove(0);
+    EXPECT_EQ(Input()->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("C"));
+    SetText(Input(), "Edit1", QStringLiteral("C2"));
+    Click(Input(), "Button1");
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(names(), (QStringList{"B", "C2", "D"}));
+    EXPECT_EQ(ListedRoutes(), (QStringList{"B", "C2", "D"}));
+
+    edit(1);  // C2, deleted while its form is open
+    remove(1);
+    const std::string before = Bytes("Velmo.dat");
+    SetText(Input(), "Edit1", QStringLiteral("C3"));
+    Click(Input(), "Button1");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("修正する定期情報は既に削除されています！"));
+    EXPECT_TRUE(Input()->isVisible());
+    EXPECT_EQ(Bytes("Velmo.dat"), before);
+    Click(Input(), "Button2");
+
+    edit(0);  // B; then the list sends D to the open form
+    edit(1);
+    EXPECT_EQ(Input()->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("D"));
+    SetText(Input(), "Edit1", QStringLiteral("D2"));
+    Click(Input(), "Button1");
+    EXPECT_EQ(names(), (QStringList{"B", "D2"}));
+}
+
 TEST_F(RouteDialogsTest, DoubleClickSelectsOrEditsByMode)
 {
     Start();
