@@ -174,7 +174,7 @@ void CalendarGrid::ActOnDoubleClick()
 void CalendarGrid::FlipSelectedDay()
 {
     const auto date = SelectedDate();
-    if (!date)
+    if (!date || session_.StoresUsageRange())
         return;
     const bool flipped = RunReportingErrors(this, [&] {
         storage::ToggleUsage(session_.DataDirectory(), *date);

@@ -2,9 +2,11 @@
 // open a dialog or act as one, and what a dialog changes in the main window.
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -16,6 +18,7 @@
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/radio_group.h"
+#include "ui/dialogs/range_progress.h"
 #include "ui/dialogs/usage_input_dialog.h"
 #include "ui/dialogs/year_month_dialog.h"
 #include "ui/main/calendar_grid.h"
@@ -143,6 +146,56 @@ TEST_F(MainWindowDialogsTest, FlipModeTogglesTheDayOnEachDoubleClick)
     EXPECT_EQ(MarkOf(4), QString());
     EXPECT_EQ(UsageEntries().back(), (UsageEntry{Live, DayNumber(2026, 1, 4), 2}));
     EXPECT_FALSE(UsageInput()->isVisible());
+}
+
+// While a range is stored nothing else writes Day.dat; its progress window cannot be put away, and
+// asking it to (Escape) stops the store after a whole batch, with every day before it stored.
+TEST_F(MainWindowDialogsTest, ARangeStoreAdmitsNoFlipAndStopsCleanly)
+{
+    session_.SetDoubleClickMode(1);
+    ShowMonth(2026, 1);
+    TriggerMenu("UsageInputItem");
+    Choose(Group("RadioGroup2"), 1);
+    Find<QDateEdit>(UsageInput(), "DateTimePicker1")->setDate(QDate(1900, 1, 1));
+    Find<QDateEdit>(UsageInput(), "DateTimePicker2")->setDate(QDate(2099, 12, 31));
+    Choose(Group("RadioGroup1"), 0);
+    bool ranDuringTheStore = false;
+    // Runs at the store's first progress report.
+    QTimer::singleShot(0, [&] {
+        auto* progress = UsageInput()->findChild<RangeProgress*>();
+        ASSERT_NE(progress, nullptr);
+        ranDuringTheStore = true;
+        DoubleClickDay(15, true);
+        progress->show();
+        EXPECT_EQ(QApplication::activeModalWidget(), progress);
+        progress->close();
+        EXPECT_TRUE(progress->isVisible());
+        QTest::keyClick(progress, Qt::Key_Escape);
+        EXPECT_TRUE(progress->isVisible());
+        EXPECT_FALSE(Find<QPushButton>(progress, "Button1")->isEnabled());
+    });
+    Click(UsageInput(), "Button1");
+    ASSERT_TRUE(ranDuringTheStore);
+
+    // The first batch of 1024 days, stored whole; the flip left no record among them.
+    const std::vector<UsageEntry> entries = UsageEntries();
+    ASSERT_EQ(entries.size(), 1024u);
+    EXPECT_EQ(Bytes("Day.dat").size(), 1024u * UsageRecordBytes);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        ASSERT_EQ(entries[i], (UsageEntry{Live, DayNumber(1900, 1, 1) + static_cast<int>(i), 0})) << i;
+    EXPECT_EQ(MarkOf(15), QString());
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_EQ(recorder.Messages()[0].text,
+              QStringLiteral("使用区分の保存を中止しました。\n1900/01/01～1902/10/21 を保存しました。"));
+    recorder.Clear();
+    EXPECT_TRUE(UsageInput()->isVisible());
+    EXPECT_EQ(UsageInput()->findChild<RangeProgress*>(), nullptr);
+
+    // Once it has ended, a flip is stored after the last record written.
+    DoubleClickDay(15, true);
+    EXPECT_EQ(MarkOf(15), Mark);
+    EXPECT_EQ(UsageEntries().size(), 1025u);
+    EXPECT_EQ(UsageEntries().back(), (UsageEntry{Live, DayNumber(2026, 1, 15), 0}));
 }
 
 TEST_F(MainWindowDialogsTest, ThePopupItemActsOnTheTopLeftCellOfTheSelection)
