@@ -33,6 +33,7 @@ protected:
 
 private:
     void SetUpControls();
+    void AddIcCardGroup();
     void SetMode(Mode mode);
     void FillForAdd();
     void FillFrom(const storage::RouteRecord& route);
@@ -40,6 +41,9 @@ private:
     std::optional<storage::RouteRecord> CheckedRoute();
     bool CheckText(QLineEdit* edit, const QString& field);
     std::optional<std::int32_t> CheckedInt(QLineEdit* edit, const QString& message);
+    std::optional<std::int16_t> CheckedInRange(QLineEdit* edit, const QString& field, int least, int most,
+                                               const QString& unit);
+    bool CheckIcCard(storage::RouteRecord& route);
     void Warn(QLineEdit* edit, const QString& message);
     void Store(const storage::RouteRecord& route);
 
@@ -60,6 +64,11 @@ private:
         QGroupBox* prepaid = nullptr;
         QLineEdit* prepaidPrice = nullptr;
         QLineEdit* prepaidValue = nullptr;
+        QGroupBox* icCard = nullptr;
+        QLineEdit* icFare = nullptr;
+        QLineEdit* icRebateFrom = nullptr;     // rides a month
+        QLineEdit* icRebatePercent = nullptr;
+        QLineEdit* icPoints = nullptr;         // in 0.1%
         QLineEdit* remarks = nullptr;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;
