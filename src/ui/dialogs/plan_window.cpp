@@ -102,17 +102,13 @@ qreal ChartX(std::chrono::sys_days day)
     return qreal(ToDate(day).startOfDay().toMSecsSinceEpoch());
 }
 
-// A cumulative cost as steps: each amount holds until the day of the next point.
-QLineSeries* StepSeries(const planner::CostSeries& cumulative, const QString& name)
+// The cumulative cost holds two points on the day of each pass purchase, so a pass shows as a step.
+QLineSeries* CostLine(const planner::CostSeries& cumulative, const QString& name)
 {
     auto* series = new QLineSeries;
     series->setName(name);
-    for (std::size_t i = 0; i < cumulative.size(); ++i) {
-        const qreal x = ChartX(cumulative[i].day);
-        if (i > 0)
-            series->append(x, double(cumulative[i - 1].amount));
-        series->append(x, double(cumulative[i].amount));
-    }
+    for (const planner::CostPoint& point : cumulative)
+        series->append(ChartX(point.day), double(point.amount));
     return series;
 }
 
@@ -160,6 +156,7 @@ void PlanWindow::SetUpControls()
     ui_.table->setHorizontalHeaderLabels(
         {QStringLiteral("期間"), QStringLiteral("購入"), QStringLiteral("乗車日数"), QStringLiteral("金額")});
     ui_.table->verticalHeader()->hide();
+    ui_.table->verticalHeader()->setDefaultSectionSize(ui_.table->fontMetrics().height() + 8);
     ui_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.table->horizontalHeader()->setStretchLastSection(true);
     ui_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -300,9 +297,8 @@ void PlanWindow::ShowMessageInstead(const QString& text)
 
 void PlanWindow::FillHeader(const planner::Plan& plan)
 {
-    ui_.header->setText(QStringLiteral("%1～%2　乗車日数 %3日（%4往復）")
+    ui_.header->setText(QStringLiteral("%1～%2　乗車日数 %3日")
                             .arg(DateText(plan.first), DateText(plan.end - std::chrono::days{1}))
-                            .arg(plan.travelDays)
                             .arg(plan.travelDays));
 }
 
@@ -382,8 +378,8 @@ void PlanWindow::FillChart(const planner::Plan& plan)
         most = std::max(most, double(total));
     };
     for (const planner::SingleWay& single : plan.singles)
-        add(StepSeries(single.cumulative, WayName(single.way, single.months) + QStringLiteral("のみ")), single.total);
-    QLineSeries* planSeries = StepSeries(plan.cumulative, QStringLiteral("購入プラン"));
+        add(CostLine(single.cumulative, WayName(single.way, single.months) + QStringLiteral("のみ")), single.total);
+    QLineSeries* planSeries = CostLine(plan.cumulative, QStringLiteral("購入プラン"));
     add(planSeries, plan.total);
     QPen pen(QColor(0xC0, 0x00, 0x00), 3);
     planSeries->setPen(pen);
