@@ -34,6 +34,7 @@ protected:
 
 private:
     void SetUpControls();
+    void AddIcCardGroup();
     void SetMode(Mode mode);
     void FillForAdd();
     void FillFrom(const storage::RouteRecord& route);
@@ -41,6 +42,9 @@ private:
     std::optional<storage::RouteRecord> CheckedRoute();
     bool CheckText(QLineEdit* edit, const QString& field);
     std::optional<std::int32_t> CheckedInt(QLineEdit* edit, const QString& message);
+    std::optional<std::int16_t> CheckedInRange(QLineEdit* edit, const QString& field, int least, int most,
+                                               const QString& unit);
+    bool CheckIcCard(storage::RouteRecord& route);
     void Warn(QLineEdit* edit, const QString& message);
     void Store(const storage::RouteRecord& route);
     bool EditedRouteStillStored() const;
@@ -63,6 +67,11 @@ private:
         QGroupBox* prepaid = nullptr;
         QLineEdit* prepaidPrice = nullptr;
         QLineEdit* prepaidValue = nullptr;
+        QGroupBox* icCard = nullptr;
+        QLineEdit* icFare = nullptr;
+        QLineEdit* icRebateFrom = nullptr;     // rides a month
+        QLineEdit* icRebatePercent = nullptr;
+        QLineEdit* icPoints = nullptr;         // in 0.1%
         QLineEdit* remarks = nullptr;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;

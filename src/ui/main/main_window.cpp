@@ -166,6 +166,7 @@ void MainWindow::SetUpMenus()
     add(operation, "利用区間選択(&S)...", "RouteSelectionItem", &MainWindow::OpenRouteSelection);
     add(operation, "使用区分入力(&I)...", "UsageInputItem", &MainWindow::OpenUsageInputForToday);
     add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
+    add(operation, "購入プラン(&P)...", "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
     operation->addSeparator();
     add(operation, "終了(&X)", "ExitItem", &MainWindow::close);
 
@@ -416,6 +417,12 @@ void MainWindow::ShowComparison()
     for (const auto& line : report.Lines())
         lines << QString::fromStdString(line);
     ui_.report->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::OpenPurchasePlan()
+{
+    if (dialogs_)
+        dialogs_->OpenPurchasePlan();
 }
 
 void MainWindow::OpenRouteSelection()

@@ -67,6 +67,7 @@ private:
     void SetStatusText(int panel, const QString& text);
 
     void ShowComparison();
+    void OpenPurchasePlan();
     void OpenRouteSelection();
     void OpenRouteSettings();
     void OpenUsageInputForToday();

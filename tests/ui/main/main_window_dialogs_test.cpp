@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "storage/routes.h"
 #include "storage/settings.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
@@ -19,6 +20,7 @@
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/radio_group.h"
 #include "ui/dialogs/range_progress.h"
 #include "ui/dialogs/usage_input_dialog.h"
@@ -91,6 +93,28 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<DialogSet> dialogs_;
 };
+
+// The plan is for the route and the start date of the main window.
+TEST_F(MainWindowDialogsTest, ThePurchasePlanItemOpensThePlanOfTheChosenRoute)
+{
+    TriggerMenu("PurchasePlanItem");
+    ASSERT_EQ(recorder.Texts(), QStringList{QStringLiteral("定期利用区間を設定して下さい！")});
+    recorder.Clear();
+    EXPECT_FALSE(All().PurchasePlan().isVisible());
+
+    storage::RouteRecord route;
+    route.name = "Line";
+    route.fare = 200;
+    route.passPrice[0] = 6000;
+    storage::AppendRoute(dir, route);
+    session_.SetCurrentRoute(0);
+    Find<QDateEdit>(&Main(), "DateTimePicker1")->setDate(QDate(2027, 4, 1));
+    TriggerMenu("PurchasePlanItem");
+    EXPECT_TRUE(recorder.Messages().empty());
+    ASSERT_TRUE(All().PurchasePlan().isVisible());
+    ASSERT_TRUE(All().PurchasePlan().ShownPlan());
+    EXPECT_EQ(All().PurchasePlan().ShownPlan()->first, std::chrono::sys_days{std::chrono::April / 1 / 2027});
+}
 
 TEST_F(MainWindowDialogsTest, TheYearMonthButtonJumpsAndItsCaptionFollows)
 {

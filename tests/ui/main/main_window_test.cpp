@@ -312,8 +312,8 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
         for (QAction* item : menu->menu()->actions())
             captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
     }
-    EXPECT_EQ(captions, QStringList({"操作(&F)", "利用区間選択(&S)...", "使用区分入力(&I)...", "計算(&C)", "-",
-                                     "終了(&X)", "設定(&S)", "定期情報(&T)...", "休日設定(&H)...",
+    EXPECT_EQ(captions, QStringList({"操作(&F)", "利用区間選択(&S)...", "使用区分入力(&I)...", "計算(&C)",
+                                     "購入プラン(&P)...", "-", "終了(&X)", "設定(&S)", "定期情報(&T)...", "休日設定(&H)...",
                                      "オプション(&O)...", "ヘルプ(&H)", "ヘルプ(&H)", "-", "バージョン情報(&A)..."}));
 }
 
