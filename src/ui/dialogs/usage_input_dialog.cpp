@@ -10,6 +10,7 @@
 
 #include "storage/io_error.h"
 #include "storage/usage_days.h"
+#include "ui/common/date_field.h"
 #include "ui/common/error_report.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/radio_group.h"
@@ -33,16 +34,6 @@ sys_days ToSysDays(const QDate& date)
 QDate ToQDate(sys_days day)
 {
     return QDate::fromJulianDay(day.time_since_epoch().count() + UnixEpochJulianDay);
-}
-
-QDateEdit* AddDatePicker(QWidget* parent, const char* name, const QRect& bounds)
-{
-    auto* picker = Named(new QDateEdit(parent), name);
-    picker->setGeometry(bounds);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    picker->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-    return picker;
 }
 
 // A progress window for a long range: it appears only once the storing has run for about half a
@@ -96,9 +87,9 @@ void UsageInputDialog::SetUpControls()
                                    {QStringLiteral("個別"), QStringLiteral("一括")}, 2);
     AddLabel(this, "Label1", QStringLiteral("日付"), {16, 72});
     // 11 pixels wider than designed: this platform's drop-down button would hide the last digit.
-    ui_.firstDate = AddDatePicker(this, "DateTimePicker1", {48, 64, 100, 20});
+    ui_.firstDate = AddDateField(this, "DateTimePicker1", {48, 64, 100, 20});
     ui_.rangeDash = AddLabel(this, "Label2", QStringLiteral("～"), {152, 72});
-    ui_.lastDate = AddDatePicker(this, "DateTimePicker2", {168, 64, 100, 20});
+    ui_.lastDate = AddDateField(this, "DateTimePicker2", {168, 64, 100, 20});
     ui_.usage = new RadioGroup(this, "RadioGroup1", QStringLiteral("使用区分"), {16, 96, 241, 49},
                                {QStringLiteral("使用しない"), QStringLiteral("使用する")}, 2);
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {40, 160, 81, 25});

@@ -2,6 +2,7 @@
 // open a dialog or act as one, and what a dialog changes in the main window.
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
+#include "ui/common/date_field.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/options_dialog.h"
@@ -173,6 +175,26 @@ TEST_F(MainWindowDialogsTest, ThePopupItemActsOnTheTopLeftCellOfTheSelection)
         Click(UsageInput(), "Button2");
     }
     EXPECT_TRUE(recorder.Messages().empty());
+}
+
+// Every date field takes a typed date and drops down a calendar that starts on Sunday.
+TEST_F(MainWindowDialogsTest, EveryDateFieldTakesTypedDatesAndStartsItsWeekOnSunday)
+{
+    std::vector<DateField*> fields{Find<DateField>(&Main(), "DateTimePicker1"),
+                                   Find<DateField>(UsageInput(), "DateTimePicker1"),
+                                   Find<DateField>(UsageInput(), "DateTimePicker2")};
+    for (DateField* field : fields) {
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->calendarWidget()->firstDayOfWeek(), Qt::Sunday);
+    }
+
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    fields[0]->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2027/1/4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fields[0]->date(), QDate(2027, 1, 4));
+    EXPECT_EQ(session_.ComparisonStart(), std::chrono::sys_days{std::chrono::year{2027} / 1 / 4});
 }
 
 }  // namespace
