@@ -141,8 +141,8 @@ TEST_F(HolidayDialogsTest, AddingStoresAndReplacesByDate)
     EnterSpecialDay(QString(20, QChar(u'休')), "2", "29");
     EXPECT_FALSE(SpecialDay()->isVisible());
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("02月29日 ") + QString(15, QChar(u'休'))});
-    // 2025 has no 29 February: the mark lands in the cell after the 28th.
-    EXPECT_EQ(MarkOf(29), Mark);
+    // 2025 has no 29 February: nothing is marked, not even the empty cell after the 28th.
+    EXPECT_EQ(MarkOf(29), QString());
 
     Click(Settings(), "Button3");
     EnterSpecialDay(QStringLiteral("記念日"), "02", "29");
