@@ -8,7 +8,7 @@ PACKAGES := cmake make g++ pkg-config \
             qt6-base-dev qt6-qpa-plugins libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev \
-            qt6-charts-dev qt6-translations-l10n \
+            qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n \
             fonts-ipafont-gothic \
             fp-utils dpkg-dev file desktop-file-utils lintian appstream
 

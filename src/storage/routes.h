@@ -35,6 +35,8 @@ struct RouteRecord {
     std::int16_t icRebatePercent = 0;  // of the fare, for each ride after it
     std::int16_t icPointsPerMille = 0; // of the fare, for every ride
     std::string remarks;       // UTF-8
+
+    bool operator==(const RouteRecord&) const = default;
 };
 
 // Returns: the 256 bytes of `record`; texts cut to their capacities. Throws TextEncodingError.

@@ -49,7 +49,7 @@ HelpDesktop RealDesktop()
     return {HasChmViewer, [](const QUrl& url) { return QDesktopServices::openUrl(url); }};
 }
 
-void OpenHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desktop)
+void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desktop)
 {
     if (!QFileInfo::exists(places.chmFile)) {
         ShowWarning(parent, QStringLiteral("velmo.chmファイルが見つかりません！"));

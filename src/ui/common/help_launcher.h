@@ -28,6 +28,6 @@ HelpPlaces InstalledHelp(const QString& applicationDirectory);
 // Returns: the real desktop: a CHM viewer is one that xdg-mime names for CHM files, or xchm.
 HelpDesktop RealDesktop();
 
-void OpenHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desktop = RealDesktop());
+void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desktop = RealDesktop());
 
 }  // namespace velmo::ui

@@ -40,6 +40,10 @@ public:
     std::chrono::sys_days ComparisonStart() const { return comparisonStart_; }
     void SetComparisonStart(std::chrono::sys_days start);
 
+    // While a range of days is stored, nothing else may write Day.dat.
+    bool StoresUsageRange() const { return storingUsageRange_; }
+    void SetStoringUsageRange(bool storing) { storingUsageRange_ = storing; }
+
     // Asks the calendar to draw the displayed month afresh from the files.
     void RedrawCalendar();
     // Sets (true) or empties (false) the mark of `day` of the displayed month, without a redraw.
@@ -67,6 +71,7 @@ private:
     int doubleClickMode_ = 0;
     std::chrono::year_month displayedMonth_{};  // none until the first month is shown
     std::chrono::sys_days comparisonStart_{};
+    bool storingUsageRange_ = false;
 };
 
 }  // namespace velmo::ui

@@ -3,6 +3,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/route_dialog.h"
 #include "ui/dialogs/route_list_dialog.h"
 #include "ui/dialogs/special_day_dialog.h"
@@ -19,7 +20,8 @@ DialogSet::DialogSet(Session& session, QWidget* parent)
       route_(new RouteDialog(session, parent)),
       usageInput_(new UsageInputDialog(session, parent)),
       options_(new OptionsDialog(session, parent)),
-      specialDay_(new SpecialDayDialog(session, parent))
+      specialDay_(new SpecialDayDialog(session, parent)),
+      purchasePlan_(new PlanWindow(session, parent))
 {
     Wire();
 }
@@ -28,6 +30,7 @@ void DialogSet::Wire()
 {
     QObject::connect(routeList_, &RouteListDialog::AddRouteRequested, route_, &RouteDialog::OpenForAdd);
     QObject::connect(routeList_, &RouteListDialog::EditRouteRequested, route_, &RouteDialog::OpenForEdit);
+    QObject::connect(routeList_, &RouteListDialog::RouteDeleted, route_, &RouteDialog::FollowDeletedRoute);
     // Closing the route form, by OK, by cancel or by its frame, shows the route list again.
     QObject::connect(route_, &QDialog::finished, routeList_, &RouteListDialog::ShowOrRaise);
 
@@ -47,5 +50,6 @@ void DialogSet::OpenHolidaySettings() { holidaySettings_->ShowOrRaise(); }
 void DialogSet::OpenOptions() { options_->ShowOrRaise(); }
 void DialogSet::OpenAbout() { about_->ShowOrRaise(); }
 void DialogSet::OpenYearMonth() { yearMonth_->ShowOrRaise(); }
+void DialogSet::OpenPurchasePlan() { purchasePlan_->Open(); }
 
 }  // namespace velmo::ui

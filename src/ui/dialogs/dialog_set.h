@@ -12,6 +12,7 @@ namespace velmo::ui {
 class AboutDialog;
 class HolidaySettingsDialog;
 class OptionsDialog;
+class PlanWindow;
 class RouteDialog;
 class RouteListDialog;
 class Session;
@@ -33,6 +34,7 @@ public:
     void OpenOptions();
     void OpenAbout();
     void OpenYearMonth();
+    void OpenPurchasePlan();
 
     AboutDialog& About() const { return *about_; }
     HolidaySettingsDialog& HolidaySettings() const { return *holidaySettings_; }
@@ -42,6 +44,7 @@ public:
     UsageInputDialog& UsageInput() const { return *usageInput_; }
     OptionsDialog& Options() const { return *options_; }
     SpecialDayDialog& SpecialDay() const { return *specialDay_; }
+    PlanWindow& PurchasePlan() const { return *purchasePlan_; }
 
 private:
     void Wire();
@@ -54,6 +57,7 @@ private:
     UsageInputDialog* usageInput_;
     OptionsDialog* options_;
     SpecialDayDialog* specialDay_;
+    PlanWindow* purchasePlan_;
 };
 
 }  // namespace velmo::ui

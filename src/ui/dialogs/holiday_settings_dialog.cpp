@@ -16,9 +16,11 @@
 namespace velmo::ui {
 namespace {
 
-// Where a special-day row keeps its date, beside the caption that shows it.
-constexpr int MonthRole = Qt::UserRole;
-constexpr int DayRole = Qt::UserRole + 1;
+// Where a special-day row keeps its record number and date, beside the caption that shows them. A
+// damaged record's month or day may be out of range: the record number is what finds it.
+constexpr int RecordRole = Qt::UserRole;
+constexpr int MonthRole = Qt::UserRole + 1;
+constexpr int DayRole = Qt::UserRole + 2;
 
 QCheckBox* AddCheckBox(QWidget* parent, int number, const QString& caption, const QRect& bounds)
 {
@@ -95,10 +97,17 @@ void HolidaySettingsDialog::SetUpControls()
 void HolidaySettingsDialog::showEvent(QShowEvent* event)
 {
     VelmoDialog::showEvent(event);
-    const auto flags = storage::ReadRestDayFlags(session_.DataDirectory());
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        ui_.restDays[i]->setChecked(flags[i]);
+    LoadRestDays();
     ReloadSpecialDays();
+}
+
+void HolidaySettingsDialog::LoadRestDays()
+{
+    RunReportingErrors(this, [&] {
+        const auto flags = storage::ReadRestDayFlags(session_.DataDirectory());
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            ui_.restDays[i]->setChecked(flags[i]);
+    });
 }
 
 void HolidaySettingsDialog::ReloadSpecialDays()
@@ -109,6 +118,7 @@ void HolidaySettingsDialog::ReloadSpecialDays()
             auto* row = new QTreeWidgetItem(ui_.specialDays);
             row->setText(0, QString::fromStdString(storage::MonthDayText(special.month, special.day)));
             row->setText(1, QString::fromStdString(special.name));
+            row->setData(0, RecordRole, QVariant::fromValue<qint64>(special.record));
             row->setData(0, MonthRole, special.month);
             row->setData(0, DayRole, special.day);
         }
@@ -140,7 +150,8 @@ void HolidaySettingsDialog::ChangeSpecialDay()
         ShowWarning(this, QStringLiteral("修正する特定日を選択して下さい！"));
         return;
     }
-    emit ChangeSpecialDayRequested(row->data(0, MonthRole).toInt(), row->data(0, DayRole).toInt(), row->text(1));
+    emit ChangeSpecialDayRequested(row->data(0, RecordRole).toLongLong(), row->data(0, MonthRole).toInt(),
+                                   row->data(0, DayRole).toInt(), row->text(1));
 }
 
 void HolidaySettingsDialog::RemoveSpecialDay()
@@ -152,9 +163,9 @@ void HolidaySettingsDialog::RemoveSpecialDay()
     }
     if (!AskYesNo(this, row->text(0) + QStringLiteral("の特定日を削除してもよろしいですか？")))
         return;
+    const qint64 record = row->data(0, RecordRole).toLongLong();
     const int month = row->data(0, MonthRole).toInt();
-    const int day = row->data(0, DayRole).toInt();
-    if (!RunReportingErrors(this, [&] { storage::RemoveSpecialDay(session_.DataDirectory(), month, day); }))
+    if (!RunReportingErrors(this, [&] { storage::RemoveSpecialDayAt(session_.DataDirectory(), record); }))
         return;
     delete row;
     // The list would select the next row, which a second 削除 would delete unasked.

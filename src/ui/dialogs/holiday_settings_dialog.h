@@ -25,14 +25,16 @@ public:
 
 signals:
     void AddSpecialDayRequested();
-    // The chosen row's special day, to be changed.
-    void ChangeSpecialDayRequested(int month, int day, const QString& name);
+    // The chosen row's special day, to be changed: its record number in SpDay.dat and what the
+    // row shows of it.
+    void ChangeSpecialDayRequested(qint64 record, int month, int day, const QString& name);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void SetUpControls();
+    void LoadRestDays();
     void SaveRestDays();
     void ChangeSpecialDay();
     void RemoveSpecialDay();

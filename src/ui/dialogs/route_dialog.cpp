@@ -18,6 +18,7 @@ namespace velmo::ui {
 namespace {
 
 const QString AmountNotInteger = QStringLiteral("金額は整数で入力して下さい！");
+constexpr int IcGroupHeight = 89;
 
 // Room between a caption and its field.
 constexpr int CaptionGap = 4;
@@ -64,8 +65,10 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("VelmoInputForm"));
     SetMode(Mode::Add);
     SetUpControls();
+    AddIcCardGroup();
     SetTabOrder({ui_.name, ui_.sectionStart, ui_.sectionEnd, ui_.fare, ui_.couponPrice, ui_.couponRides, ui_.pass1,
-                 ui_.pass3, ui_.pass6, ui_.prepaidPrice, ui_.prepaidValue, ui_.remarks, ui_.ok, ui_.cancel});
+                 ui_.pass3, ui_.pass6, ui_.prepaidPrice, ui_.prepaidValue, ui_.icFare, ui_.icRebateFrom,
+                 ui_.icRebatePercent, ui_.icPoints, ui_.remarks, ui_.ok, ui_.cancel});
     UseEnterAsTab();
 
     connect(ui_.ok, &QPushButton::clicked, this, &RouteDialog::StoreEntry);
@@ -96,6 +99,30 @@ void RouteDialog::SetUpControls()
     ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {248, 304, 129, 25});
 }
 
+// The IC card came after the form's design: its group goes below the pass and prepaid groups, and
+// the remarks and the buttons move down by its height, so the designed controls keep their places
+// relative to each other.
+void RouteDialog::AddIcCardGroup()
+{
+    const int top = ui_.passes->geometry().bottom() + 8;
+    const int shift = IcGroupHeight + 8;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->y() >= top)
+            child->move(child->x(), child->y() + shift);
+    }
+    setFixedSize(width(), height() + shift);
+
+    ui_.icCard = AddGroupBox(this, "IcCardGroup", QStringLiteral("ICカード"), {8, top, 377, IcGroupHeight});
+    ui_.icFare = AddField(ui_.icCard, "IcFareEdit", {64, 24, 97, 20}, 8, QStringLiteral("IC運賃"),
+                          QStringLiteral("円"));
+    ui_.icRebateFrom = AddField(ui_.icCard, "IcRebateFromEdit", {264, 24, 49, 20}, 192, QStringLiteral("還元開始"),
+                                QStringLiteral("回/月"));
+    ui_.icRebatePercent = AddField(ui_.icCard, "IcRebatePercentEdit", {64, 56, 49, 20}, 8,
+                                   QStringLiteral("還元率"), QStringLiteral("%"));
+    ui_.icPoints = AddField(ui_.icCard, "IcPointsEdit", {264, 56, 49, 20}, 192, QStringLiteral("乗車ポイント"),
+                            QStringLiteral("0.1%"));
+}
+
 void RouteDialog::SetMode(Mode mode)
 {
     mode_ = mode;
@@ -105,13 +132,26 @@ void RouteDialog::SetMode(Mode mode)
 void RouteDialog::OpenForAdd()
 {
     SetMode(Mode::Add);
+    FillForAdd();
     ShowPlaced();
 }
 
+// The fields are filled here, not when the window shows: a form already open for another route
+// must show the route it now changes.
 void RouteDialog::OpenForEdit(int record)
 {
+    std::error_code error;
+    if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName, error)) {
+        OpenForAdd();
+        return;
+    }
+    storage::RouteRecord route;
+    if (!RunReportingErrors(parentWidget(), [&] { route = storage::ReadRoute(session_.DataDirectory(), record); }))
+        return;
     editedRecord_ = record;
+    editedRoute_ = route;
     SetMode(Mode::Edit);
+    FillFrom(route);
     ShowPlaced();
 }
 
@@ -123,15 +163,19 @@ void RouteDialog::ShowPlaced()
     ShowOrRaise();
 }
 
+void RouteDialog::FollowDeletedRoute(int record)
+{
+    if (mode_ != Mode::Edit || editedRecord_ < 0)
+        return;
+    if (record == editedRecord_)
+        editedRecord_ = -1;
+    else if (record < editedRecord_)
+        --editedRecord_;
+}
+
 void RouteDialog::showEvent(QShowEvent* event)
 {
     VelmoDialog::showEvent(event);
-    if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName))
-        SetMode(Mode::Add);
-    if (mode_ == Mode::Add)
-        FillForAdd();
-    else
-        RunReportingErrors(this, [&] { FillFrom(storage::ReadRoute(session_.DataDirectory(), editedRecord_)); });
     ui_.name->setFocus();
 }
 
@@ -140,7 +184,8 @@ void RouteDialog::FillForAdd()
     for (QLineEdit* text : {ui_.name, ui_.sectionStart, ui_.sectionEnd, ui_.remarks})
         text->clear();
     for (QLineEdit* number : {ui_.fare, ui_.couponPrice, ui_.couponRides, ui_.pass1, ui_.pass3, ui_.pass6,
-                              ui_.prepaidPrice, ui_.prepaidValue})
+                              ui_.prepaidPrice, ui_.prepaidValue, ui_.icFare, ui_.icRebateFrom,
+                              ui_.icRebatePercent, ui_.icPoints})
         number->setText(QStringLiteral("0"));
 }
 
@@ -157,6 +202,10 @@ void RouteDialog::FillFrom(const storage::RouteRecord& route)
     ui_.pass6->setText(QString::number(route.passPrice[5]));
     ui_.prepaidPrice->setText(QString::number(route.prepaidPrice));
     ui_.prepaidValue->setText(QString::number(route.prepaidValue));
+    ui_.icFare->setText(QString::number(route.icFare));
+    ui_.icRebateFrom->setText(QString::number(route.icRebateFrom));
+    ui_.icRebatePercent->setText(QString::number(route.icRebatePercent));
+    ui_.icPoints->setText(QString::number(route.icPointsPerMille));
     ui_.remarks->setText(ToText(route.remarks));
 }
 
@@ -201,7 +250,7 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
     const auto pass6 = pass3 ? CheckedInt(ui_.pass6, AmountNotInteger) : std::nullopt;
     const auto prepaidPrice = pass6 ? CheckedInt(ui_.prepaidPrice, AmountNotInteger) : std::nullopt;
     const auto prepaidValue = prepaidPrice ? CheckedInt(ui_.prepaidValue, AmountNotInteger) : std::nullopt;
-    if (!prepaidValue || !CheckText(ui_.remarks, QStringLiteral("備考")))
+    if (!prepaidValue || !CheckIcCard(route) || !CheckText(ui_.remarks, QStringLiteral("備考")))
         return std::nullopt;
 
     route.name = FromText(ui_.name);
@@ -216,6 +265,42 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
     route.prepaidValue = *prepaidValue;
     route.remarks = FromText(ui_.remarks);
     return route;
+}
+
+// A fare of 0 or less means no IC card. The rebate and the points are kept in 16 bits, and out of
+// range they would earn back more than the fare; so they are refused there, not cut.
+bool RouteDialog::CheckIcCard(storage::RouteRecord& route)
+{
+    const auto fare = CheckedInt(ui_.icFare, AmountNotInteger);
+    if (!fare)
+        return false;
+    const auto rebateFrom = CheckedInRange(ui_.icRebateFrom, QStringLiteral("還元開始"), 0, 32767, QStringLiteral("回"));
+    const auto percent =
+        rebateFrom ? CheckedInRange(ui_.icRebatePercent, QStringLiteral("還元率"), 0, 100, QStringLiteral("%"))
+                   : std::nullopt;
+    const auto points =
+        percent ? CheckedInRange(ui_.icPoints, QStringLiteral("乗車ポイント"), 0, 1000, QStringLiteral("(0.1%単位)"))
+                : std::nullopt;
+    if (!points)
+        return false;
+    route.icFare = *fare;
+    route.icRebateFrom = *rebateFrom;
+    route.icRebatePercent = *percent;
+    route.icPointsPerMille = *points;
+    return true;
+}
+
+std::optional<std::int16_t> RouteDialog::CheckedInRange(QLineEdit* edit, const QString& field, int least, int most,
+                                                        const QString& unit)
+{
+    const auto value = CheckedInt(edit, field + QStringLiteral("は整数で入力して下さい！"));
+    if (!value)
+        return std::nullopt;
+    if (*value < least || *value > most) {
+        Warn(edit, QStringLiteral("%1は%2～%3%4で入力して下さい！").arg(field).arg(least).arg(most).arg(unit));
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(*value);
 }
 
 bool RouteDialog::CheckText(QLineEdit* edit, const QString& field)
@@ -245,12 +330,21 @@ void RouteDialog::Store(const storage::RouteRecord& route)
     const auto& dir = session_.DataDirectory();
     const bool adding = mode_ == Mode::Add;
     int stored = editedRecord_;
+    bool gone = false;
     const bool written = RunReportingErrors(this, [&] {
-        if (adding)
+        if (adding) {
             stored = storage::AppendRoute(dir, route);
-        else
+            return;
+        }
+        // Never over another route: the record must still hold the route that was opened.
+        gone = !EditedRouteStillStored();
+        if (!gone)
             storage::ReplaceRoute(dir, editedRecord_, route);
     });
+    if (gone) {
+        ShowWarning(this, QStringLiteral("修正する定期情報は既に削除されています！"));
+        return;
+    }
     if (!written)
         return;
     // With no route in use, a new one is the one the user means to work with.
@@ -262,6 +356,13 @@ void RouteDialog::Store(const storage::RouteRecord& route)
     }
     session_.NotifyRoutesChanged();
     accept();
+}
+
+bool RouteDialog::EditedRouteStillStored() const
+{
+    const auto& dir = session_.DataDirectory();
+    return editedRecord_ >= 0 && editedRecord_ < storage::RouteCount(dir)
+           && storage::ReadRoute(dir, editedRecord_) == editedRoute_;
 }
 
 }  // namespace velmo::ui

@@ -4,15 +4,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "storage/routes.h"
 #include "ui/dialogs/velmo_dialog.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-
-namespace velmo::storage {
-struct RouteRecord;
-}
 
 namespace velmo::ui {
 
@@ -26,13 +23,18 @@ public:
     void OpenForAdd();
     void OpenForEdit(int record);
     Mode CurrentMode() const { return mode_; }
+    // The record number of the route being changed; -1 once that route is deleted.
     int EditedRecord() const { return editedRecord_; }
+
+    // Velmo.dat lost record `record`: the route being changed keeps its place among the others.
+    void FollowDeletedRoute(int record);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void SetUpControls();
+    void AddIcCardGroup();
     void SetMode(Mode mode);
     void ShowPlaced();
     void FillForAdd();
@@ -41,11 +43,16 @@ private:
     std::optional<storage::RouteRecord> CheckedRoute();
     bool CheckText(QLineEdit* edit, const QString& field);
     std::optional<std::int32_t> CheckedInt(QLineEdit* edit, const QString& message);
+    std::optional<std::int16_t> CheckedInRange(QLineEdit* edit, const QString& field, int least, int most,
+                                               const QString& unit);
+    bool CheckIcCard(storage::RouteRecord& route);
     void Warn(QLineEdit* edit, const QString& message);
     void Store(const storage::RouteRecord& route);
+    bool EditedRouteStillStored() const;
 
     Mode mode_ = Mode::Add;
-    int editedRecord_ = 0;
+    int editedRecord_ = -1;
+    storage::RouteRecord editedRoute_;  // as it was read when the form opened
 
     struct Controls {
         QLineEdit* name = nullptr;
@@ -61,6 +68,11 @@ private:
         QGroupBox* prepaid = nullptr;
         QLineEdit* prepaidPrice = nullptr;
         QLineEdit* prepaidValue = nullptr;
+        QGroupBox* icCard = nullptr;
+        QLineEdit* icFare = nullptr;
+        QLineEdit* icRebateFrom = nullptr;     // rides a month
+        QLineEdit* icRebatePercent = nullptr;
+        QLineEdit* icPoints = nullptr;         // in 0.1%
         QLineEdit* remarks = nullptr;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;

@@ -37,6 +37,11 @@ RouteListDialog::RouteListDialog(Session& session, QWidget* parent)
     connect(ui_.edit, &QPushButton::clicked, this, &RouteListDialog::EditRoute);
     connect(ui_.remove, &QPushButton::clicked, this, &RouteListDialog::AskAndDeleteRoute);
     connect(ui_.routes, &QListWidget::itemDoubleClicked, this, &RouteListDialog::SelectOrEditRoute);
+    // Rows keep record numbers: whatever changes Velmo.dat while the list is shown renews them.
+    connect(&session_, &Session::RoutesChanged, this, [this] {
+        if (isVisible())
+            ReloadRoutes();
+    });
 
     PlaceFromParent({50, 50});
 }
@@ -54,7 +59,8 @@ void RouteListDialog::SetUpControls()
 
 void RouteListDialog::OpenForSelection()
 {
-    if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName)) {
+    std::error_code error;
+    if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName, error)) {
         ShowWarning(parentWidget(), QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
         return;
     }
@@ -174,16 +180,7 @@ void RouteListDialog::DeleteRoute(int route)
 {
     if (!RunReportingErrors(this, [&] { storage::DeleteRoute(session_.DataDirectory(), route); }))
         return;
-    // The records after it move up by one, and so do their rows.
-    for (int row = ui_.routes->count() - 1; row >= 0; --row) {
-        QListWidgetItem* item = ui_.routes->item(row);
-        const int record = item->data(RecordRole).toInt();
-        if (record == route)
-            delete ui_.routes->takeItem(row);
-        else if (record > route)
-            item->setData(RecordRole, record - 1);
-    }
-    ui_.routes->clearSelection();
+    // The records after it move up by one.
     const int current = session_.CurrentRoute();
     if (route == current) {
         session_.SetCurrentRoute(-1);
@@ -191,6 +188,7 @@ void RouteListDialog::DeleteRoute(int route)
     } else if (route < current) {
         session_.SetCurrentRoute(current - 1);
     }
+    emit RouteDeleted(route);
     session_.NotifyRoutesChanged();
 }
 

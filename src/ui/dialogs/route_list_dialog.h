@@ -27,6 +27,8 @@ public:
 signals:
     void AddRouteRequested();
     void EditRouteRequested(int record);
+    // Velmo.dat lost record `record`; the records after it moved up by one.
+    void RouteDeleted(int record);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -83,10 +83,10 @@ void SpecialDayDialog::OpenForAdd()
     OpenInMode(Mode::Add, QString(), QString(), QString());
 }
 
-void SpecialDayDialog::OpenForChange(int month, int day, const QString& name)
+void SpecialDayDialog::OpenForChange(qint64 record, int month, int day, const QString& name)
 {
-    changedMonth_ = month;
-    changedDay_ = day;
+    changedRecord_ = record;
+    changed_ = {month, day, name};
     OpenInMode(Mode::Change, name, TwoDigits(month), TwoDigits(day));
 }
 
@@ -102,7 +102,7 @@ void SpecialDayDialog::OpenInMode(Mode mode, const QString& name, const QString&
 
 QString SpecialDayDialog::Caption() const
 {
-    return mode_ == Mode::Add ? QStringLiteral("特定日－追加") : ChangeCaption(changedMonth_, changedDay_);
+    return mode_ == Mode::Add ? QStringLiteral("特定日－追加") : ChangeCaption(changed_.month, changed_.day);
 }
 
 void SpecialDayDialog::StoreEntry()
@@ -153,24 +153,41 @@ void SpecialDayDialog::Warn(QWidget* field, const QString& message)
 void SpecialDayDialog::Store(const SpecialDay& special)
 {
     const auto& dir = session_.DataDirectory();
-    std::optional<int> formerMonth;
+    const std::string name = special.name.toStdString();
+    bool gone = false;
     const bool stored = RunReportingErrors(this, [&] {
-        storage::StoreSpecialDay(dir, special.month, special.day, special.name.toStdString());
-        if (mode_ != Mode::Change)
+        if (mode_ == Mode::Add) {
+            storage::StoreSpecialDay(dir, special.month, special.day, name);
             return;
-        if (changedMonth_ != special.month || changedDay_ != special.day) {
-            storage::RemoveSpecialDay(dir, changedMonth_, changedDay_);
-            formerMonth = changedMonth_;
         }
+        // The list may have been changed meanwhile: the change lands on the day that was opened.
+        gone = !ChangedDayStillStored();
+        if (!gone)
+            storage::ReplaceSpecialDayAt(dir, changedRecord_, special.month, special.day, name);
     });
+    if (gone) {
+        ShowWarning(this, QStringLiteral("修正する特定日は既に削除されています！"));
+        return;
+    }
     if (!stored)
         return;
     const int shownMonth = static_cast<int>(static_cast<unsigned>(session_.DisplayedMonth().month()));
-    if (special.month == shownMonth || formerMonth == shownMonth)
+    const bool moved = mode_ == Mode::Change && changed_.month != special.month;
+    if (special.month == shownMonth || (moved && changed_.month == shownMonth))
         session_.RedrawCalendar();
     emit SpecialDaysChanged();
     session_.NotifyTravelDaysChanged();
     accept();
+}
+
+// Returns: whether the record being changed is still in force and holds what was opened.
+bool SpecialDayDialog::ChangedDayStillStored() const
+{
+    for (const auto& stored : storage::ReadSpecialDays(session_.DataDirectory()))
+        if (stored.record == changedRecord_)
+            return stored.month == changed_.month && stored.day == changed_.day
+                   && QString::fromStdString(stored.name) == changed_.name;
+    return false;
 }
 
 }  // namespace velmo::ui

@@ -23,8 +23,9 @@ public:
     SpecialDayDialog(Session& session, QWidget* parent);
 
     void OpenForAdd();
-    // Changes the special day stored on `month`/`day`, named `name`.
-    void OpenForChange(int month, int day, const QString& name);
+    // Changes the special day of SpDay.dat's record `record`, which holds `month`/`day` (perhaps
+    // out of range, when damaged) and `name`.
+    void OpenForChange(qint64 record, int month, int day, const QString& name);
 
 signals:
     // SpDay.dat holds a new or changed special day.
@@ -44,10 +45,11 @@ private:
     std::optional<SpecialDay> CheckedSpecialDay();
     void Warn(QWidget* field, const QString& message);
     void Store(const SpecialDay& special);
+    bool ChangedDayStillStored() const;
 
     Mode mode_ = Mode::Add;
-    int changedMonth_ = 0;  // the date of the special day being changed
-    int changedDay_ = 0;
+    qint64 changedRecord_ = -1;  // the special day being changed, as it was read
+    SpecialDay changed_;
 
     struct Controls {
         QLineEdit* name = nullptr;

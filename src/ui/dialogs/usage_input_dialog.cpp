@@ -2,7 +2,6 @@
 
 #include <QDateEdit>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
@@ -10,9 +9,12 @@
 
 #include "storage/io_error.h"
 #include "storage/usage_days.h"
+#include "ui/common/date_field.h"
 #include "ui/common/error_report.h"
+#include "ui/common/message_box.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/radio_group.h"
+#include "ui/dialogs/range_progress.h"
 
 namespace velmo::ui {
 namespace {
@@ -35,41 +37,30 @@ QDate ToQDate(sys_days day)
     return QDate::fromJulianDay(day.time_since_epoch().count() + UnixEpochJulianDay);
 }
 
-QDateEdit* AddDatePicker(QWidget* parent, const char* name, const QRect& bounds)
+QString DateText(sys_days day)
 {
-    auto* picker = Named(new QDateEdit(parent), name);
-    picker->setGeometry(bounds);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    picker->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-    return picker;
+    return ToQDate(day).toString(QStringLiteral("yyyy/MM/dd"));
 }
 
-// A progress window for a long range: it appears only once the storing has run for about half a
-// second, and keeps the program painting meanwhile.
-class RangeProgress {
-public:
-    explicit RangeProgress(QWidget* parent)
-        : dialog_(QStringLiteral("使用区分を保存しています..."), QString(), 0, Steps, parent)
-    {
-        dialog_.setWindowTitle(QStringLiteral("使用区分入力"));
-        dialog_.setCancelButton(nullptr);
-        dialog_.setWindowModality(Qt::ApplicationModal);
-        dialog_.setMinimumDuration(500);
-        dialog_.setAutoClose(false);
-        dialog_.setAutoReset(false);
-        dialog_.setValue(0);  // starts the clock of the half second
-    }
+// Says what a stopped store left stored.
+QString StoppedText(sys_days first, sys_days storedThrough)
+{
+    const QString stopped = QStringLiteral("使用区分の保存を中止しました。\n");
+    if (storedThrough < first)
+        return stopped + QStringLiteral("保存した日はありません。");
+    return stopped + QStringLiteral("%1～%2 を保存しました。").arg(DateText(first), DateText(storedThrough));
+}
 
-    void operator()(std::int64_t done, std::int64_t total)
-    {
-        if (total > 0)
-            dialog_.setValue(static_cast<int>(done * Steps / total));
-    }
+// Marks the range store as running for as long as it lives, so that nothing else writes Day.dat.
+class StoreRunning {
+public:
+    explicit StoreRunning(Session& session) : session_(session) { session_.SetStoringUsageRange(true); }
+    ~StoreRunning() { session_.SetStoringUsageRange(false); }
+    StoreRunning(const StoreRunning&) = delete;
+    StoreRunning& operator=(const StoreRunning&) = delete;
 
 private:
-    static constexpr int Steps = 1000;
-    QProgressDialog dialog_;
+    Session& session_;
 };
 
 }  // namespace
@@ -96,9 +87,9 @@ void UsageInputDialog::SetUpControls()
                                    {QStringLiteral("個別"), QStringLiteral("一括")}, 2);
     AddLabel(this, "Label1", QStringLiteral("日付"), {16, 72});
     // 11 pixels wider than designed: this platform's drop-down button would hide the last digit.
-    ui_.firstDate = AddDatePicker(this, "DateTimePicker1", {48, 64, 100, 20});
+    ui_.firstDate = AddDateField(this, "DateTimePicker1", {48, 64, 100, 20});
     ui_.rangeDash = AddLabel(this, "Label2", QStringLiteral("～"), {152, 72});
-    ui_.lastDate = AddDatePicker(this, "DateTimePicker2", {168, 64, 100, 20});
+    ui_.lastDate = AddDateField(this, "DateTimePicker2", {168, 64, 100, 20});
     ui_.usage = new RadioGroup(this, "RadioGroup1", QStringLiteral("使用区分"), {16, 96, 241, 49},
                                {QStringLiteral("使用しない"), QStringLiteral("使用する")}, 2);
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {40, 160, 81, 25});
@@ -167,16 +158,21 @@ void UsageInputDialog::PrefillUsage()
 
 void UsageInputDialog::StoreUsage()
 {
+    if (session_.StoresUsageRange())
+        return;
     const bool travel = ui_.usage->ItemIndex() == Travelling;
     const sys_days date1 = ToSysDays(ui_.firstDate->date());
     const sys_days date2 = CurrentInputMode() == InputMode::Individual ? date1 : ToSysDays(ui_.lastDate->date());
     const sys_days first = std::min(date1, date2);
     const sys_days last = std::max(date1, date2);
     sys_days storedThrough = first - std::chrono::days{1};
+    bool whole = false;
     const bool stored = RunReportingErrors(this, [&] {
+        const StoreRunning running(session_);
         RangeProgress progress(this);
+        const auto report = [&](std::int64_t done, std::int64_t total) { return progress.Report(done, total); };
         try {
-            storage::SetUsageRange(session_.DataDirectory(), first, last, travel, storedThrough, std::ref(progress));
+            whole = storage::StoreUsageRange(session_.DataDirectory(), first, last, travel, storedThrough, report);
         } catch (const storage::IoError&) {
             MarkStoredDays(first, storedThrough, travel);
             throw;
@@ -185,6 +181,11 @@ void UsageInputDialog::StoreUsage()
     if (!stored)
         return;
     MarkStoredDays(first, storedThrough, travel);
+    if (!whole) {
+        ShowMessage(this, {StoppedText(first, storedThrough), windowTitle(), QMessageBox::Information,
+                           QMessageBox::Ok, QMessageBox::Ok});
+        return;
+    }
     accept();
 }
 

@@ -1,12 +1,17 @@
 #include "ui/main/calendar_grid.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
+
+#include "calendar/julius.h"
 
 #include "ui/common/session.h"
 
@@ -14,11 +19,23 @@ namespace velmo::ui {
 namespace {
 
 constexpr int FixedRows = 1;
+constexpr int GridLine = 1;  // each cell's last column and row of pixels belong to the grid lines
+constexpr int TodayFrameWidth = 2;
+const QColor TodayFrame(255, 128, 0);  // none of the day numbers' colours
+constexpr int TodayCheckMilliseconds = 60 * 1000;
 
-// Paints the current cell white instead of highlighting it.
+// Paints the current cell white instead of highlighting it, and frames today's pair of cells.
 class FocusedCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const auto* grid = qobject_cast<const CalendarGrid*>(option.widget);
+        if (grid && grid->IsToday(index.column(), index.row()))
+            DrawTodayFrame(*painter, option.rect, index.row() % 2 == 1);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -30,7 +47,48 @@ protected:
             option->backgroundBrush = Qt::white;
         }
     }
+
+private:
+    // The day number's cell takes the frame's top, the mark's cell its bottom.
+    static void DrawTodayFrame(QPainter& painter, const QRect& cell, bool dayNumber)
+    {
+        const int width = TodayFrameWidth;
+        painter.fillRect(QRect(cell.left(), cell.top(), width, cell.height()), TodayFrame);
+        painter.fillRect(QRect(cell.right() + 1 - width, cell.top(), width, cell.height()), TodayFrame);
+        const int edge = dayNumber ? cell.top() : cell.bottom() + 1 - width;
+        painter.fillRect(QRect(cell.left(), edge, cell.width(), width), TodayFrame);
+    }
 };
+
+// Returns: whether every text, set in `font`, fits `space` in one line.
+bool TextsFit(const QFont& font, const QPaintDevice* device, const QStringList& texts, QSize space)
+{
+    const QFontMetrics metrics(font, device);
+    if (metrics.height() > space.height())
+        return false;
+    return std::all_of(texts.begin(), texts.end(),
+                       [&](const QString& text) { return metrics.horizontalAdvance(text) <= space.width(); });
+}
+
+// Returns: `font` at the largest point size from `points` down to 1 at which every text fits.
+QFont FittedFont(QFont font, int points, const QPaintDevice* device, const QStringList& texts, QSize space)
+{
+    for (points = std::max(1, points); points > 1; --points) {
+        font.setPointSize(points);
+        if (TextsFit(font, device, texts, space))
+            return font;
+    }
+    font.setPointSize(1);
+    return font;
+}
+
+QStringList DayNumberTexts()
+{
+    QStringList texts;
+    for (int day = 1; day <= 31; ++day)
+        texts << QString::number(day);
+    return texts;
+}
 
 }  // namespace
 
@@ -50,6 +108,7 @@ CalendarGrid::CalendarGrid(Session& session, QWidget* parent)
     setTabKeyNavigation(false);  // Tab leaves the grid, as in every other control
     setShowGrid(true);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a cut figure still reads better than "…"
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -71,6 +130,13 @@ CalendarGrid::CalendarGrid(Session& session, QWidget* parent)
 
     connect(&session, &Session::CalendarRedrawRequested, this, &CalendarGrid::RedrawCalendar);
     connect(&session, &Session::UsageMarkChanged, this, &CalendarGrid::SetUsageMark);
+
+    auto* todayCheck = new QTimer(this);
+    connect(todayCheck, &QTimer::timeout, this, [this] {
+        if (QDate::currentDate() != today_)
+            viewport()->update();
+    });
+    todayCheck->start(TodayCheckMilliseconds);
 }
 
 QTableWidgetItem& CalendarGrid::Item(int column, int row) const
@@ -113,9 +179,53 @@ void CalendarGrid::SetCellColor(int column, int row, const QColor& color)
 
 void CalendarGrid::SetFontSize(int points)
 {
-    QFont grid = font();
-    grid.setPointSize(std::max(1, points));
-    setFont(grid);
+    const QFont days = FittedFont(font(), points, viewport(), DayNumberTexts(), TextSpace(1));
+    QStringList weekdays;
+    for (int column = 0; column < CalendarColumns; ++column)
+        weekdays << Cell(column, 0);
+    const QFont header = FittedFont(days, days.pointSize(), viewport(), weekdays, TextSpace(0));
+    const QFont marks = FittedFont(days, days.pointSize(), viewport(), {UsageMark}, TextSpace(2));
+    setFont(days);
+    SetRowFont(0, header);
+    for (int week = 1; week <= CalendarWeeks; ++week) {
+        SetRowFont(2 * week - 1, days);
+        SetRowFont(2 * week, marks);
+    }
+}
+
+// Returns: the room for a line of text in the cells of `row` (all columns are equally wide): its
+// width inside the margins that the item view keeps at either side, where a longer text is cut;
+// the row's height, as designed: only the line's leading edge reaches into the grid line, no ink.
+QSize CalendarGrid::TextSpace(int row) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return {columnWidth(0) - GridLine - 2 * margin, rowHeight(row)};
+}
+
+void CalendarGrid::SetRowFont(int row, const QFont& font)
+{
+    for (int column = 0; column < CalendarColumns; ++column)
+        if (Item(column, row).font() != font)
+            Item(column, row).setFont(font);
+}
+
+int CalendarGrid::MonthLength() const
+{
+    if (!drawnMonth_)
+        return 0;
+    return calendar::DaysInMonth(static_cast<int>(drawnMonth_->year()),
+                                 static_cast<int>(static_cast<unsigned>(drawnMonth_->month())));
+}
+
+bool CalendarGrid::IsToday(int column, int row) const
+{
+    const QDate today = QDate::currentDate();
+    today_ = today;
+    const auto month = std::chrono::year{today.year()} / static_cast<unsigned>(today.month());
+    if (row < FixedRows || drawnMonth_ != month)
+        return false;
+    const auto cell = layout_.dayToCell[today.day()];
+    return cell.column == column && (cell.row == row || cell.row - 1 == row);
 }
 
 GridRect CalendarGrid::Selection() const

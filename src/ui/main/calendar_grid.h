@@ -4,9 +4,10 @@
 // special days. Row 0 is a fixed header row (not selectable, in the button colour) of weekday
 // names; below it each week takes two rows, the day numbers and their marks. There are no
 // headers of Qt's own and no scroll bars. The current cell is painted white, so its font colour
-// stays readable.
+// stays readable, and today's day number and mark are framed.
 
 #include <QColor>
+#include <QDate>
 #include <QTableWidget>
 #include <array>
 #include <chrono>
@@ -41,7 +42,12 @@ public:
     QColor CellColor(int column, int row) const;
     std::optional<QColor> OwnCellColor(int column, int row) const;
     void SetCellColor(int column, int row, const QColor& color);
+    // The grid's font, that of the day numbers, is `points` large where the day numbers fit their
+    // cells, else the largest size at which they do. The weekday row and the mark rows take fonts
+    // of their own, no larger, that fit their rows. Call again after the cells change size.
     void SetFontSize(int points);
+    // Returns: whether the cell is today's day number or mark in the month drawn.
+    bool IsToday(int column, int row) const;
 
     GridRect Selection() const;
     void SetSelection(const GridRect& rect);
@@ -77,6 +83,9 @@ protected:
 
 private:
     QTableWidgetItem& Item(int column, int row) const;
+    QSize TextSpace(int row) const;
+    void SetRowFont(int row, const QFont& font);
+    int MonthLength() const;
     void WriteHeader();
     void FillMonth(const std::array<bool, 8>& restDays);
     void ApplyUsageRecords();
@@ -87,6 +96,8 @@ private:
 
     Session& session_;
     MonthLayout layout_;
+    std::optional<std::chrono::year_month> drawnMonth_;
+    mutable QDate today_;  // as last painted, so the frame moves on at midnight
     QMenu* popupMenu_ = nullptr;
 };
 

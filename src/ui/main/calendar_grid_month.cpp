@@ -14,7 +14,6 @@
 namespace velmo::ui {
 namespace {
 
-const QString UsageMark = QStringLiteral("×");
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
@@ -70,6 +69,7 @@ void CalendarGrid::FillMonth(const std::array<bool, 8>& restDays)
         for (int column = 0; column < CalendarColumns; ++column)
             SetCell(column, row, {});
     layout_ = ComputeMonthLayout(shown);
+    drawnMonth_ = shown;
     const int length = calendar::DaysInMonth(year, month);
     SetFontSize(rowHeight(1) - 14);
 
@@ -116,9 +116,10 @@ void CalendarGrid::ApplyUsageRecords()
 void CalendarGrid::ApplySpecialDays()
 {
     const int month = MonthOf(session_.DisplayedMonth());
+    const int length = MonthLength();
     for (const auto& special : storage::ReadSpecialDays(session_.DataDirectory())) {
-        if (special.month != month || special.day < 1 || special.day > 31)
-            continue;  // a day outside 1-31 has no cell
+        if (special.month != month || special.day < 1 || special.day > length)
+            continue;  // 29 February in other years, like any day the month lacks, has no cell
         const auto cell = layout_.dayToCell[special.day];
         if (Cell(cell.column, cell.row).isEmpty())
             SetCell(cell.column, cell.row, UsageMark);
@@ -127,11 +128,9 @@ void CalendarGrid::ApplySpecialDays()
 
 void CalendarGrid::SetUsageMark(int day, bool mark)
 {
-    if (day < 1 || day > 31)
-        return;
+    if (day < 1 || day > MonthLength())
+        return;  // no such day, or no month drawn yet
     const auto cell = layout_.dayToCell[day];
-    if (cell.row == 0)
-        return;  // no month drawn yet
     SetCell(cell.column, cell.row, mark ? UsageMark : QString());
 }
 
@@ -174,7 +173,7 @@ void CalendarGrid::ActOnDoubleClick()
 void CalendarGrid::FlipSelectedDay()
 {
     const auto date = SelectedDate();
-    if (!date)
+    if (!date || session_.StoresUsageRange())
         return;
     const bool flipped = RunReportingErrors(this, [&] {
         storage::ToggleUsage(session_.DataDirectory(), *date);

@@ -12,4 +12,9 @@ namespace velmo::ui {
 // in it). Otherwise the user's application data directory, created private when missing.
 std::filesystem::path ChooseDataDirectory(const QString& executableDirectory);
 
+// Returns: the warning to give at start when `executableDirectory` was refused as the data folder
+// because others may write it, although it holds data files: the data shown is not those files.
+// Empty otherwise. `dataDirectory` is where the data is kept instead.
+QString RefusedDataFolderWarning(const QString& executableDirectory, const std::filesystem::path& dataDirectory);
+
 }  // namespace velmo::ui

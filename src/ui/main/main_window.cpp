@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,7 +14,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QUrl>
 #include <algorithm>
 #include <system_error>
 
@@ -24,6 +21,7 @@
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "ui/common/controls.h"
+#include "ui/common/date_field.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
@@ -42,7 +40,6 @@ constexpr int MinimumHeight = 440;
 constexpr int StatusBarHeight = 19;
 constexpr int HeaderRowHeight = 24;
 constexpr char VersionText[] = "1.22";
-constexpr char HelpFileName[] = "velmo.chm";
 
 struct NavigationButton {
     CalendarStep step;
@@ -72,7 +69,8 @@ std::chrono::sys_days ToSysDays(const QDate& date)
 MainWindow::MainWindow(Session& session, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
-      helpFile_(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(HelpFileName))
+      help_(InstalledHelp(QCoreApplication::applicationDirPath())),
+      helpDesktop_(RealDesktop())
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Velmo"));
@@ -102,14 +100,13 @@ void MainWindow::SetUpControls()
     QWidget* surface = ui_.surface;
 
     ui_.startLabel = AddLabel(surface, "Label1", QStringLiteral("使用開始日"), {8, 8});
-    ui_.start = Named(new QDateEdit(surface), "DateTimePicker1");
-    ui_.start->setGeometry(8, 32, 169, 20);
-    ui_.start->setCalendarPopup(true);
-    ui_.start->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    ui_.start = AddDateField(surface, "DateTimePicker1", {8, 32, 169, 20});
     ui_.compare = AddButton(surface, "Button2", QStringLiteral("計算"), {8, 64, 75, 25});
     ui_.report = Named(new QPlainTextEdit(surface), "Memo1");
     ui_.report->setGeometry(8, 104, 169, 169);
     ui_.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui_.report->setReadOnly(true);  // output only; Tab moves on to the route
+    ui_.report->setTabChangesFocus(true);
     ui_.chooseRoute = AddButton(surface, "Button3", QStringLiteral("定期利用区間"), {184, 8, 81, 25});
     ui_.route = AddEdit(surface, "Edit1", {272, 8, 281, 20});
     ui_.route->setReadOnly(true);
@@ -169,6 +166,7 @@ void MainWindow::SetUpMenus()
     add(operation, "利用区間選択(&S)...", "RouteSelectionItem", &MainWindow::OpenRouteSelection);
     add(operation, "使用区分入力(&I)...", "UsageInputItem", &MainWindow::OpenUsageInputForToday);
     add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
+    add(operation, "購入プラン(&P)...", "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
     operation->addSeparator();
     add(operation, "終了(&X)", "ExitItem", &MainWindow::close);
 
@@ -421,6 +419,12 @@ void MainWindow::ShowComparison()
     ui_.report->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+void MainWindow::OpenPurchasePlan()
+{
+    if (dialogs_)
+        dialogs_->OpenPurchasePlan();
+}
+
 void MainWindow::OpenRouteSelection()
 {
     if (dialogs_)
@@ -477,16 +481,13 @@ void MainWindow::OpenYearMonth()
 
 void MainWindow::OpenHelp()
 {
-    if (!QFileInfo::exists(helpFile_)) {
-        ShowWarning(this, QStringLiteral("velmo.chmファイルが見つかりません！"));
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile_));  // a viewer that fails says so itself
+    ShowHelp(this, help_, helpDesktop_);
 }
 
-void MainWindow::SetHelpFile(const QString& file)
+void MainWindow::SetHelp(const HelpPlaces& places, const HelpDesktop& desktop)
 {
-    helpFile_ = file;
+    help_ = places;
+    helpDesktop_ = desktop;
 }
 
 void MainWindow::AttachDialogs(DialogSet& dialogs)

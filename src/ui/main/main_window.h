@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "ui/common/help_launcher.h"
 #include "ui/main/month_layout.h"
 
 class QDateEdit;
@@ -32,8 +33,9 @@ public:
     // Changes the displayed month by `step` and redraws; a step beyond the years 1-9999 does nothing.
     void MoveCalendar(CalendarStep step);
 
-    // The help file: velmo.chm beside the executable unless set otherwise.
-    void SetHelpFile(const QString& file);
+    // The help: velmo.chm and the HTML pages beside the executable, on the real desktop, unless
+    // set otherwise.
+    void SetHelp(const HelpPlaces& places, const HelpDesktop& desktop);
 
     // The dialogs, created after the main window (see the program entry); until they are
     // attached, the commands that open them do nothing.
@@ -65,6 +67,7 @@ private:
     void SetStatusText(int panel, const QString& text);
 
     void ShowComparison();
+    void OpenPurchasePlan();
     void OpenRouteSelection();
     void OpenRouteSettings();
     void OpenUsageInputForToday();
@@ -93,7 +96,8 @@ private:
 
     Session& session_;
     DialogSet* dialogs_ = nullptr;
-    QString helpFile_;
+    HelpPlaces help_;
+    HelpDesktop helpDesktop_;
     QSize restoredOuterSize_;
     bool outerSizeSettled_ = false;
     bool shown_ = false;

@@ -10,6 +10,8 @@ namespace velmo::ui {
 inline constexpr int CalendarColumns = 7;
 inline constexpr int CalendarRows = 13;  // the weekday row and two rows for each of six weeks
 inline constexpr int CalendarWeeks = 6;
+// The mark under a day the user does not travel on.
+inline const QString UsageMark = QStringLiteral("×");
 
 // The mapping between days and grid cells of the displayed month.
 struct MonthLayout {

@@ -54,7 +54,8 @@ int RunVelmo(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Velmo"));
     // The data folder is known first: the lock may have to live in it. A second copy ends before
     // it makes its application, as silently as the system lets it.
-    const std::filesystem::path dataDirectory = ChooseDataDirectory(ExecutableDirectory());
+    const QString executableDirectory = ExecutableDirectory();
+    const std::filesystem::path dataDirectory = ChooseDataDirectory(executableDirectory);
     SingleInstanceLock lock(LockDirectory(dataDirectory), "EX_Velmo");
     if (lock.GetState() == SingleInstanceLock::State::HeldByAnother)
         return 0;
@@ -75,6 +76,8 @@ int RunVelmo(int argc, char* argv[])
     window->show();
     if (lock.GetState() == SingleInstanceLock::State::Unavailable)
         ShowWarning(window.get(), UnguardedWarning());
+    if (const QString refused = RefusedDataFolderWarning(executableDirectory, dataDirectory); !refused.isEmpty())
+        ShowWarning(window.get(), refused);
     const int status = QApplication::exec();
 
     window.reset();  // writes the settings; the dialogs go with it

@@ -45,7 +45,7 @@ TEST_F(HelpLauncherTest, ChmViewerOpensTheChmFile)
 {
     Touch(places_.chmFile);
     Touch(places_.htmlIndexFiles[0]);
-    OpenHelp(nullptr, places_, Desktop(true, [](const QUrl&) { return true; }));
+    ShowHelp(nullptr, places_, Desktop(true, [](const QUrl&) { return true; }));
     EXPECT_EQ(asked_, std::vector<QString>{places_.chmFile});
     EXPECT_TRUE(messages_.Messages().empty());
 }
@@ -55,12 +55,12 @@ TEST_F(HelpLauncherTest, WithoutChmViewerTheHtmlPagesOpen)
 {
     Touch(places_.chmFile);
     Touch(places_.htmlIndexFiles[1]);
-    OpenHelp(nullptr, places_, Desktop(false, [](const QUrl&) { return true; }));
+    ShowHelp(nullptr, places_, Desktop(false, [](const QUrl&) { return true; }));
     EXPECT_EQ(asked_, std::vector<QString>{places_.htmlIndexFiles[1]});
 
     asked_.clear();
     const QString chm = places_.chmFile;
-    OpenHelp(nullptr, places_, Desktop(true, [chm](const QUrl& url) { return url.toLocalFile() != chm; }));
+    ShowHelp(nullptr, places_, Desktop(true, [chm](const QUrl& url) { return url.toLocalFile() != chm; }));
     EXPECT_EQ(asked_, (std::vector<QString>{places_.chmFile, places_.htmlIndexFiles[1]}));
     EXPECT_TRUE(messages_.Messages().empty());
 }
@@ -69,7 +69,7 @@ TEST_F(HelpLauncherTest, NothingToOpenWithSaysWhatToInstall)
 {
     Touch(places_.chmFile);
     Touch(places_.htmlIndexFiles[0]);
-    OpenHelp(nullptr, places_, Desktop(false, [](const QUrl&) { return false; }));
+    ShowHelp(nullptr, places_, Desktop(false, [](const QUrl&) { return false; }));
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_TRUE(messages_.Messages()[0].text.contains(QStringLiteral("xchm")));
     EXPECT_EQ(messages_.Messages()[0].icon, QMessageBox::Warning);
@@ -77,7 +77,7 @@ TEST_F(HelpLauncherTest, NothingToOpenWithSaysWhatToInstall)
 
 TEST_F(HelpLauncherTest, MissingChmFileIsReportedAsBefore)
 {
-    OpenHelp(nullptr, places_, Desktop(true, [](const QUrl&) { return true; }));
+    ShowHelp(nullptr, places_, Desktop(true, [](const QUrl&) { return true; }));
     EXPECT_TRUE(asked_.empty());
     EXPECT_EQ(messages_.Texts(), QStringList{QStringLiteral("velmo.chmファイルが見つかりません！")});
 }

@@ -11,6 +11,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/route_dialog.h"
 #include "ui/dialogs/route_list_dialog.h"
 #include "ui/dialogs/special_day_dialog.h"
@@ -47,10 +48,12 @@ const Opening Openings[] = {
     {"special day add", [](DialogSet& all) { return &all.SpecialDay(); },
      [](DialogSet& all) { all.SpecialDay().OpenForAdd(); }},
     {"special day change", [](DialogSet& all) { return &all.SpecialDay(); },
-     [](DialogSet& all) { all.SpecialDay().OpenForChange(12, 31, QStringLiteral("大晦日")); }},
+     [](DialogSet& all) { all.SpecialDay().OpenForChange(0, 12, 31, QStringLiteral("大晦日")); }},
     {"year/month", [](DialogSet& all) { return &all.YearMonth(); }, [](DialogSet& all) { all.OpenYearMonth(); }},
     {"options", [](DialogSet& all) { return &all.Options(); }, [](DialogSet& all) { all.OpenOptions(); }},
     {"about", [](DialogSet& all) { return &all.About(); }, [](DialogSet& all) { all.OpenAbout(); }},
+    {"purchase plan", [](DialogSet& all) { return &all.PurchasePlan(); },
+     [](DialogSet& all) { all.OpenPurchasePlan(); }},
 };
 
 const Opening& OpeningOf(const char* title)
@@ -68,6 +71,7 @@ protected:
         route.fare = 230;
         storage::AppendRoute(dir, route);
         storage::StoreSpecialDay(dir, 1, 5, "仕事始め");
+        session.SetCurrentRoute(0);
     }
 };
 
@@ -127,6 +131,7 @@ TEST_F(DialogLayoutTest, EveryDialogShowsItsFrameInItsPlace)
     const Case cases[] = {
         {"route selection", {50, 50}}, {"route add", {50, 50}}, {"usage input", {100, 100}},
         {"year/month", {100, 50}},     {"options", {100, 50}},  {"about", {100, 50}},
+        {"purchase plan", {60, 40}},
     };
     Owner().move(30, 40);
     Owner().show();

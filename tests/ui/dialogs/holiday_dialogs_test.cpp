@@ -141,8 +141,8 @@ TEST_F(HolidayDialogsTest, AddingStoresAndReplacesByDate)
     EnterSpecialDay(QString(20, QChar(u'休')), "2", "29");
     EXPECT_FALSE(SpecialDay()->isVisible());
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("02月29日 ") + QString(15, QChar(u'休'))});
-    // 2025 has no 29 February: the mark lands in the cell after the 28th.
-    EXPECT_EQ(MarkOf(29), Mark);
+    // 2025 has no 29 February: nothing is marked, not even the empty cell after the 28th.
+    EXPECT_EQ(MarkOf(29), QString());
 
     Click(Settings(), "Button3");
     EnterSpecialDay(QStringLiteral("記念日"), "02", "29");
@@ -218,6 +218,64 @@ TEST_F(HolidayDialogsTest, AfterADeletionNoRowIsSelected)
     Click(Settings(), "Button5");
     EXPECT_EQ(TakeMessage(), QStringLiteral("削除する特定日を選択して下さい！"));
     EXPECT_EQ(storage::ReadSpecialDays(dir).size(), 2u);
+}
+
+// Zero-filled records (a file extended by a plain write) and damaged ones are listed as they read;
+// each is removed or changed by its place in the file, and nothing else is touched.
+TEST_F(HolidayDialogsTest, DamagedSpecialDaysAreRemovedAndChangedByTheirPlace)
+{
+    const auto live = [](int month, int day) {
+        std::string record = UnusedSpecialDayRecord(month, day);
+        record[8] = 0;
+        return record;
+    };
+    constexpr std::size_t RecordSize = 60;
+    Put("SpDay.dat", std::string(3 * RecordSize, '\0') + live(13, 5) + live(12, 32));
+    storage::StoreSpecialDay(dir, 3, 20, "春");
+    Start();
+    OpenSettings();
+    const QString zero = QStringLiteral("00月00日 ");
+    EXPECT_EQ(Rows(), (QStringList{zero, zero, zero, QStringLiteral("13月05日 "), QStringLiteral("12月32日 "),
+                                   QStringLiteral("03月20日 春")}));
+
+    List()->topLevelItem(1)->setSelected(true);
+    Click(Settings(), "Button5");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("00月00日の特定日を削除してもよろしいですか？"));
+    const std::string bytes = Bytes("SpDay.dat");
+    EXPECT_EQ(bytes.substr(0, RecordSize), std::string(RecordSize, '\0'));
+    EXPECT_EQ(bytes.substr(RecordSize, RecordSize), std::string(8, '\0') + '\1' + std::string(51, '\0'));
+    EXPECT_EQ(bytes.substr(2 * RecordSize, RecordSize), std::string(RecordSize, '\0'));
+
+    ChangeRow(QStringLiteral("13月05日"), QStringLiteral("休"), "5", "3");
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(Rows(), (QStringList{zero, zero, QStringLiteral("12月32日 "), QStringLiteral("03月20日 春"),
+                                   QStringLiteral("05月03日 休")}));
+
+    // Changing a day that the list deleted meanwhile stores nothing.
+    SelectRow(QStringLiteral("12月32日"));
+    Click(Settings(), "Button4");
+    EXPECT_EQ(SpecialDay()->windowTitle(), QStringLiteral("特定日－修正（12月32日）"));
+    SelectRow(QStringLiteral("12月32日"));
+    Click(Settings(), "Button5");
+    recorder.Clear();
+    const std::string afterRemoval = Bytes("SpDay.dat");
+    EnterSpecialDay(QStringLiteral("冬"), "12", "31");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("修正する特定日は既に削除されています！"));
+    EXPECT_EQ(Bytes("SpDay.dat"), afterRemoval);
+    EXPECT_EQ(Rows(), (QStringList{zero, zero, QStringLiteral("03月20日 春"), QStringLiteral("05月03日 休")}));
+}
+
+TEST_F(HolidayDialogsTest, ASettingsFileThatCannotBeReadIsReportedWhenShown)
+{
+    storage::StoreSpecialDay(dir, 3, 20, "春");
+    std::filesystem::create_directory(dir / "Velmo.ini");
+    Start();
+    recorder.Clear();  // the calendar's report of the same file
+    OpenSettings();
+    const QString message = TakeMessage();
+    EXPECT_TRUE(message.contains(QStringLiteral("Velmo.ini"))) << message.toStdString();
+    EXPECT_TRUE(Settings()->isVisible());
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("03月20日 春")});
 }
 
 // A window that recomputes from the travel days hears of every stored change of them.

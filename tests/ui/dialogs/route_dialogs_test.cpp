@@ -85,6 +85,19 @@ TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
          QStringLiteral("区間に使用できない文字が含まれています！"), "Edit3"},
         {"remark outside code page 932", {{"Edit8", QStringLiteral("😀")}},
          QStringLiteral("備考に使用できない文字が含まれています！"), "Edit8"},
+        {"IC fare not a number", {{"IcFareEdit", "168円"}}, AmountNotInteger, "IcFareEdit"},
+        {"empty rebate start", {{"IcRebateFromEdit", ""}}, QStringLiteral("還元開始は整数で入力して下さい！"),
+         "IcRebateFromEdit"},
+        {"negative rebate start", {{"IcRebateFromEdit", "-1"}}, QStringLiteral("還元開始は0～32767回で入力して下さい！"),
+         "IcRebateFromEdit"},
+        {"rebate start beyond 16 bits", {{"IcRebateFromEdit", "32768"}},
+         QStringLiteral("還元開始は0～32767回で入力して下さい！"), "IcRebateFromEdit"},
+        {"rate above 100%", {{"IcRebatePercentEdit", "101"}}, QStringLiteral("還元率は0～100%で入力して下さい！"),
+         "IcRebatePercentEdit"},
+        {"points above 100%", {{"IcPointsEdit", "1001"}},
+         QStringLiteral("乗車ポイントは0～1000(0.1%単位)で入力して下さい！"), "IcPointsEdit"},
+        {"bad IC fare before a bad remark", {{"IcFareEdit", "x"}, {"Edit8", QStringLiteral("😀")}}, AmountNotInteger,
+         "IcFareEdit"},
     };
     Start();
     for (const RefusedCase& refused : cases) {
@@ -130,6 +143,61 @@ TEST_F(RouteDialogsTest, AddStoresTheFieldsAndShowsTheListAgain)
     EXPECT_EQ(stored.prepaidPrice, 1000);
     EXPECT_EQ(stored.prepaidValue, 1100);
     EXPECT_EQ(stored.remarks, "通勤");
+}
+
+TEST_F(RouteDialogsTest, TheIcCardGoesIntoTheReservedBytesAndComesBackOnEdit)
+{
+    Start();
+    AddRoute(QStringLiteral("東西線"));  // no IC card
+    OpenAddForm();
+    EXPECT_EQ(Find<QLineEdit>(Input(), "IcFareEdit")->text(), QStringLiteral("0"));
+    Fill({{"Edit1", QStringLiteral("田園都市線")}, {"Edit4", "170"}, {"IcFareEdit", "168"}, {"IcRebateFromEdit", "10"},
+          {"IcRebatePercentEdit", "10"}, {"IcPointsEdit", "1000"}});
+    Click(Input(), "Button1");
+    ASSERT_TRUE(recorder.Messages().empty());
+
+    const std::string bytes = Bytes("Velmo.dat");
+    ASSERT_EQ(bytes.size(), 2u * 256);
+    const std::string plain = bytes.substr(0, 256);
+    const std::string withIc = bytes.substr(256, 256);
+    EXPECT_EQ(plain.substr(241, 15), std::string(15, '\0'));
+    EXPECT_EQ(withIc.substr(241, 10), Le32(168) + std::string("\x0A\x00\x0A\x00\xE8\x03", 6));
+    EXPECT_EQ(withIc.substr(251, 5), std::string(5, '\0'));
+
+    Click(List(), "Button2");
+    All().OpenRouteSettings();
+    SelectRow(1);
+    Click(List(), "Button3");
+    for (const Field& field : std::vector<Field>{
+             {"IcFareEdit", "168"}, {"IcRebateFromEdit", "10"}, {"IcRebatePercentEdit", "10"}, {"IcPointsEdit", "1000"}})
+        EXPECT_EQ(Find<QLineEdit>(Input(), field.name)->text(), field.text) << field.name;
+    // Saved unchanged, the record stays byte for byte the same.
+    Click(Input(), "Button1");
+    EXPECT_EQ(Bytes("Velmo.dat"), bytes);
+}
+
+TEST_F(RouteDialogsTest, TheIcCardGroupSitsBetweenTheGroupsAndTheRemarks)
+{
+    Start();
+    OpenAddForm();
+    const QRect group = Find<QWidget>(Input(), "IcCardGroup")->geometry();
+    const QRect passes = Find<QWidget>(Input(), "GroupBox1")->geometry();
+    const QRect remarks = Find<QWidget>(Input(), "Edit8")->geometry();
+    const QRect ok = Find<QWidget>(Input(), "Button1")->geometry();
+    EXPECT_GT(group.top(), passes.bottom());
+    EXPECT_LT(group.bottom(), remarks.top());
+    EXPECT_EQ(ok.top() - remarks.top(), 304 - 272);  // as designed
+    EXPECT_LE(ok.bottom(), Input()->height());
+    EXPECT_TRUE(Input()->rect().contains(group));
+
+    QWidget* field = Find<QLineEdit>(Input(), "Edit12");
+    field->setFocus();
+    QStringList order;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(Input()->focusWidget(), Qt::Key_Return);
+        order << FocusName(Input());
+    }
+    EXPECT_EQ(order, (QStringList{"IcFareEdit", "IcRebateFromEdit", "IcRebatePercentEdit", "IcPointsEdit", "Edit8"}));
 }
 
 TEST_F(RouteDialogsTest, EnterMovesToTheNextFieldAndNeverPressesOk)
@@ -279,6 +347,58 @@ TEST_F(RouteDialogsTest, DeletingKeepsTheCurrentRouteOnTheSameRoute)
     recorder.Clear();
     EXPECT_FALSE(Exists("Velmo.dat"));
     EXPECT_TRUE(ListedRoutes().isEmpty());
+}
+
+// The list and the form are modeless: while the form is open, the list may delete routes or send
+// another route to it. The form's change lands on the route it shows, or nowhere.
+TEST_F(RouteDialogsTest, AnEditLandsOnTheRouteItShowsOrIsRefused)
+{
+    Start();
+    for (const char* name : {"A", "B", "C", "D"})
+        AddRoute(QString::fromLatin1(name));
+    const auto names = [&] {
+        QStringList stored;
+        for (const auto& route : storage::ListRoutes(dir))
+            stored << QString::fromStdString(route.name);
+        return stored;
+    };
+    const auto edit = [&](int row) {
+        All().OpenRouteSettings();
+        SelectRow(row);
+        Click(List(), "Button3");
+    };
+    const auto remove = [&](int row) {
+        All().OpenRouteSettings();
+        SelectRow(row);
+        Click(List(), "Button4");
+        recorder.Clear();  // the question, answered Yes
+    };
+
+    edit(2);  // C, record 2
+    remove(0);
+    EXPECT_EQ(Input()->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("C"));
+    SetText(Input(), "Edit1", QStringLiteral("C2"));
+    Click(Input(), "Button1");
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(names(), (QStringList{"B", "C2", "D"}));
+    EXPECT_EQ(ListedRoutes(), (QStringList{"B", "C2", "D"}));
+
+    edit(1);  // C2, deleted while its form is open
+    remove(1);
+    const std::string before = Bytes("Velmo.dat");
+    SetText(Input(), "Edit1", QStringLiteral("C3"));
+    Click(Input(), "Button1");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("修正する定期情報は既に削除されています！"));
+    EXPECT_TRUE(Input()->isVisible());
+    EXPECT_EQ(Bytes("Velmo.dat"), before);
+    Click(Input(), "Button2");
+
+    edit(0);  // B; then the list sends D to the open form
+    edit(1);
+    EXPECT_EQ(Input()->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("D"));
+    SetText(Input(), "Edit1", QStringLiteral("D2"));
+    Click(Input(), "Button1");
+    EXPECT_EQ(names(), (QStringList{"B", "D2"}));
 }
 
 TEST_F(RouteDialogsTest, DoubleClickSelectsOrEditsByMode)

@@ -1,7 +1,10 @@
 // The month calendar of the main window: cells, colours and marks, navigation, the holiday name
 // on click, the status-bar hints and the usage flip on double-click.
 
+#include <QDate>
 #include <QDir>
+#include <QImage>
+#include <QStyle>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -9,6 +12,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "calendar/holidays.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
@@ -170,16 +174,63 @@ TEST_F(CalendarTest, UsageRecordsOverrideTheMarksBothWays)
 TEST_F(CalendarTest, SpecialDaysAreMarkedAfterTheUsageRecords)
 {
     storage::StoreSpecialDay(Dir(), 2, 10, "Anniversary");
-    storage::StoreSpecialDay(Dir(), 2, 29, "Leap");
     storage::StoreSpecialDay(Dir(), 3, 5, "Other month");
     storage::SetUsage(Dir(), Date(2026, 2, 10), false);
     storage::SetUsage(Dir(), Date(2026, 2, 10), true);
     Show(2026, 2);
     EXPECT_EQ(MarkOf(10), Mark);
-    // 29 February has no day in 2026: its mark falls in the empty cell after the 28th.
-    EXPECT_EQ(grid_->Cell(0, 10), Mark);
-    EXPECT_EQ(grid_->Cell(0, 9), QString());
     EXPECT_EQ(MarkOf(5), QString());
+}
+
+TEST_F(CalendarTest, ASpecialDayTheMonthLacksMarksNothing)
+{
+    storage::StoreSpecialDay(Dir(), 2, 29, "Leap");
+    storage::StoreSpecialDay(Dir(), 4, 31, "No such day");
+    const struct {
+        int year;
+        int month;
+        int markedDay;  // 0: no mark at all
+    } cases[] = {{2026, 2, 0}, {2024, 2, 29}, {2025, 4, 0}, {2026, 4, 0}};
+    for (const auto& shown : cases) {
+        Show(shown.year, shown.month);
+        QStringList marked;
+        for (int row = 2; row < CalendarRows; row += 2)
+            for (int column = 0; column < CalendarColumns; ++column)
+                if (!grid_->Cell(column, row).isEmpty())
+                    marked << QStringLiteral("%1,%2").arg(column).arg(row);
+        const QStringList expected = shown.markedDay == 0 ? QStringList()
+                                                           : QStringList{QStringLiteral("%1,%2").arg(CellOf(shown.markedDay).column).arg(CellOf(shown.markedDay).row + 1)};
+        EXPECT_EQ(marked, expected) << shown.year << "-" << shown.month;
+    }
+}
+
+TEST_F(CalendarTest, TodaysDayIsFramedAndKeepsItsColourAndMark)
+{
+    const QDate today = QDate::currentDate();
+    storage::SetUsage(Dir(), Date(today.year(), today.month(), today.day()), false);
+    Show(today.year(), today.month());
+    const auto framed = [&](const QImage& picture, int column, int row) {
+        const QRect cell = grid_->visualRect(grid_->model()->index(row, column));
+        return picture.pixelColor(cell.left(), cell.center().y()) == QColor(255, 128, 0);
+    };
+    QImage picture = grid_->viewport()->grab().toImage();
+    for (int day = 1; day <= today.daysInMonth(); ++day) {
+        const DayCell cell = CellOf(day);
+        const bool isToday = day == today.day();
+        EXPECT_EQ(grid_->IsToday(cell.column, cell.row), isToday) << day;
+        EXPECT_EQ(framed(picture, cell.column, cell.row), isToday) << day;
+        EXPECT_EQ(framed(picture, cell.column, cell.row + 1), isToday) << day;
+    }
+    const DayCell cell = CellOf(today.day());
+    const bool holiday = !calendar::HolidayName(today.year(), today.month(), today.day()).empty();
+    const QColor expected = holiday || cell.column == 0 ? Red : cell.column == 6 ? Blue : Black;
+    EXPECT_EQ(ColourOf(today.day()), expected);
+    EXPECT_EQ(MarkOf(today.day()), Mark);
+
+    Show(today.year() - 1, today.month());
+    picture = grid_->viewport()->grab().toImage();
+    EXPECT_FALSE(grid_->IsToday(cell.column, cell.row));
+    EXPECT_FALSE(framed(picture, CellOf(today.day()).column, CellOf(today.day()).row));
 }
 
 TEST_F(CalendarTest, AnUnreadableUsageFileStopsTheRedrawAndKeepsTheMarksSoFar)
@@ -194,6 +245,70 @@ TEST_F(CalendarTest, AnUnreadableUsageFileStopsTheRedrawAndKeepsTheMarksSoFar)
     EXPECT_EQ(Caption(), QStringLiteral("2026年02月"));
     EXPECT_EQ(MarkOf(1), Mark);
     EXPECT_EQ(MarkOf(10), QString());  // special days come after the usage records
+}
+
+// Returns: whether `text` in `font` fits the cell: its line within the row's height, its width
+// within the grid line and the margins the item view keeps at either side.
+bool Fits(const CalendarGrid& grid, const QFont& font, const QString& text, int column, int row)
+{
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const QFontMetrics metrics(font, grid.viewport());
+    return metrics.height() <= grid.rowHeight(row)
+           && metrics.horizontalAdvance(text) <= grid.columnWidth(column) - 1 - 2 * margin;
+}
+
+// Returns: the texts of the grid that do not fit their cells in the font they are drawn in.
+QStringList TextsThatDoNotFit(const CalendarGrid& grid)
+{
+    QStringList faults;
+    for (int row = 0; row < CalendarRows; ++row) {
+        for (int column = 0; column < CalendarColumns; ++column) {
+            const QString text = grid.Cell(column, row);
+            if (text.isEmpty())
+                continue;
+            const QVariant own = grid.item(row, column)->data(Qt::FontRole);
+            const QFont font = own.isValid() ? own.value<QFont>().resolve(grid.font()) : grid.font();
+            if (!Fits(grid, font, text, column, row))
+                faults << QStringLiteral("%1 at %2,%3: %4 pt in %5 x %6")
+                              .arg(text)
+                              .arg(column)
+                              .arg(row)
+                              .arg(font.pointSize())
+                              .arg(grid.columnWidth(column))
+                              .arg(grid.rowHeight(row));
+        }
+    }
+    return faults;
+}
+
+// Every size from the minimum to 1920 x 1080: the weekday names, the days up to 31 and the marks
+// all fit their cells, and where the designed day font (row height - 14 points) fits, it is kept.
+TEST_F(CalendarTest, EveryTextFitsItsCellAtEverySize)
+{
+    SetRestDays({1, 2, 3, 4, 5, 6, 7});
+    Show(2026, 12);  // 31 days, each with its mark
+    EXPECT_EQ(grid_->textElideMode(), Qt::ElideNone);
+    const QSize frame = form_->frameGeometry().size() - form_->size();
+    form_->setUpdatesEnabled(false);  // the sizes matter here, not the pictures
+    for (int width = 410; width < 1920 + 30; width += 30) {
+        for (int height = 440; height < 1080 + 30; height += 30) {
+            const QSize outer(std::min(width, 1920), std::min(height, 1080));
+            form_->resize(outer - frame);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(grid_->width(), outer.width() - 200);
+            ASSERT_EQ(grid_->rowHeight(0), 24);
+            EXPECT_EQ(TextsThatDoNotFit(*grid_), QStringList()) << outer.width() << "x" << outer.height();
+
+            QFont designed = grid_->font();
+            designed.setPointSize(grid_->rowHeight(1) - 14);
+            bool designedFits = true;
+            for (int day = 1; day <= 31; ++day)
+                designedFits = designedFits && Fits(*grid_, designed, QString::number(day), 0, 1);
+            if (designedFits) {
+                EXPECT_EQ(grid_->font().pointSize(), designed.pointSize()) << outer.width() << "x" << outer.height();
+            }
+        }
+    }
 }
 
 struct StepCase {

@@ -2,20 +2,27 @@
 // open a dialog or act as one, and what a dialog changes in the main window.
 
 #include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
+#include "storage/routes.h"
 #include "storage/settings.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
+#include "ui/common/date_field.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/radio_group.h"
+#include "ui/dialogs/range_progress.h"
 #include "ui/dialogs/usage_input_dialog.h"
 #include "ui/dialogs/year_month_dialog.h"
 #include "ui/main/calendar_grid.h"
@@ -87,6 +94,28 @@ private:
     std::unique_ptr<DialogSet> dialogs_;
 };
 
+// The plan is for the route and the start date of the main window.
+TEST_F(MainWindowDialogsTest, ThePurchasePlanItemOpensThePlanOfTheChosenRoute)
+{
+    TriggerMenu("PurchasePlanItem");
+    ASSERT_EQ(recorder.Texts(), QStringList{QStringLiteral("定期利用区間を設定して下さい！")});
+    recorder.Clear();
+    EXPECT_FALSE(All().PurchasePlan().isVisible());
+
+    storage::RouteRecord route;
+    route.name = "Line";
+    route.fare = 200;
+    route.passPrice[0] = 6000;
+    storage::AppendRoute(dir, route);
+    session_.SetCurrentRoute(0);
+    Find<QDateEdit>(&Main(), "DateTimePicker1")->setDate(QDate(2027, 4, 1));
+    TriggerMenu("PurchasePlanItem");
+    EXPECT_TRUE(recorder.Messages().empty());
+    ASSERT_TRUE(All().PurchasePlan().isVisible());
+    ASSERT_TRUE(All().PurchasePlan().ShownPlan());
+    EXPECT_EQ(All().PurchasePlan().ShownPlan()->first, std::chrono::sys_days{std::chrono::April / 1 / 2027});
+}
+
 TEST_F(MainWindowDialogsTest, TheYearMonthButtonJumpsAndItsCaptionFollows)
 {
     QTest::mouseClick(Find<QPushButton>(&Main(), "Button1"), Qt::LeftButton);
@@ -145,6 +174,56 @@ TEST_F(MainWindowDialogsTest, FlipModeTogglesTheDayOnEachDoubleClick)
     EXPECT_FALSE(UsageInput()->isVisible());
 }
 
+// While a range is stored nothing else writes Day.dat; its progress window cannot be put away, and
+// asking it to (Escape) stops the store after a whole batch, with every day before it stored.
+TEST_F(MainWindowDialogsTest, ARangeStoreAdmitsNoFlipAndStopsCleanly)
+{
+    session_.SetDoubleClickMode(1);
+    ShowMonth(2026, 1);
+    TriggerMenu("UsageInputItem");
+    Choose(Group("RadioGroup2"), 1);
+    Find<QDateEdit>(UsageInput(), "DateTimePicker1")->setDate(QDate(1900, 1, 1));
+    Find<QDateEdit>(UsageInput(), "DateTimePicker2")->setDate(QDate(2099, 12, 31));
+    Choose(Group("RadioGroup1"), 0);
+    bool ranDuringTheStore = false;
+    // Runs at the store's first progress report.
+    QTimer::singleShot(0, [&] {
+        auto* progress = UsageInput()->findChild<RangeProgress*>();
+        ASSERT_NE(progress, nullptr);
+        ranDuringTheStore = true;
+        DoubleClickDay(15, true);
+        progress->show();
+        EXPECT_EQ(QApplication::activeModalWidget(), progress);
+        progress->close();
+        EXPECT_TRUE(progress->isVisible());
+        QTest::keyClick(progress, Qt::Key_Escape);
+        EXPECT_TRUE(progress->isVisible());
+        EXPECT_FALSE(Find<QPushButton>(progress, "Button1")->isEnabled());
+    });
+    Click(UsageInput(), "Button1");
+    ASSERT_TRUE(ranDuringTheStore);
+
+    // The first batch of 1024 days, stored whole; the flip left no record among them.
+    const std::vector<UsageEntry> entries = UsageEntries();
+    ASSERT_EQ(entries.size(), 1024u);
+    EXPECT_EQ(Bytes("Day.dat").size(), 1024u * UsageRecordBytes);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        ASSERT_EQ(entries[i], (UsageEntry{Live, DayNumber(1900, 1, 1) + static_cast<int>(i), 0})) << i;
+    EXPECT_EQ(MarkOf(15), QString());
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_EQ(recorder.Messages()[0].text,
+              QStringLiteral("使用区分の保存を中止しました。\n1900/01/01～1902/10/21 を保存しました。"));
+    recorder.Clear();
+    EXPECT_TRUE(UsageInput()->isVisible());
+    EXPECT_EQ(UsageInput()->findChild<RangeProgress*>(), nullptr);
+
+    // Once it has ended, a flip is stored after the last record written.
+    DoubleClickDay(15, true);
+    EXPECT_EQ(MarkOf(15), Mark);
+    EXPECT_EQ(UsageEntries().size(), 1025u);
+    EXPECT_EQ(UsageEntries().back(), (UsageEntry{Live, DayNumber(2026, 1, 15), 0}));
+}
+
 TEST_F(MainWindowDialogsTest, ThePopupItemActsOnTheTopLeftCellOfTheSelection)
 {
     struct Case {
@@ -173,6 +252,26 @@ TEST_F(MainWindowDialogsTest, ThePopupItemActsOnTheTopLeftCellOfTheSelection)
         Click(UsageInput(), "Button2");
     }
     EXPECT_TRUE(recorder.Messages().empty());
+}
+
+// Every date field takes a typed date and drops down a calendar that starts on Sunday.
+TEST_F(MainWindowDialogsTest, EveryDateFieldTakesTypedDatesAndStartsItsWeekOnSunday)
+{
+    std::vector<DateField*> fields{Find<DateField>(&Main(), "DateTimePicker1"),
+                                   Find<DateField>(UsageInput(), "DateTimePicker1"),
+                                   Find<DateField>(UsageInput(), "DateTimePicker2")};
+    for (DateField* field : fields) {
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->calendarWidget()->firstDayOfWeek(), Qt::Sunday);
+    }
+
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    fields[0]->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2027/1/4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fields[0]->date(), QDate(2027, 1, 4));
+    EXPECT_EQ(session_.ComparisonStart(), std::chrono::sys_days{std::chrono::year{2027} / 1 / 4});
 }
 
 }  // namespace

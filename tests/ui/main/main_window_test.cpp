@@ -300,20 +300,30 @@ TEST_F(MainWindowTest, HelpOpensTheHelpFileOrWarnsWhenItIsMissing)
 {
     MainWindow& form = Start();
     const QString help = FilePath("velmo.chm");
-    form.SetHelpFile(help);
+    const QString pages = FilePath("index.html");
+    bool chmViewer = true;
+    form.SetHelp({help, {pages}}, {[&] { return chmViewer; }, QDesktopServices::openUrl});
     MessageRecorder messages;
     FileOpener opener;
     Find<QAction>("HelpItem")->trigger();
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("velmo.chmファイルが見つかりません！")});
     EXPECT_TRUE(opener.opened.isEmpty());
 
-    QFile file(help);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    for (const QString& made : {help, pages}) {
+        QFile file(made);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     messages.Clear();
     Find<QAction>("HelpItem")->trigger();
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
+
+    // A desktop without a CHM viewer gets the same help as HTML pages.
+    chmViewer = false;
+    opener.opened.clear();
+    Find<QAction>("HelpItem")->trigger();
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(pages)});
 }
 
 TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
@@ -325,8 +335,8 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
         for (QAction* item : menu->menu()->actions())
             captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
     }
-    EXPECT_EQ(captions, QStringList({"操作(&F)", "利用区間選択(&S)...", "使用区分入力(&I)...", "計算(&C)", "-",
-                                     "終了(&X)", "設定(&S)", "定期情報(&T)...", "休日設定(&H)...",
+    EXPECT_EQ(captions, QStringList({"操作(&F)", "利用区間選択(&S)...", "使用区分入力(&I)...", "計算(&C)",
+                                     "購入プラン(&P)...", "-", "終了(&X)", "設定(&S)", "定期情報(&T)...", "休日設定(&H)...",
                                      "オプション(&O)...", "ヘルプ(&H)", "ヘルプ(&H)", "-", "バージョン情報(&A)..."}));
 }
 
@@ -342,6 +352,20 @@ TEST_F(MainWindowTest, TabOrderRunsFromTheCalendarToTheRouteField)
         while (widget->parentWidget() != form_->centralWidget() || widget->focusPolicy() == Qt::NoFocus);
         EXPECT_EQ(widget->objectName(), QString::fromLatin1(order[i]));
     }
+}
+
+// The report is output: it takes no typing, and Tab leaves it for the route button.
+TEST_F(MainWindowTest, TabLeavesTheReadOnlyReport)
+{
+    Start();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    auto* report = Find<QPlainTextEdit>("Memo1");
+    EXPECT_TRUE(report->isReadOnly());
+    report->setFocus();
+    QTest::keyClick(report, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("Button3"));
+    EXPECT_FALSE(report->toPlainText().contains(QLatin1Char('\t')));
 }
 
 // Before the dialogs exist the commands that open them do nothing.

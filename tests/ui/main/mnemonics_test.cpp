@@ -19,6 +19,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/route_dialog.h"
 #include "ui/dialogs/route_list_dialog.h"
 #include "ui/dialogs/special_day_dialog.h"
@@ -118,6 +119,7 @@ TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
         {"year/month", [&] { all.OpenYearMonth(); return &all.YearMonth(); }},
         {"options", [&] { all.OpenOptions(); return &all.Options(); }},
         {"about", [&] { all.OpenAbout(); return &all.About(); }},
+        {"purchase plan", [&] { all.OpenPurchasePlan(); return &all.PurchasePlan(); }},
     };
     int dialogs = 0;
     for (const auto& [name, open] : openings) {
@@ -127,7 +129,7 @@ TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
         dialog->hide();
         ++dialogs;
     }
-    EXPECT_EQ(dialogs, 10);
+    EXPECT_EQ(dialogs, 11);
 
     // Every menu: the main menu's, the calendar's and the special-day list's.
     int menus = 0;

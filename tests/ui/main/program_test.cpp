@@ -101,6 +101,33 @@ TEST(DataDirectoryTest, IsTheProgramsDirectoryWhenOnlyTheUserMayWriteItElseTheUs
     QStandardPaths::setTestModeEnabled(false);
 }
 
+TEST(DataDirectoryTest, ARefusedProgramFolderThatHoldsDataFilesIsToldOf)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path kept = "/home/someone/.local/share/Velmo/";
+    const auto warning = [&](unsigned mode) {
+        chmod(QFile::encodeName(dir.path()).constData(), mode);
+        return RefusedDataFolderWarning(dir.path(), kept);
+    };
+    EXPECT_EQ(warning(0777), QString());  // no data files there: nothing to tell
+    for (const char* name : {"Velmo.ini", "Velmo.dat", "Day.dat", "SpDay.dat"}) {
+        SCOPED_TRACE(name);
+        chmod(QFile::encodeName(dir.path()).constData(), 0700);
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString text = warning(0777);
+        EXPECT_TRUE(text.contains(dir.path() + QStringLiteral(" にはデータファイルがあります"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("/home/someone/.local/share/Velmo に保存します"))) << text.toStdString();
+        EXPECT_FALSE(warning(01777).isEmpty());
+        EXPECT_FALSE(warning(0770).isEmpty());
+        EXPECT_EQ(warning(0700), QString());  // the data folder itself
+        EXPECT_EQ(warning(0755), QString());
+        QFile::remove(file.fileName());
+    }
+    chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
 // Returns: whether some process holds a flock on `file` (the kernel's table of locks names it by
 // its inode).
 bool IsFlockHeld(const QString& file)
