@@ -97,8 +97,9 @@ void PlanWindowTest::ExpectShows(const planner::Plan& plan)
         const planner::WideAmount total = isPlan ? plan.total : plan.singles[s].total;
         EXPECT_EQ(line->points().first().y(), 0.0);
         EXPECT_EQ(line->points().last().y(), double(total)) << line->name().toStdString();
-        if (isPlan)
+        if (isPlan) {
             EXPECT_EQ(line->name(), QStringLiteral("購入プラン"));
+        }
     }
 }
 
