@@ -154,8 +154,8 @@ double Median(std::vector<double> values)
 
 }  // namespace
 
-void SideBySide(benchmark::State& state, const std::function<void()>& baseline,
-                const std::function<void()>& operation, const std::function<void()>& restore)
+void SideBySide(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& operation,
+                const std::function<void()>& restore)
 {
     std::vector<double> base, op;
     bool baselineFirst = true;

@@ -50,8 +50,8 @@ void RawWrite(const std::filesystem::path& file, const char* data, std::size_t s
 
 // Times `baseline` and `operation` in turns, each iteration in the other order, `restore` (not
 // timed) after each operation; reports the medians in milliseconds and their ratio.
-void SideBySide(benchmark::State& state, const std::function<void()>& baseline,
-                const std::function<void()>& operation, const std::function<void()>& restore = {});
+void SideBySide(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& operation,
+                const std::function<void()>& restore = {});
 
 // Reports the medians of `baseline` and `operation` (milliseconds) and their ratio as counters
 // named <prefix>baseline_ms, <prefix>op_ms and <prefix>ratio.

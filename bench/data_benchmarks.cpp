@@ -49,8 +49,9 @@ std::array<bool, 32> MonthMarks(const fs::path& dir, year_month month)
         const weekday wd{sys_days{month / day}};
         marked[day] = (holiday && rest[7]) || rest[wd.c_encoding()];
     }
-    storage::ReadUsageRange(dir, sys_days{month / 1}, sys_days{month / last},
-                            [&](sys_days day, bool travel) { marked[unsigned{year_month_day{day}.day()}] = !travel; });
+    storage::ReadUsageRange(dir, sys_days{month / 1}, sys_days{month / last}, [&](sys_days day, bool travel) {
+        marked[unsigned{year_month_day{day}.day()}] = !travel;
+    });
     for (const storage::SpecialDayRecord& special : storage::ReadSpecialDays(dir))
         if (special.month == number && special.day >= 1 && special.day <= 31)
             marked[special.day] = true;
@@ -61,19 +62,24 @@ void Redraw(benchmark::State& state)
 {
     const DataDirectory& data = Data(state.range(0));
     std::vector<char> buffer = ReadBuffer(data.UsageFile());
-    SideBySide(state, [&] { RawRead(data.UsageFile(), buffer); },
-               [&] { benchmark::DoNotOptimize(MonthMarks(data.Path(), ShownMonth)); });
+    SideBySide(
+        state,
+        [&] { RawRead(data.UsageFile(), buffer); },
+        [&] { benchmark::DoNotOptimize(MonthMarks(data.Path(), ShownMonth)); });
 }
 
 void CompareCosts(benchmark::State& state)
 {
     const DataDirectory& data = Data(state.range(0));
     std::vector<char> buffer = ReadBuffer(data.UsageFile());
-    SideBySide(state, [&] { RawRead(data.UsageFile(), buffer); }, [&] {
-        planner::Report report;
-        planner::CompareCosts(data.Path(), 0, CompareFrom, "中央線 (新宿-八王子)", report);
-        benchmark::DoNotOptimize(report.Lines().data());
-    });
+    SideBySide(
+        state,
+        [&] { RawRead(data.UsageFile(), buffer); },
+        [&] {
+            planner::Report report;
+            planner::CompareCosts(data.Path(), 0, CompareFrom, "中央線 (新宿-八王子)", report);
+            benchmark::DoNotOptimize(report.Lines().data());
+        });
 }
 
 // Against the comparison from the same day on the same data, not against a raw read.
@@ -96,7 +102,8 @@ void ToggleUsage(benchmark::State& state)
     const auto size = fs::file_size(data.UsageFile());
     std::vector<char> buffer = ReadBuffer(data.UsageFile());
     SideBySide(
-        state, [&] { RawRead(data.UsageFile(), buffer); },
+        state,
+        [&] { RawRead(data.UsageFile(), buffer); },
         [&] { storage::ToggleUsage(data.Path(), UnrecordedDay); },
         [&] { fs::resize_file(data.UsageFile(), size); });
 }
@@ -111,7 +118,8 @@ void SetUsageRange(benchmark::State& state, sys_days first, bool travel)
     std::vector<char> buffer = ReadBuffer(data.UsageFile());
     RawWrite(copy, buffer.data(), RawRead(data.UsageFile(), buffer));
     SideBySide(
-        state, [&] { RawWrite(copy, buffer.data(), RawRead(data.UsageFile(), buffer)); },
+        state,
+        [&] { RawWrite(copy, buffer.data(), RawRead(data.UsageFile(), buffer)); },
         [&] {
             sys_days storedThrough{};
             storage::SetUsageRange(data.Path(), first, first + TenYears - days{1}, travel, storedThrough);

@@ -64,31 +64,39 @@ std::function<void()> CutBack(const fs::path& file)
 void SyncedToggle(benchmark::State& state)
 {
     const DataDirectory& data = Data();
-    WithAndWithoutSync(state, [&] { storage::ToggleUsage(data.Path(), UnrecordedDay); }, CutBack(data.UsageFile()));
+    WithAndWithoutSync(
+        state, [&] { storage::ToggleUsage(data.Path(), UnrecordedDay); }, CutBack(data.UsageFile()));
 }
 
 void SyncedRange(benchmark::State& state)
 {
     const DataDirectory& data = Data();
     const sys_days first = 2100y / January / 1;
-    WithAndWithoutSync(state, [&] {
-        sys_days storedThrough{};
-        storage::SetUsageRange(data.Path(), first, first + days{3650 - 1}, false, storedThrough);
-    }, CutBack(data.UsageFile()));
+    WithAndWithoutSync(
+        state,
+        [&] {
+            sys_days storedThrough{};
+            storage::SetUsageRange(data.Path(), first, first + days{3650 - 1}, false, storedThrough);
+        },
+        CutBack(data.UsageFile()));
 }
 
 void SyncedRouteAppend(benchmark::State& state)
 {
     const DataDirectory& data = Data();
-    WithAndWithoutSync(state, [&] { storage::AppendRoute(data.Path(), velmo::testing::SampleRoute()); },
-                       CutBack(data.Path() / storage::RouteFileName));
+    WithAndWithoutSync(
+        state,
+        [&] { storage::AppendRoute(data.Path(), velmo::testing::SampleRoute()); },
+        CutBack(data.Path() / storage::RouteFileName));
 }
 
 void SyncedSpecialDay(benchmark::State& state)
 {
     const DataDirectory& data = Data();
-    WithAndWithoutSync(state, [&] { storage::StoreSpecialDay(data.Path(), 5, 1, "メーデー"); },
-                       [&] { storage::RemoveSpecialDay(data.Path(), 5, 1); });
+    WithAndWithoutSync(
+        state,
+        [&] { storage::StoreSpecialDay(data.Path(), 5, 1, "メーデー"); },
+        [&] { storage::RemoveSpecialDay(data.Path(), 5, 1); });
 }
 
 BENCHMARK(SyncedToggle)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);

@@ -23,7 +23,8 @@ protected:
         // flushed by the time it runs.
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QMetaObject::invokeMethod(qApp, [] { ::_exit(Painted); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { ::_exit(Painted); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,7 +43,7 @@ public:
 
     struct Cost {
         double wallMs;
-        double cpuMs;  // user and system time of the process
+        double cpuMs;   // user and system time of the process
         double peakMb;  // its largest resident size
     };
 
@@ -67,7 +67,8 @@ public:
             throw std::runtime_error(program_.string() + " ended before painting a window");
         const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
         return {std::chrono::duration<double, std::milli>(end - start).count(),
-                ms(usage.ru_utime) + ms(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024};
+                ms(usage.ru_utime) + ms(usage.ru_stime),
+                static_cast<double>(usage.ru_maxrss) / 1024};
     }
 
 private:

@@ -199,8 +199,7 @@ void UsageDays(const std::uint8_t* data, std::size_t size)
     const sys_days last = std::min(other + days{40}, LastDay);
     SetUsageRange(dir, other, last, true, storedThrough);
     Require(storedThrough == last, "a range stored without an error is stored to its end");
-    Require(Scratch().SizeOf(UsageFileName) >= size / UsageRecordSize * UsageRecordSize,
-            "no record is ever removed");
+    Require(Scratch().SizeOf(UsageFileName) >= size / UsageRecordSize * UsageRecordSize, "no record is ever removed");
 }
 
 void SpecialDays(const std::uint8_t* data, std::size_t size)

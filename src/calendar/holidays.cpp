@@ -240,8 +240,7 @@ bool IsBetween(sys_days date, Equinoxes& equinoxes)
     if (date < kBetweenFrom || (date < kAmendment2007 && IsSunday(date))) {
         return false;
     }
-    return Named(date - days{1}, equinoxes) != nullptr &&
-           Named(date + days{1}, equinoxes) != nullptr;
+    return Named(date - days{1}, equinoxes) != nullptr && Named(date + days{1}, equinoxes) != nullptr;
 }
 
 }  // namespace
@@ -249,8 +248,7 @@ bool IsBetween(sys_days date, Equinoxes& equinoxes)
 std::string HolidayName(int year, int month, int day)
 {
     // The years of the platform's date type; the Act covers none before 1948 in any case.
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > DaysInMonth(year, month)) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
         return {};
     }
     const sys_days date{std::chrono::year{year} / month / day};

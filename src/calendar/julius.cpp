@@ -36,33 +36,31 @@ void GregorianFromDayNumber(int n, int& year, std::uint8_t& month, std::uint8_t&
 {
     const std::int64_t z = static_cast<std::int64_t>(n) - kUnixEpochDay + 719468;
     const std::int64_t era = FloorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;                                   // [0, 146096]
+    const std::int64_t doe = z - era * 146097;                                       // [0, 146096]
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);             // [0, 365]
-    const std::int64_t mp = (5 * doy + 2) / 153;                                  // [0, 11], from March
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const std::int64_t mp = (5 * doy + 2) / 153;                                     // [0, 11], from March
     day = static_cast<std::uint8_t>(doy - (153 * mp + 2) / 5 + 1);
     month = static_cast<std::uint8_t>(mp < 10 ? mp + 3 : mp - 9);
     year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
 struct EquinoxCoefficients {
-    double base;       // day number at t = 0
-    double rate;       // days per year
+    double base;                // day number at t = 0
+    double rate;                // days per year
     double a1, a3, a4, a5, a6;  // constant terms of the angles in degrees; A2 is shared
     double k;
 };
 
-constexpr EquinoxCoefficients kVernal{2451624.683, 365.24229, 321, 202, 84, 132, 239,
-                                      -0.00004871850323926};
-constexpr EquinoxCoefficients kAutumnal{2451811.096, 365.24206, 485, 268.2, 309.2, 244.6, 248.6,
-                                        +0.00004871850323926};
+constexpr EquinoxCoefficients kVernal{2451624.683, 365.24229, 321, 202, 84, 132, 239, -0.00004871850323926};
+constexpr EquinoxCoefficients kAutumnal{2451811.096, 365.24206, 485, 268.2, 309.2, 244.6, 248.6, +0.00004871850323926};
 
 double EquinoxMoment(const EquinoxCoefficients& c, int year)
 {
     const double t = static_cast<double>(year) - 2000.0;
     const auto sinDeg = [](double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); };
-    const double p = 0.002 * (sinDeg(c.a1 - 30.37 * t) + sinDeg(249 + 0.19 * t) +
-                              sinDeg(c.a3 - 132.57 * t) + sinDeg(c.a4 - 90.37 * t)) +
+    const double p = 0.002 * (sinDeg(c.a1 - 30.37 * t) + sinDeg(249 + 0.19 * t) + sinDeg(c.a3 - 132.57 * t) +
+                              sinDeg(c.a4 - 90.37 * t)) +
                      c.k * t + 0.001 * sinDeg(c.a5 - 134.81 * t) + 0.005 * sinDeg(c.a6 - 19.34 * t);
     const double e = 0.0000001 * t * t - p;
     return c.base + c.rate * t + e;

@@ -29,9 +29,9 @@ struct PassOffer {
 struct Horizon {
     sys_days start;
     int count = 0;
-    std::span<const bool> travels;     // the first `count` entries
-    std::vector<int> monthOf;          // a number for each day's calendar month; count + 1 entries
-    std::vector<int> remaining;        // travel days from day i to the end; count + 1 entries
+    std::span<const bool> travels;  // the first `count` entries
+    std::vector<int> monthOf;       // a number for each day's calendar month; count + 1 entries
+    std::vector<int> remaining;     // travel days from day i to the end; count + 1 entries
     std::vector<PassOffer> offers;
     std::vector<std::array<int, 3>> passEnd;  // [i][offer]: the day after the pass, at most `count`
 
@@ -252,8 +252,8 @@ std::vector<std::int64_t> UncoveredByMonth(const Horizon& horizon, const std::ve
 }
 
 // Returns: for each day, what the uncovered rides up to its end cost together by `way`.
-std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const storage::RouteRecord& route,
-                                      const WayToPay& way, const std::vector<bool>& uncovered)
+std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const storage::RouteRecord& route, const WayToPay& way,
+                                      const std::vector<bool>& uncovered)
 {
     std::vector<WideAmount> soFar(horizon.count);
     std::vector<std::int64_t> counts;
@@ -304,8 +304,8 @@ std::vector<PlanRow> Rows(const Horizon& horizon, const Choice& choice, CostOpti
             return;
         const WideAmount before = from == 0 ? 0 : rideCostSoFar[from - 1];
         const auto travel = std::count(horizon.travels.begin() + from, horizon.travels.begin() + to, true);
-        rows.push_back({horizon.start + days{from}, horizon.start + days{to - 1}, way, 0, travel,
-                        rideCostSoFar[to - 1] - before});
+        rows.push_back(
+            {horizon.start + days{from}, horizon.start + days{to - 1}, way, 0, travel, rideCostSoFar[to - 1] - before});
     };
     int day = 0;
     for (const PlannedPass& pass : choice.passes) {
@@ -375,7 +375,9 @@ std::vector<SingleWay> Singles(const Horizon& horizon, const storage::RouteRecor
         std::vector<PlannedPass> passes;
         for (sys_days first = horizon.start; first < end; first = PeriodEnd(first, offer.months))
             passes.push_back({first, offer.months, offer.price});
-        singles.push_back({CostOption::Pass, offer.months, WideAmount{offer.price} * std::ssize(passes),
+        singles.push_back({CostOption::Pass,
+                           offer.months,
+                           WideAmount{offer.price} * std::ssize(passes),
                            Cumulative(horizon, passes, {})});
     }
     const std::vector<bool> all(horizon.travels.begin(), horizon.travels.end());
@@ -490,8 +492,7 @@ Plan CheapestPlan(const std::filesystem::path& dataDirectory, int route, sys_day
     std::array<bool, MaxPlanDays> travels{};
     const auto dayCount = std::min(PlanDays(start, months), MaxPlanDays);
     ReadTravelDays(dataDirectory, start, std::span(travels).first(dayCount));
-    return PlanPurchases(storage::ReadRoute(dataDirectory, route), std::span(travels).first(dayCount), start,
-                         months);
+    return PlanPurchases(storage::ReadRoute(dataDirectory, route), std::span(travels).first(dayCount), start, months);
 }
 
 }  // namespace velmo::planner

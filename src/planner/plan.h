@@ -26,9 +26,9 @@ struct PlanRow {
     std::chrono::sys_days first;
     std::chrono::sys_days last;  // inclusive; a pass's last day may lie past the horizon
     CostOption way = CostOption::Ticket;
-    int months = 0;              // of a pass, else 0
-    std::int64_t travelDays = 0; // inside the horizon
-    WideAmount amount = 0;       // a pass's price; per ride, the growth of the rides' cost in the stretch
+    int months = 0;               // of a pass, else 0
+    std::int64_t travelDays = 0;  // inside the horizon
+    WideAmount amount = 0;        // a pass's price; per ride, the growth of the rides' cost in the stretch
 };
 
 // The cumulative cost at the end of `day`.
@@ -75,11 +75,11 @@ struct Plan {
     std::chrono::sys_days first;  // the horizon: first to end - 1
     std::chrono::sys_days end;
     std::int64_t travelDays = 0;
-    std::vector<PlanRow> rows;    // in date order; the amounts add up to the total
+    std::vector<PlanRow> rows;  // in date order; the amounts add up to the total
     CostSeries cumulative;
-    std::vector<SingleWay> singles;  // 1-, 3-, 6-month passes, then per-ride ways in the report's order
-    std::size_t bestSingle = 0;      // the cheapest in `singles`; ties go to the earlier
-    WideAmount saving = 0;           // of the plan against the best single way
+    std::vector<SingleWay> singles;     // 1-, 3-, 6-month passes, then per-ride ways in the report's order
+    std::size_t bestSingle = 0;         // the cheapest in `singles`; ties go to the earlier
+    WideAmount saving = 0;              // of the plan against the best single way
     std::vector<BreakEven> breakEvens;  // for each pass the route offers, 1, 3, 6
 };
 

@@ -21,20 +21,20 @@ using WideAmount = __int128;
 // The figures of one pass period (amounts in whole yen, wide enough that no sum can overflow).
 struct PeriodResult {
     int months = 0;
-    std::int64_t travelDays = 0;   // N
+    std::int64_t travelDays = 0;  // N
     std::int64_t passPrice = 0;
-    std::int64_t ticketCost = 0;   // T
+    std::int64_t ticketCost = 0;  // T
     bool couponOffered = false;
     std::int64_t couponCost = 0;
     std::int64_t couponBooks = 0;  // B
     std::int64_t looseRides = 0;   // L
     bool prepaidOffered = false;
     WideAmount prepaidCost = 0;
-    std::int64_t cards = 0;        // C
+    std::int64_t cards = 0;  // C
     std::int64_t cash = 0;
     bool icOffered = false;
     std::int64_t icCost = 0;
-    std::int64_t icEarned = 0;     // rebates and points
+    std::int64_t icEarned = 0;  // rebates and points
     CostOption winner = CostOption::Ticket;
 };
 
@@ -43,15 +43,15 @@ using MonthlyTravelDays = std::span<const std::int64_t>;
 
 // How a way's cost follows from the rides it pays for.
 enum class Priced {
-    PerPeriod,   // the period's pass: the rides do not matter
-    AllTogether, // a function of the number of rides alone
-    MonthByMonth // the sum over the calendar months of the cost of each month's rides alone
+    PerPeriod,    // the period's pass: the rides do not matter
+    AllTogether,  // a function of the number of rides alone
+    MonthByMonth  // the sum over the calendar months of the cost of each month's rides alone
 };
 
 // Returns: the cost of the rides of `travelDays` with one way to pay, or nothing when `route` does
 // not offer that way. Writes the way's own figures into `period` (whose `months` is set).
-using PriceFunction = std::optional<WideAmount> (*)(const storage::RouteRecord& route,
-                                                    MonthlyTravelDays travelDays, PeriodResult& period);
+using PriceFunction = std::optional<WideAmount> (*)(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
+                                                    PeriodResult& period);
 
 struct WayToPay {
     CostOption option;

@@ -6,20 +6,27 @@ namespace {
 
 constexpr char Space[] = "\u3000";  // ideographic space
 
-std::string VerdictLine(const PeriodResult& period) {
+std::string VerdictLine(const PeriodResult& period)
+{
     switch (period.winner) {
-    case CostOption::Ticket: return std::string(Space) + "切符購入が得";
-    case CostOption::Pass: return Space + DecimalText(period.months) + "\u30F6月定期が得";
-    case CostOption::Coupon: return std::string(Space) + "回数券が得";
-    case CostOption::Prepaid: return std::string(Space) + "プリペイドカードが得";
-    case CostOption::IcCard: break;
+    case CostOption::Ticket:
+        return std::string(Space) + "切符購入が得";
+    case CostOption::Pass:
+        return Space + DecimalText(period.months) + "\u30F6月定期が得";
+    case CostOption::Coupon:
+        return std::string(Space) + "回数券が得";
+    case CostOption::Prepaid:
+        return std::string(Space) + "プリペイドカードが得";
+    case CostOption::IcCard:
+        break;
     }
     return std::string(Space) + "ICカードが得";
 }
 
 }  // namespace
 
-std::string DecimalText(WideAmount value) {
+std::string DecimalText(WideAmount value)
+{
     using Magnitude = unsigned __int128;
     Magnitude magnitude = value < 0 ? -static_cast<Magnitude>(value) : static_cast<Magnitude>(value);
     std::string reversed;
@@ -27,16 +34,19 @@ std::string DecimalText(WideAmount value) {
         reversed.push_back(static_cast<char>('0' + magnitude % 10));
         magnitude /= 10;
     } while (magnitude != 0);
-    if (value < 0) reversed.push_back('-');
+    if (value < 0)
+        reversed.push_back('-');
     return {reversed.rbegin(), reversed.rend()};
 }
 
-void Report::Header(const std::string& routeText) {
+void Report::Header(const std::string& routeText)
+{
     lines_.push_back("使用区間:");
     lines_.push_back(routeText);
 }
 
-void Report::PeriodBlock(const PeriodResult& period) {
+void Report::PeriodBlock(const PeriodResult& period)
+{
     const std::string space = Space;
     lines_.push_back(space);
     lines_.push_back(DecimalText(period.months) + "\u30F6月");
@@ -51,8 +61,8 @@ void Report::PeriodBlock(const PeriodResult& period) {
     }
     if (period.prepaidOffered) {
         lines_.push_back(space + "プリカ:" + DecimalText(period.prepaidCost) + "円");
-        lines_.push_back(space + space + "(" + DecimalText(period.cards) + "枚と現金" +
-                         DecimalText(period.cash) + "円)");
+        lines_.push_back(space + space + "(" + DecimalText(period.cards) + "枚と現金" + DecimalText(period.cash) +
+                         "円)");
     }
     if (period.icOffered) {
         lines_.push_back(space + "ICカード:" + DecimalText(period.icCost) + "円");

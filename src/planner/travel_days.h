@@ -15,8 +15,7 @@ using TravelDayTable = std::array<bool, TravelDayTableSize>;
 // Fills entry i of `travels` with whether the user travels on start + i days: weekly rest days,
 // then public holidays (when key "8" is set), then special days of any year, and last the usage
 // records of Day.dat, each pass overriding the ones before. Throws storage::IoError.
-void ReadTravelDays(const std::filesystem::path& dataDirectory, std::chrono::sys_days start,
-                    std::span<bool> travels);
+void ReadTravelDays(const std::filesystem::path& dataDirectory, std::chrono::sys_days start, std::span<bool> travels);
 
 // Returns: ReadTravelDays over the 190 days of the comparison's table.
 TravelDayTable BuildTravelDayTable(const std::filesystem::path& dataDirectory, std::chrono::sys_days start);

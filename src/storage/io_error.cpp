@@ -11,23 +11,37 @@ namespace {
 const char* JapaneseText(int errorNumber)
 {
     switch (errorNumber) {
-    case ENOENT: return "ファイルが見つかりません";
+    case ENOENT:
+        return "ファイルが見つかりません";
     case EACCES:
-    case EPERM: return "アクセスが拒否されました";
-    case EROFS: return "読み取り専用のファイルシステムには書き込めません";
-    case ENOSPC: return "ディスクの空き領域が足りません";
-    case EDQUOT: return "ディスクの使用量の上限を超えました";
-    case EIO: return "入出力エラーが発生しました";
-    case EISDIR: return "ファイルではなくディレクトリです";
-    case ENOTDIR: return "パスの途中がディレクトリではありません";
-    case EEXIST: return "ファイルが既に存在します";
+    case EPERM:
+        return "アクセスが拒否されました";
+    case EROFS:
+        return "読み取り専用のファイルシステムには書き込めません";
+    case ENOSPC:
+        return "ディスクの空き領域が足りません";
+    case EDQUOT:
+        return "ディスクの使用量の上限を超えました";
+    case EIO:
+        return "入出力エラーが発生しました";
+    case EISDIR:
+        return "ファイルではなくディレクトリです";
+    case ENOTDIR:
+        return "パスの途中がディレクトリではありません";
+    case EEXIST:
+        return "ファイルが既に存在します";
     case EMFILE:
-    case ENFILE: return "開いているファイルが多すぎます";
-    case EFBIG: return "ファイルが大きすぎます";
-    case ENAMETOOLONG: return "ファイル名が長すぎます";
+    case ENFILE:
+        return "開いているファイルが多すぎます";
+    case EFBIG:
+        return "ファイルが大きすぎます";
+    case ENAMETOOLONG:
+        return "ファイル名が長すぎます";
     case EBUSY:
-    case ETXTBSY: return "ファイルは使用中です";
-    default: return nullptr;
+    case ETXTBSY:
+        return "ファイルは使用中です";
+    default:
+        return nullptr;
     }
 }
 

@@ -73,11 +73,16 @@ auto Step(FileStep step, Call call) -> decltype(call())
 int OpenFlags(OpenMode mode)
 {
     switch (mode) {
-    case OpenMode::Read: return O_RDONLY;
-    case OpenMode::Update: return O_RDWR;
-    case OpenMode::Create: return O_RDWR;  // O_CREAT only once the file is known to be missing
-    case OpenMode::Truncate: return O_WRONLY | O_CREAT;  // emptied once it is known to be writable
-    case OpenMode::CreateNew: return O_WRONLY | O_CREAT | O_EXCL;
+    case OpenMode::Read:
+        return O_RDONLY;
+    case OpenMode::Update:
+        return O_RDWR;
+    case OpenMode::Create:
+        return O_RDWR;  // O_CREAT only once the file is known to be missing
+    case OpenMode::Truncate:
+        return O_WRONLY | O_CREAT;  // emptied once it is known to be writable
+    case OpenMode::CreateNew:
+        return O_WRONLY | O_CREAT | O_EXCL;
     }
     return O_RDONLY;
 }
@@ -126,7 +131,8 @@ struct Opened {
 int OpenFollowingOwnLinks(const std::filesystem::path& file, int flags, unsigned permissions, bool& followed)
 {
     followed = false;
-    const int fd = Step(FileStep::Open, [&] { return ::open(file.c_str(), flags | O_NOFOLLOW | AlwaysFlags, permissions); });
+    const int fd =
+        Step(FileStep::Open, [&] { return ::open(file.c_str(), flags | O_NOFOLLOW | AlwaysFlags, permissions); });
     if (fd >= 0 || errno != ELOOP || (flags & O_EXCL))
         return fd;
     CheckLinkOwner(file);
@@ -241,15 +247,13 @@ RecordFile::~RecordFile()
         ::close(fd_);
 }
 
-
 std::size_t RecordFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t size) const
 {
     auto* bytes = static_cast<unsigned char*>(buffer);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = Step(FileStep::Read, [&] {
-            return ::pread(fd_, bytes + done, size - done, static_cast<off_t>(offset + done));
-        });
+        const ssize_t n = Step(
+            FileStep::Read, [&] { return ::pread(fd_, bytes + done, size - done, static_cast<off_t>(offset + done)); });
         if (n < 0)
             throw IoError::FromErrno(file_, errno);
         done += static_cast<std::size_t>(n);
@@ -333,7 +337,8 @@ void ForEachRecordChunk(const RecordFile& file, std::size_t recordSize, const Re
     // A small file gets a buffer of its size and a record to spare, so that one read also finds
     // its end. The buffer is not cleared: only bytes just read are visited.
     const std::uint64_t spare = file.Size() / recordSize + 1;
-    const std::size_t recordsPerChunk = static_cast<std::size_t>(std::min<std::uint64_t>(chunkBytes / recordSize, spare));
+    const std::size_t recordsPerChunk =
+        static_cast<std::size_t>(std::min<std::uint64_t>(chunkBytes / recordSize, spare));
     const std::size_t bufferSize = recordsPerChunk * recordSize;
     const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(bufferSize);
     std::int64_t first = 0;
@@ -454,8 +459,8 @@ void ReplaceFile(const std::filesystem::path& target, const std::filesystem::pat
     SyncDirectoryQuietly(real.parent_path());
 }
 
-void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                 const void* content, std::size_t size)
+void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary, const void* content,
+                 std::size_t size)
 {
     ReplaceFile(target, temporary, [&](RecordFile& file) { file.WriteAt(0, content, size); });
 }

@@ -96,8 +96,8 @@ std::filesystem::path LinkTarget(const std::filesystem::path& file);
 // earlier crash is replaced.
 void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary,
                  const std::function<void(RecordFile& file)>& write);
-void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                 const void* content, std::size_t size);
+void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary, const void* content,
+                 std::size_t size);
 // Removes the file that `target` names; a symbolic link of the user's stays, so that the next
 // file of that name is created at its target. A read-only file is refused.
 void RemoveLinkedFile(const std::filesystem::path& target);

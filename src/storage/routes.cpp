@@ -69,8 +69,9 @@ bool NeedsUpgrade(const unsigned char* record)
         return false;
     const auto set = [](unsigned char byte) { return byte != 0; };
     return std::any_of(record + PrepaidValueAt, record + PrepaidValueAt + 4 * PrepaidValueSlots, set) ||
-           std::any_of(std::begin(OldFormatBytesAt), std::end(OldFormatBytesAt),
-                       [&](std::size_t at) { return record[at] != 0; });
+           std::any_of(std::begin(OldFormatBytesAt), std::end(OldFormatBytesAt), [&](std::size_t at) {
+               return record[at] != 0;
+           });
 }
 
 void Upgrade(unsigned char* record)
@@ -84,8 +85,9 @@ void Upgrade(unsigned char* record)
 
 // Copies the whole records of `from` into `to` a chunk at a time, through `change`, which may
 // alter a chunk's records or drop some of them; a trailing piece shorter than a record is left out.
-void CopyRecords(const RecordFile& from, RecordFile& to,
-                 const std::function<std::size_t(unsigned char* records, std::size_t count, std::int64_t first)>& change)
+void CopyRecords(
+    const RecordFile& from, RecordFile& to,
+    const std::function<std::size_t(unsigned char* records, std::size_t count, std::int64_t first)>& change)
 {
     std::uint64_t at = 0;
     std::vector<unsigned char> chunk;

@@ -20,21 +20,21 @@ inline constexpr std::size_t RemarksCapacity = 40;
 
 struct RouteRecord {
     std::int16_t version = RouteFileVersion;
-    std::string name;          // UTF-8
-    std::string sectionStart;  // UTF-8, may be empty
-    std::string sectionEnd;    // UTF-8, may be empty
-    std::int32_t fare = 0;     // one ride, one way
-    std::int32_t couponPrice = 0;   // slot 1; 0 or less: no coupon tickets
-    std::int16_t couponRides = 0;   // slot 1
+    std::string name;                         // UTF-8
+    std::string sectionStart;                 // UTF-8, may be empty
+    std::string sectionEnd;                   // UTF-8, may be empty
+    std::int32_t fare = 0;                    // one ride, one way
+    std::int32_t couponPrice = 0;             // slot 1; 0 or less: no coupon tickets
+    std::int16_t couponRides = 0;             // slot 1
     std::array<std::int32_t, 6> passPrice{};  // [k-1] = k-month pass; 0 or less: none
-    std::int32_t prepaidPrice = 0;  // slot 1; 0 or less: no prepaid card
-    std::int32_t prepaidValue = 0;  // slot 1: the fare value one card carries
+    std::int32_t prepaidPrice = 0;            // slot 1; 0 or less: no prepaid card
+    std::int32_t prepaidValue = 0;            // slot 1: the fare value one card carries
     // The IC card, in bytes that the Windows program writes as 0 and never reads.
-    std::int32_t icFare = 0;           // one ride; 0 or less: no IC card
-    std::int16_t icRebateFrom = 0;     // the ride of a month that earns a whole fare back; 0 or less: none
-    std::int16_t icRebatePercent = 0;  // of the fare, for each ride after it
-    std::int16_t icPointsPerMille = 0; // of the fare, for every ride
-    std::string remarks;       // UTF-8
+    std::int32_t icFare = 0;            // one ride; 0 or less: no IC card
+    std::int16_t icRebateFrom = 0;      // the ride of a month that earns a whole fare back; 0 or less: none
+    std::int16_t icRebatePercent = 0;   // of the fare, for each ride after it
+    std::int16_t icPointsPerMille = 0;  // of the fare, for every ride
+    std::string remarks;                // UTF-8
 
     bool operator==(const RouteRecord&) const = default;
 };

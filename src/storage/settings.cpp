@@ -218,8 +218,7 @@ void SettingsFile::Save() const
     }
 }
 
-int ReadSettingInt(const std::filesystem::path& dir, std::string_view section, std::string_view key,
-                   int defaultValue)
+int ReadSettingInt(const std::filesystem::path& dir, std::string_view section, std::string_view key, int defaultValue)
 {
     return SettingsFile::Load(dir).ReadInt(section, key, defaultValue);
 }

@@ -41,10 +41,8 @@ private:
 };
 
 // One-key shorthands: each reads the file afresh; each write saves at once.
-int ReadSettingInt(const std::filesystem::path& dir, std::string_view section, std::string_view key,
-                   int defaultValue);
-void WriteSettingInt(const std::filesystem::path& dir, std::string_view section, std::string_view key,
-                     int value);
+int ReadSettingInt(const std::filesystem::path& dir, std::string_view section, std::string_view key, int defaultValue);
+void WriteSettingInt(const std::filesystem::path& dir, std::string_view section, std::string_view key, int value);
 
 // Section "Holiday": [0]..[6] = keys "1".."7" (Sunday..Saturday are rest days),
 // [7] = key "8" (public and substitute holidays are rest days).

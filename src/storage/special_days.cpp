@@ -98,8 +98,10 @@ std::vector<SpecialDayRecord> ReadSpecialDays(const std::filesystem::path& dir)
     for (std::size_t i = 0; i < count; ++i) {
         const unsigned char* record = records.data() + i * SpecialDayRecordSize;
         if (record[DeletedAt] == 0)
-            days.push_back({GetInt32(record + MonthAt), GetInt32(record + DayAt),
-                            GetShortText(record + NameAt, SpecialDayNameCapacity), static_cast<std::int64_t>(i)});
+            days.push_back({GetInt32(record + MonthAt),
+                            GetInt32(record + DayAt),
+                            GetShortText(record + NameAt, SpecialDayNameCapacity),
+                            static_cast<std::int64_t>(i)});
     }
     return days;
 }

@@ -15,7 +15,7 @@ inline constexpr std::size_t SpecialDayNameCapacity = 30;
 struct SpecialDayRecord {
     int month = 0;  // as stored: a damaged record may hold any number
     int day = 0;
-    std::string name;  // UTF-8
+    std::string name;          // UTF-8
     std::int64_t record = -1;  // its record number in the file
 };
 

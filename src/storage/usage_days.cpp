@@ -52,8 +52,10 @@ sys_days DateOf(std::int64_t dayNumber)
 class DayWindow {
 public:
     DayWindow(std::int64_t first, std::int64_t last)
-        : first_(std::max(first, FirstDayNumber)), last_(std::min(last, LastDayNumber)),
-          low_(static_cast<double>(first_) - 1), high_(static_cast<double>(last_) + 1)
+        : first_(std::max(first, FirstDayNumber)),
+          last_(std::min(last, LastDayNumber)),
+          low_(static_cast<double>(first_) - 1),
+          high_(static_cast<double>(last_) + 1)
     {
     }
     // Returns: whether the record's day lies in the window; sets `day` to it when it does.
@@ -112,7 +114,8 @@ bool DefaultUsageBy(const RestDayFlags& flags, sys_days date)
         return false;
     if (flags[7]) {
         const year_month_day ymd{date};
-        const auto name = calendar::HolidayName(static_cast<int>(ymd.year()), static_cast<int>(unsigned{ymd.month()}),
+        const auto name = calendar::HolidayName(static_cast<int>(ymd.year()),
+                                                static_cast<int>(unsigned{ymd.month()}),
                                                 static_cast<int>(unsigned{ymd.day()}));
         if (!name.empty())
             return false;

@@ -19,8 +19,8 @@ using namespace std::chrono;
 std::string Text(const year_month_day& ymd)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
-                  unsigned{ymd.month()}, unsigned{ymd.day()});
+    std::snprintf(
+        text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()), unsigned{ymd.month()}, unsigned{ymd.day()});
     return text;
 }
 
@@ -32,8 +32,7 @@ struct Case {
 void ExpectNames(const Case* begin, const Case* end)
 {
     for (const Case* c = begin; c != end; ++c) {
-        EXPECT_EQ(HolidayName(c->year, c->month, c->day), c->name)
-            << c->year << '-' << c->month << '-' << c->day;
+        EXPECT_EQ(HolidayName(c->year, c->month, c->day), c->name) << c->year << '-' << c->month << '-' << c->day;
     }
 }
 
@@ -150,8 +149,8 @@ TEST(HolidayName, FollowsEachAmendmentOfTheAct)
         {1973, 4, 30, "振休"},
         // 国民の休日 from 27 December 1985; until 2006 never on a Sunday or a substitute day.
         {1985, 5, 4, ""},
-        {1986, 5, 4, ""},    // a Sunday
-        {1987, 5, 4, "振休"}, // 3 May a Sunday
+        {1986, 5, 4, ""},      // a Sunday
+        {1987, 5, 4, "振休"},  // 3 May a Sunday
         {1988, 5, 4, "国民の休日"},
         {1988, 4, 29, "天皇誕生日"},
         {1988, 12, 23, ""},
@@ -210,8 +209,20 @@ TEST(HolidayName, FollowsEachAmendmentOfTheAct)
 TEST(HolidayName, SeptemberDaysBetweenTwoHolidaysMatchThePartsList)
 {
     const std::set<std::pair<int, int>> partList = {
-        {2009, 22}, {2015, 22}, {2026, 22}, {2032, 21}, {2037, 22}, {2043, 22}, {2049, 21},
-        {2054, 22}, {2060, 21}, {2071, 22}, {2077, 21}, {2088, 21}, {2094, 21}, {2099, 22},
+        {2009, 22},
+        {2015, 22},
+        {2026, 22},
+        {2032, 21},
+        {2037, 22},
+        {2043, 22},
+        {2049, 21},
+        {2054, 22},
+        {2060, 21},
+        {2071, 22},
+        {2077, 21},
+        {2088, 21},
+        {2094, 21},
+        {2099, 22},
     };
     std::set<std::pair<int, int>> found;
     for (int year = 2004; year <= 2100; ++year) {
@@ -228,11 +239,31 @@ TEST(HolidayName, SeptemberDaysBetweenTwoHolidaysMatchThePartsList)
 TEST(HolidayName, AnswersEveryDateOfTheYears1To9999)
 {
     const std::set<std::string> known = {
-        "", "元旦", "成人の日", "建国記念の日", "天皇誕生日", "春分の日", "緑の日", "昭和の日",
-        "憲法記念日", "子供の日", "海の日", "山の日", "敬老の日", "秋分の日", "体育の日",
-        "スポーツの日", "文化の日", "勤労感謝の日", "振休", "国民の休日",
-        "皇太子明仁親王の結婚の儀", "昭和天皇の大喪の礼", "即位礼正殿の儀",
-        "皇太子徳仁親王の結婚の儀", "天皇の即位の日",
+        "",
+        "元旦",
+        "成人の日",
+        "建国記念の日",
+        "天皇誕生日",
+        "春分の日",
+        "緑の日",
+        "昭和の日",
+        "憲法記念日",
+        "子供の日",
+        "海の日",
+        "山の日",
+        "敬老の日",
+        "秋分の日",
+        "体育の日",
+        "スポーツの日",
+        "文化の日",
+        "勤労感謝の日",
+        "振休",
+        "国民の休日",
+        "皇太子明仁親王の結婚の儀",
+        "昭和天皇の大喪の礼",
+        "即位礼正殿の儀",
+        "皇太子徳仁親王の結婚の儀",
+        "天皇の即位の日",
     };
     std::map<std::string, int> seen;
     for (sys_days d = year{1} / 1 / 1; d <= sys_days{year{9999} / 12 / 31}; d += days{1}) {
@@ -268,8 +299,7 @@ std::map<sys_days, std::string> ReadOfficialList()
         char sep1 = 0;
         char sep2 = 0;
         int used = 0;
-        if (std::sscanf(line.c_str(), "%d%c%u%c%u,%n", &y, &sep1, &m, &sep2, &d, &used) != 5 ||
-            used == 0) {
+        if (std::sscanf(line.c_str(), "%d%c%u%c%u,%n", &y, &sep1, &m, &sep2, &d, &used) != 5 || used == 0) {
             continue;  // the heading
         }
         const year_month_day ymd{year{y}, month{m}, day{d}};
@@ -309,8 +339,7 @@ TEST(HolidayName, MatchesTheCabinetOfficeListFrom1955To2026)
     ASSERT_EQ(static_cast<int>(year_month_day{list.rbegin()->first}.year()), 2026);
 
     int failures = 0;
-    for (sys_days d = 1955y / 1 / 1; d <= sys_days{2026y / 12 / 31} && failures < 20;
-         d += days{1}) {
+    for (sys_days d = 1955y / 1 / 1; d <= sys_days{2026y / 12 / 31} && failures < 20; d += days{1}) {
         const year_month_day ymd{d};
         const std::string ours = HolidayName(static_cast<int>(ymd.year()),
                                              static_cast<int>(unsigned{ymd.month()}),

@@ -53,10 +53,24 @@ TEST(IsLeap, FollowsTheJulianRuleTo1581AndTheGregorianRuleWithTheYear4000StepFro
         int year;
         bool leap;
     } cases[] = {
-        {1500, true},  {1581, false}, {1582, false}, {1584, true},  {1600, true},
-        {1700, false}, {1900, false}, {2000, true},  {2100, false}, {2400, true},
-        {4000, false}, {8000, false}, {-4712, true}, {0, true},     {-4, true},
-        {-1, false},   {2024, true},  {2023, false},
+        {1500, true},
+        {1581, false},
+        {1582, false},
+        {1584, true},
+        {1600, true},
+        {1700, false},
+        {1900, false},
+        {2000, true},
+        {2100, false},
+        {2400, true},
+        {4000, false},
+        {8000, false},
+        {-4712, true},
+        {0, true},
+        {-4, true},
+        {-1, false},
+        {2024, true},
+        {2023, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsLeap(c.year), c.leap) << c.year;
@@ -68,14 +82,17 @@ TEST(DateToDayNumber, PartCases)
     const struct {
         int year, month, day, n;
     } cases[] = {
-        {-4712, 1, 1, 0},          {1, 1, 1, 1721424},         {1582, 10, 4, 2299160},
-        {1582, 10, 5, 2299161},    {2000, 2, 29, 2451617},     {2000, 12, 31, 2451923},
-        {-4712, 12, 31, 365},      {-4711, 1, 1, 366},
+        {-4712, 1, 1, 0},
+        {1, 1, 1, 1721424},
+        {1582, 10, 4, 2299160},
+        {1582, 10, 5, 2299161},
+        {2000, 2, 29, 2451617},
+        {2000, 12, 31, 2451923},
+        {-4712, 12, 31, 365},
+        {-4711, 1, 1, 366},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DateToDayNumber(c.year, static_cast<std::uint8_t>(c.month),
-                                  static_cast<std::uint8_t>(c.day)),
-                  c.n)
+        EXPECT_EQ(DateToDayNumber(c.year, static_cast<std::uint8_t>(c.month), static_cast<std::uint8_t>(c.day)), c.n)
             << Date{c.year, c.month, c.day};
     }
 }
@@ -92,9 +109,14 @@ TEST(DayNumberToDate, PartCases)
         int n;
         Date date;
     } cases[] = {
-        {0, {-4712, 1, 1}},          {365, {-4712, 12, 31}},     {366, {-4711, 1, 1}},
-        {2299160, {1582, 10, 4}},    {2299161, {1582, 10, 15}},  {2415020, {1899, 12, 31}},
-        {2415100, {1900, 3, 21}},    {2451545, {2000, 1, 1}},
+        {0, {-4712, 1, 1}},
+        {365, {-4712, 12, 31}},
+        {366, {-4711, 1, 1}},
+        {2299160, {1582, 10, 4}},
+        {2299161, {1582, 10, 15}},
+        {2415020, {1899, 12, 31}},
+        {2415100, {1900, 3, 21}},
+        {2451545, {2000, 1, 1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToDate(c.n), c.date) << c.n;
@@ -117,12 +139,11 @@ TEST(DayNumberToDate, AgreesWithTheJulianCalendarTo1582AndTheGregorianFromThenTo
     }
     EXPECT_EQ(julian, (Date{1582, 10, 5}));
 
-    const int last = static_cast<int>(
-        (std::chrono::sys_days{std::chrono::year{9999} / 12 / 31}.time_since_epoch().count())) +
+    const int last =
+        static_cast<int>((std::chrono::sys_days{std::chrono::year{9999} / 12 / 31}.time_since_epoch().count())) +
         kUnixEpochDay;
     for (int n = kLastJulian + 1; n <= last && failures < 10; ++n) {
-        const std::chrono::year_month_day ymd{
-            std::chrono::sys_days{std::chrono::days{n - kUnixEpochDay}}};
+        const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{n - kUnixEpochDay}}};
         const Date expected{static_cast<int>(ymd.year()),
                             static_cast<int>(static_cast<unsigned>(ymd.month())),
                             static_cast<int>(static_cast<unsigned>(ymd.day()))};
@@ -140,8 +161,8 @@ TEST(DateToDayNumber, CountsEveryJulianDateFromMinus4712To9999)
     Date date{-4712, 1, 1};
     int failures = 0;
     for (int n = 0; date.year <= 9999 && failures < 10; ++n, date = NextJulianDay(date)) {
-        const int got = DateToDayNumber(date.year, static_cast<std::uint8_t>(date.month),
-                                        static_cast<std::uint8_t>(date.day));
+        const int got =
+            DateToDayNumber(date.year, static_cast<std::uint8_t>(date.month), static_cast<std::uint8_t>(date.day));
         if (got != n) {
             ADD_FAILURE() << date << ": " << got << ", expected " << n;
             ++failures;
@@ -155,9 +176,7 @@ TEST(DayNumberToDate, RoundTripsNegativeDayNumbers)
 {
     for (int n = -20 * 1461; n < 0; ++n) {
         const Date d = ToDate(n);
-        ASSERT_EQ(DateToDayNumber(d.year, static_cast<std::uint8_t>(d.month),
-                                  static_cast<std::uint8_t>(d.day)),
-                  n)
+        ASSERT_EQ(DateToDayNumber(d.year, static_cast<std::uint8_t>(d.month), static_cast<std::uint8_t>(d.day)), n)
             << d;
     }
     EXPECT_EQ(ToDate(-1), (Date{-4713, 12, 31}));
@@ -229,10 +248,18 @@ TEST(DaysInMonth, PartCasesAndOrdinaryGregorianFebruary)
     const struct {
         int year, month, days;
     } cases[] = {
-        {1900, 2, 28}, {2000, 2, 29}, {2024, 2, 29}, {2023, 4, 30}, {2023, 12, 31},
-        {2023, 13, 31}, {2023, 0, 31}, {2023, -1, 31}, {2023, 100, 31},
+        {1900, 2, 28},
+        {2000, 2, 29},
+        {2024, 2, 29},
+        {2023, 4, 30},
+        {2023, 12, 31},
+        {2023, 13, 31},
+        {2023, 0, 31},
+        {2023, -1, 31},
+        {2023, 100, 31},
         // Not IsLeap: the ordinary Gregorian rule in every year.
-        {4000, 2, 29}, {1500, 2, 28},
+        {4000, 2, 29},
+        {1500, 2, 28},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << Date{c.year, c.month, 0};
@@ -245,8 +272,7 @@ TEST(DaysInMonth, AgreesWithStdChronoFrom1To9999)
     for (int y = 1; y <= 9999; ++y) {
         for (unsigned m = 1; m <= 12; ++m) {
             const auto last = year_month_day_last{year{y}, month_day_last{month{m}}}.day();
-            ASSERT_EQ(DaysInMonth(y, static_cast<int>(m)), static_cast<int>(unsigned{last}))
-                << y << '-' << m;
+            ASSERT_EQ(DaysInMonth(y, static_cast<int>(m)), static_cast<int>(unsigned{last})) << y << '-' << m;
         }
     }
 }

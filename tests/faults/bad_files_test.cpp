@@ -35,10 +35,22 @@ void ReplayFolder(const char* folder, Driver driver)
     }
 }
 
-TEST(BadFiles, Settings) { ReplayFolder("settings", Settings); }
-TEST(BadFiles, UsageDays) { ReplayFolder("usage_days", UsageDays); }
-TEST(BadFiles, SpecialDays) { ReplayFolder("special_days", SpecialDays); }
-TEST(BadFiles, Routes) { ReplayFolder("routes", Routes); }
+TEST(BadFiles, Settings)
+{
+    ReplayFolder("settings", Settings);
+}
+TEST(BadFiles, UsageDays)
+{
+    ReplayFolder("usage_days", UsageDays);
+}
+TEST(BadFiles, SpecialDays)
+{
+    ReplayFolder("special_days", SpecialDays);
+}
+TEST(BadFiles, Routes)
+{
+    ReplayFolder("routes", Routes);
+}
 
 }  // namespace
 }  // namespace velmo::fuzz

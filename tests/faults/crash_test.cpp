@@ -31,7 +31,8 @@ struct CrashCase {
 };
 
 const CrashCase Cases[] = {
-    {"delete the middle route", {{RouteFileName, RouteBytes("A") + RouteBytes("B") + RouteBytes("C")}},
+    {"delete the middle route",
+     {{RouteFileName, RouteBytes("A") + RouteBytes("B") + RouteBytes("C")}},
      [](const fs::path& dir) { DeleteRoute(dir, 1); }},
     {"delete the only route", {{RouteFileName, RouteBytes("A")}}, [](const fs::path& dir) { DeleteRoute(dir, 0); }},
     {"delete beside a leftover temporary file",
@@ -39,13 +40,19 @@ const CrashCase Cases[] = {
      [](const fs::path& dir) { DeleteRoute(dir, 0); }},
     {"upgrade", {{RouteFileName, RouteBytes("A", 100) + RouteBytes("B") + RouteBytes("C", 100)}}, UpgradeRouteFile},
     {"upgrade beside a leftover temporary file",
-     {{RouteFileName, RouteBytes("A", 100) + RouteBytes("B")}, {"velmo.$$$", RouteBytes("X", 100)}}, UpgradeRouteFile},
+     {{RouteFileName, RouteBytes("A", 100) + RouteBytes("B")}, {"velmo.$$$", RouteBytes("X", 100)}},
+     UpgradeRouteFile},
     {"first settings write", {}, [](const fs::path& dir) { WriteSettingInt(dir, "Setting", "DDC", 1); }},
-    {"one setting", {{SettingsFileName, SettingsBefore}},
+    {"one setting",
+     {{SettingsFileName, SettingsBefore}},
      [](const fs::path& dir) { WriteSettingInt(dir, "Setting", "DDC", 1); }},
-    {"rest days", {{SettingsFileName, SettingsBefore}},
-     [](const fs::path& dir) { WriteRestDayFlags(dir, {false, true, true, true, true, true, false, true}); }},
-    {"settings at program end", {{SettingsFileName, SettingsBefore}, {"Velmo.ini.$$$", "[Setting]\r\nDDC=7"}},
+    {"rest days",
+     {{SettingsFileName, SettingsBefore}},
+     [](const fs::path& dir) {
+         WriteRestDayFlags(dir, {false, true, true, true, true, true, false, true});
+     }},
+    {"settings at program end",
+     {{SettingsFileName, SettingsBefore}, {"Velmo.ini.$$$", "[Setting]\r\nDDC=7"}},
      [](const fs::path& dir) {
          SettingsFile settings = SettingsFile::Load(dir);
          settings.WriteText("Version", "No", "1.22");

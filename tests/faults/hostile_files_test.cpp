@@ -87,16 +87,23 @@ const NamedOperation Operations[] = {
     {"append a route", RouteFileName, true, [](const fs::path& dir) { AppendRoute(dir, NewRoute()); }},
     {"replace a route", RouteFileName, true, [](const fs::path& dir) { ReplaceRoute(dir, 0, NewRoute()); }},
     {"delete a route", RouteFileName, true, [](const fs::path& dir) { DeleteRoute(dir, 0); }},
-    {"read the usage days", UsageFileName, false,
+    {"read the usage days",
+     UsageFileName,
+     false,
      [](const fs::path& dir) { ReadUsageRange(dir, Monday, Monday + days{30}, [](sys_days, bool) {}); }},
     {"find a usage record", UsageFileName, false, [](const fs::path& dir) { FindUsageRecord(dir, Monday); }},
     {"toggle a day", UsageFileName, true, [](const fs::path& dir) { ToggleUsage(dir, Monday); }},
     {"set a day", UsageFileName, true, [](const fs::path& dir) { SetUsage(dir, Monday, false); }},
     {"store a range", UsageFileName, true, StoreRange},
     {"read the special days", SpecialDayFileName, false, [](const fs::path& dir) { ReadSpecialDays(dir); }},
-    {"store a special day", SpecialDayFileName, true, [](const fs::path& dir) { StoreSpecialDay(dir, 5, 1, "メーデー"); }},
+    {"store a special day",
+     SpecialDayFileName,
+     true,
+     [](const fs::path& dir) { StoreSpecialDay(dir, 5, 1, "メーデー"); }},
     {"remove a special day", SpecialDayFileName, true, [](const fs::path& dir) { RemoveSpecialDay(dir, 5, 1); }},
-    {"remove a special day by its place", SpecialDayFileName, true,
+    {"remove a special day by its place",
+     SpecialDayFileName,
+     true,
      [](const fs::path& dir) { RemoveSpecialDayAt(dir, 0); }},
 };
 
@@ -160,10 +167,16 @@ TEST_F(HostileFilesTest, ReplacingAFileKeepsTheUsersLinkAndWritesItsTarget)
         std::string after;  // empty: the file is gone, its link left dangling
     };
     const Case cases[] = {
-        {"settings", SettingsFileName, Settings, [](const fs::path& d) { WriteSettingInt(d, "Setting", "DDC", 1); },
+        {"settings",
+         SettingsFileName,
+         Settings,
+         [](const fs::path& d) { WriteSettingInt(d, "Setting", "DDC", 1); },
          "[Setting]\r\nKukan=1\r\nDDC=1\r\n"},
-        {"route deletion", RouteFileName, RouteBytes("A") + RouteBytes("B"),
-         [](const fs::path& d) { DeleteRoute(d, 0); }, RouteBytes("B")},
+        {"route deletion",
+         RouteFileName,
+         RouteBytes("A") + RouteBytes("B"),
+         [](const fs::path& d) { DeleteRoute(d, 0); },
+         RouteBytes("B")},
         {"upgrade", RouteFileName, RouteBytes("A", 100), UpgradeRouteFile, Upgraded(RouteBytes("A", 100))},
         {"last route deleted", RouteFileName, RouteBytes("A"), [](const fs::path& d) { DeleteRoute(d, 0); }, ""},
     };
@@ -238,7 +251,8 @@ TEST_F(HostileFilesTest, ALinkThatAnotherUserPlantedIsNotFollowed)
         std::ofstream(victim) << "precious";
         fs::create_symlink(victim, dir / operation.file);
         ASSERT_EQ(::lchown((dir / operation.file).c_str(), Nobody, Nobody), 0);
-        EXPECT_EQ(ErrorOf(operation.run, dir), "他のユーザーが作ったシンボリックリンクです: " + (dir / operation.file).string())
+        EXPECT_EQ(ErrorOf(operation.run, dir),
+                  "他のユーザーが作ったシンボリックリンクです: " + (dir / operation.file).string())
             << operation.name;
         std::ifstream in(victim);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious") << operation.name;
@@ -277,7 +291,10 @@ TEST_F(HostileFilesTest, AnInPlaceWriteIsSyncedOnce)
 TEST_F(HostileFilesTest, StartUpReadsStayBoundedWhateverTheFileSizes)
 {
     constexpr off_t Large = off_t{200} << 20;
-    Lay({{RouteFileName, RouteBytes("A")}, {SettingsFileName, Settings}, {UsageFileName, ""}, {SpecialDayFileName, ""}});
+    Lay({{RouteFileName, RouteBytes("A")},
+         {SettingsFileName, Settings},
+         {UsageFileName, ""},
+         {SpecialDayFileName, ""}});
     for (const char* name : {RouteFileName, UsageFileName, SpecialDayFileName, SettingsFileName})
         ASSERT_EQ(::truncate((dir / name).c_str(), Large), 0);
     const int status = velmo::test::RunInChild([&] {

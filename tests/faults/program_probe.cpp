@@ -20,10 +20,13 @@ protected:
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QMetaObject::invokeMethod(qApp, [] {
-                std::fflush(stderr);
-                ::_exit(Painted);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    std::fflush(stderr);
+                    ::_exit(Painted);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -37,8 +40,8 @@ void Probe()
     qApp->installEventFilter(new FirstPaint);
     velmo::ui::SetMessageHandler([](QWidget*, const velmo::ui::MessageRequest& request) {
         QString text = request.text;
-        std::fprintf(stderr, "%s\t%s\n", request.caption.toUtf8().constData(),
-                     text.replace('\n', ' ').toUtf8().constData());
+        std::fprintf(
+            stderr, "%s\t%s\n", request.caption.toUtf8().constData(), text.replace('\n', ' ').toUtf8().constData());
         return request.defaultButton != QMessageBox::NoButton ? request.defaultButton : QMessageBox::Ok;
     });
 }

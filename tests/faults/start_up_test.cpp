@@ -31,7 +31,7 @@ constexpr uid_t Nobody = 65534;
 
 struct Outcome {
     bool ended = false;
-    int status = -1;     // the exit status when it ended normally
+    int status = -1;  // the exit status when it ended normally
     std::string stderrText;
 };
 

@@ -81,34 +81,52 @@ void StoreRange(const fs::path& dir)
 }
 
 const WriteCase Cases[] = {
-    {"append a route", {{RouteFileName, RouteBytes("A")}}, RouteFileName,
+    {"append a route",
+     {{RouteFileName, RouteBytes("A")}},
+     RouteFileName,
      [](const fs::path& dir) { AppendRoute(dir, NewRoute()); }},
     {"append the first route", {}, RouteFileName, [](const fs::path& dir) { AppendRoute(dir, NewRoute()); }},
-    {"replace a route", {{RouteFileName, RouteBytes("A") + RouteBytes("B")}}, RouteFileName,
+    {"replace a route",
+     {{RouteFileName, RouteBytes("A") + RouteBytes("B")}},
+     RouteFileName,
      [](const fs::path& dir) { ReplaceRoute(dir, 1, NewRoute()); }},
-    {"delete a route", {{RouteFileName, RouteBytes("A") + RouteBytes("B")}}, RouteFileName,
+    {"delete a route",
+     {{RouteFileName, RouteBytes("A") + RouteBytes("B")}},
+     RouteFileName,
      [](const fs::path& dir) { DeleteRoute(dir, 0); }},
-    {"upgrade the route file", {{RouteFileName, RouteBytes("A", 100) + RouteBytes("B", 100)}}, RouteFileName,
+    {"upgrade the route file",
+     {{RouteFileName, RouteBytes("A", 100) + RouteBytes("B", 100)}},
+     RouteFileName,
      UpgradeRouteFile},
-    {"one setting", {{SettingsFileName, Settings}}, SettingsFileName,
+    {"one setting",
+     {{SettingsFileName, Settings}},
+     SettingsFileName,
      [](const fs::path& dir) { WriteSettingInt(dir, "Setting", "DDC", 1); }},
-    {"the first setting", {}, SettingsFileName,
-     [](const fs::path& dir) { WriteSettingInt(dir, "Setting", "DDC", 1); }},
-    {"rest days", {{SettingsFileName, Settings}}, SettingsFileName,
-     [](const fs::path& dir) { WriteRestDayFlags(dir, {false, false, false, false, false, false, true, true}); }},
-    {"toggle a day without a record", UsageDays, UsageFileName,
+    {"the first setting", {}, SettingsFileName, [](const fs::path& dir) { WriteSettingInt(dir, "Setting", "DDC", 1); }},
+    {"rest days",
+     {{SettingsFileName, Settings}},
+     SettingsFileName,
+     [](const fs::path& dir) {
+         WriteRestDayFlags(dir, {false, false, false, false, false, false, true, true});
+     }},
+    {"toggle a day without a record",
+     UsageDays,
+     UsageFileName,
      [](const fs::path& dir) { ToggleUsage(dir, Monday + days{2}); }},
     {"toggle a day with a record", UsageDays, UsageFileName, [](const fs::path& dir) { ToggleUsage(dir, Monday); }},
     {"toggle the first day", {}, UsageFileName, [](const fs::path& dir) { ToggleUsage(dir, Monday); }},
     {"set a day", UsageDays, UsageFileName, [](const fs::path& dir) { SetUsage(dir, Monday + days{3}, false); }},
     {"set a day with a record", UsageDays, UsageFileName, [](const fs::path& dir) { SetUsage(dir, Monday, true); }},
     {"store a range", UsageDays, UsageFileName, StoreRange},
-    {"store the first special day", {}, SpecialDayFileName,
+    {"store the first special day",
+     {},
+     SpecialDayFileName,
      [](const fs::path& dir) { StoreSpecialDay(dir, 1, 5, "仕事始め"); }},
-    {"store a special day", SpecialDays, SpecialDayFileName,
+    {"store a special day",
+     SpecialDays,
+     SpecialDayFileName,
      [](const fs::path& dir) { StoreSpecialDay(dir, 12, 31, "大晦日"); }},
-    {"remove a special day", SpecialDays, SpecialDayFileName,
-     [](const fs::path& dir) { RemoveSpecialDay(dir, 5, 1); }},
+    {"remove a special day", SpecialDays, SpecialDayFileName, [](const fs::path& dir) { RemoveSpecialDay(dir, 5, 1); }},
 };
 
 // What the program makes of a data directory: the route and settings files byte for byte, the
@@ -126,8 +144,9 @@ protected:
     {
         View view;
         view.files = RoutesAndSettings();
-        ReadUsageRange(dir, sys_days{1y / 1 / 1}, sys_days{9999y / 12 / 31},
-                       [&](sys_days day, bool travel) { view.usage.emplace_back(day, travel); });
+        ReadUsageRange(dir, sys_days{1y / 1 / 1}, sys_days{9999y / 12 / 31}, [&](sys_days day, bool travel) {
+            view.usage.emplace_back(day, travel);
+        });
         for (const SpecialDayRecord& record : ReadSpecialDays(dir))
             view.specialDays.emplace_back(record.month, record.day, record.name);
         return view;
@@ -201,8 +220,9 @@ TEST_F(WriteFailureTest, ReadOnlyDirectoryIsAClearErrorAndChangesNothing)
         const View before = Seen();
         for (const auto& [name, bytes] : c.before)
             fs::permissions(dir / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(dir,
+                        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
 
         // Root writes anywhere: the operation runs as nobody, to whom the directory is read-only.
         const int status = velmo::test::RunInChild([&] {

@@ -28,11 +28,13 @@ constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 
 class TempDir {
 public:
-    TempDir() {
+    TempDir()
+    {
         std::string pattern = (fs::temp_directory_path() / "velmo-planner-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
-    ~TempDir() {
+    ~TempDir()
+    {
         std::error_code ignored;
         fs::remove_all(path_, ignored);
     }
@@ -43,7 +45,8 @@ private:
 };
 
 // The fare and prices of the worked example; no 3- or 6-month pass.
-storage::RouteRecord ExampleRoute() {
+storage::RouteRecord ExampleRoute()
+{
     storage::RouteRecord route;
     route.name = "A";
     route.fare = 200;
@@ -55,9 +58,11 @@ storage::RouteRecord ExampleRoute() {
     return route;
 }
 
-void StoreRestDays(const fs::path& dir, std::initializer_list<int> keys) {
+void StoreRestDays(const fs::path& dir, std::initializer_list<int> keys)
+{
     storage::RestDayFlags flags{};
-    for (int key : keys) flags[key - 1] = true;
+    for (int key : keys)
+        flags[key - 1] = true;
     storage::WriteRestDayFlags(dir, flags);
 }
 
@@ -68,7 +73,8 @@ struct RawUsage {
 };
 
 // Day.dat written byte by byte, so that it may hold what the storage operations never write.
-void WriteUsageFile(const fs::path& dir, const std::vector<RawUsage>& records) {
+void WriteUsageFile(const fs::path& dir, const std::vector<RawUsage>& records)
+{
     std::ofstream out(dir / "Day.dat", std::ios::binary);
     for (const RawUsage& record : records) {
         std::array<unsigned char, 72> bytes{};
@@ -85,49 +91,56 @@ void WriteUsageFile(const fs::path& dir, const std::vector<RawUsage>& records) {
 }
 
 // GCC 12 has no stream output for calendar types.
-std::string DateText(sys_days day) {
+std::string DateText(sys_days day)
+{
     const year_month_day date{day};
     return std::to_string(int(date.year())) + "-" + std::to_string(unsigned(date.month())) + "-" +
            std::to_string(unsigned(date.day()));
 }
 
-bool Travels(const TravelDayTable& table, sys_days start, sys_days day) {
+bool Travels(const TravelDayTable& table, sys_days start, sys_days day)
+{
     return table.at((day - start).count());
 }
 
 // The second line of every block: "1ヶ月", "3ヶ月" or "6ヶ月".
-Lines MonthLines(const Report& report) {
+Lines MonthLines(const Report& report)
+{
     Lines months;
     const Lines& lines = report.Lines();
     for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
-        if (lines[i] == "\u3000") months.push_back(lines[i + 1]);
+        if (lines[i] == "\u3000")
+            months.push_back(lines[i + 1]);
     }
     return months;
 }
 
-TEST(CompareCostsTest, WorkedExampleGivesTheTwelveLineReport) {
+TEST(CompareCostsTest, WorkedExampleGivesTheTwelveLineReport)
+{
     TempDir dir;
     StoreRestDays(dir.Path(), {1, 7});  // February 2023 then holds exactly 20 weekdays
     storage::AppendRoute(dir.Path(), ExampleRoute());
     Report report;
     EXPECT_EQ(CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report), ComparisonStatus::Done);
-    EXPECT_EQ(report.Lines(), (Lines{
-                                  "使用区間:",
-                                  "A",
-                                  "\u3000",
-                                  "1\u30F6月",
-                                  "\u3000使用回数:20往復(40回)",
-                                  "\u3000定期代:8000円",
-                                  "\u3000切符代:8000円",
-                                  "\u3000回数券:7400円",
-                                  "\u3000\u3000(3冊と切符7枚)",
-                                  "\u3000プリカ:7300円",
-                                  "\u3000\u3000(7枚と現金300円)",
-                                  "\u3000プリペイドカードが得",
-                              }));
+    EXPECT_EQ(report.Lines(),
+              (Lines{
+                  "使用区間:",
+                  "A",
+                  "\u3000",
+                  "1\u30F6月",
+                  "\u3000使用回数:20往復(40回)",
+                  "\u3000定期代:8000円",
+                  "\u3000切符代:8000円",
+                  "\u3000回数券:7400円",
+                  "\u3000\u3000(3冊と切符7枚)",
+                  "\u3000プリカ:7300円",
+                  "\u3000\u3000(7枚と現金300円)",
+                  "\u3000プリペイドカードが得",
+              }));
 }
 
-TEST(CompareCostsTest, RouteWithAnIcFareGetsTheCardsLinesAndVerdictLast) {
+TEST(CompareCostsTest, RouteWithAnIcFareGetsTheCardsLinesAndVerdictLast)
+{
     TempDir dir;
     StoreRestDays(dir.Path(), {1, 7});
     storage::RouteRecord route = ExampleRoute();
@@ -145,7 +158,8 @@ TEST(CompareCostsTest, RouteWithAnIcFareGetsTheCardsLinesAndVerdictLast) {
     EXPECT_EQ(lines[13], "\u3000ICカードが得");
 }
 
-TEST(CompareCostsTest, PeriodsComeInTheOrderOneThreeSixWithTheirOwnSpans) {
+TEST(CompareCostsTest, PeriodsComeInTheOrderOneThreeSixWithTheirOwnSpans)
+{
     TempDir dir;
     storage::RouteRecord route;
     route.name = "A";
@@ -154,31 +168,33 @@ TEST(CompareCostsTest, PeriodsComeInTheOrderOneThreeSixWithTheirOwnSpans) {
     storage::AppendRoute(dir.Path(), route);
     Report report;
     CompareCosts(dir.Path(), 0, sys_days{2023y / 3 / 31}, "A", report);
-    EXPECT_EQ(report.Lines(), (Lines{
-                                  "使用区間:",
-                                  "A",
-                                  "\u3000",
-                                  "1\u30F6月",
-                                  "\u3000使用回数:31往復(62回)",
-                                  "\u3000定期代:5000円",
-                                  "\u3000切符代:6200円",
-                                  "\u30001\u30F6月定期が得",
-                                  "\u3000",
-                                  "3\u30F6月",
-                                  "\u3000使用回数:92往復(184回)",
-                                  "\u3000定期代:28000円",
-                                  "\u3000切符代:18400円",
-                                  "\u3000切符購入が得",
-                                  "\u3000",
-                                  "6\u30F6月",
-                                  "\u3000使用回数:184往復(368回)",
-                                  "\u3000定期代:36800円",
-                                  "\u3000切符代:36800円",
-                                  "\u30006\u30F6月定期が得",
-                              }));
+    EXPECT_EQ(report.Lines(),
+              (Lines{
+                  "使用区間:",
+                  "A",
+                  "\u3000",
+                  "1\u30F6月",
+                  "\u3000使用回数:31往復(62回)",
+                  "\u3000定期代:5000円",
+                  "\u3000切符代:6200円",
+                  "\u30001\u30F6月定期が得",
+                  "\u3000",
+                  "3\u30F6月",
+                  "\u3000使用回数:92往復(184回)",
+                  "\u3000定期代:28000円",
+                  "\u3000切符代:18400円",
+                  "\u3000切符購入が得",
+                  "\u3000",
+                  "6\u30F6月",
+                  "\u3000使用回数:184往復(368回)",
+                  "\u3000定期代:36800円",
+                  "\u3000切符代:36800円",
+                  "\u30006\u30F6月定期が得",
+              }));
 }
 
-TEST(CompareCostsTest, OnlyPeriodsWithAPassPriceAboveZeroAreReported) {
+TEST(CompareCostsTest, OnlyPeriodsWithAPassPriceAboveZeroAreReported)
+{
     const struct {
         std::array<std::int32_t, 6> passPrice;
         Lines months;
@@ -201,14 +217,16 @@ TEST(CompareCostsTest, OnlyPeriodsWithAPassPriceAboveZeroAreReported) {
     }
 }
 
-TEST(CompareCostsTest, NoRouteLeavesTheReportAsItWas) {
+TEST(CompareCostsTest, NoRouteLeavesTheReportAsItWas)
+{
     Report report;
     report.Header("earlier");
     EXPECT_EQ(CompareCosts("/nonexistent", -1, sys_days{2024y / 1 / 10}, "A", report), ComparisonStatus::NoRoute);
     EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "earlier"}));
 }
 
-TEST(CompareCostsTest, ReadErrorKeepsTheLinesAlreadyWritten) {
+TEST(CompareCostsTest, ReadErrorKeepsTheLinesAlreadyWritten)
+{
     TempDir withOneRoute;
     storage::AppendRoute(withOneRoute.Path(), ExampleRoute());
     TempDir withoutRoutes;
@@ -220,7 +238,8 @@ TEST(CompareCostsTest, ReadErrorKeepsTheLinesAlreadyWritten) {
     }
 }
 
-TEST(PeriodEndTest, EndsOnTheSameDayOrOnTheFirstOfTheMonthAfter) {
+TEST(PeriodEndTest, EndsOnTheSameDayOrOnTheFirstOfTheMonthAfter)
+{
     const struct {
         sys_days start;
         int months;
@@ -233,8 +252,8 @@ TEST(PeriodEndTest, EndsOnTheSameDayOrOnTheFirstOfTheMonthAfter) {
         {2023y / 12 / 31, 1, 2024y / 1 / 31},
         {2023y / 11 / 30, 3, 2024y / 3 / 1},
         {2023y / 10 / 31, 3, 2024y / 1 / 31},
-        {2024y / 8 / 31, 6, 2025y / 3 / 1},  // 182 days
-        {2023y / 8 / 31, 6, 2024y / 3 / 1},  // 183 days
+        {2024y / 8 / 31, 6, 2025y / 3 / 1},   // 182 days
+        {2023y / 8 / 31, 6, 2024y / 3 / 1},   // 183 days
         {2023y / 3 / 31, 6, 2023y / 10 / 1},  // 184 days, the longest
         {2023y / 3 / 1, 6, 2023y / 9 / 1},    // 184 days
         {2023y / 12 / 15, 6, 2024y / 6 / 15},
@@ -244,7 +263,8 @@ TEST(PeriodEndTest, EndsOnTheSameDayOrOnTheFirstOfTheMonthAfter) {
     }
 }
 
-TEST(ComparePeriodTest, WorkedExampleFigures) {
+TEST(ComparePeriodTest, WorkedExampleFigures)
+{
     const PeriodResult result = ComparePeriod(ExampleRoute(), 1, 20);
     EXPECT_EQ(result.passPrice, 8000);
     EXPECT_EQ(result.ticketCost, 8000);
@@ -259,12 +279,13 @@ TEST(ComparePeriodTest, WorkedExampleFigures) {
     EXPECT_EQ(result.winner, CostOption::Prepaid);
 }
 
-TEST(ComparePeriodTest, TiesGoToTheOptionAlreadyHolding) {
+TEST(ComparePeriodTest, TiesGoToTheOptionAlreadyHolding)
+{
     // Fare 200 throughout; coupon 2000 for 11 rides when offered.
     const struct {
         const char* name;
         std::int32_t pass;
-        std::int16_t couponRides;  // 0: no coupon tickets
+        std::int16_t couponRides;   // 0: no coupon tickets
         std::int32_t prepaidPrice;  // 0: no prepaid card
         std::int32_t prepaidValue;
         std::int64_t travelDays;
@@ -292,7 +313,8 @@ TEST(ComparePeriodTest, TiesGoToTheOptionAlreadyHolding) {
     }
 }
 
-TEST(ComparePeriodTest, AmountsBeyondThirtyTwoBitsArePrintedExactly) {
+TEST(ComparePeriodTest, AmountsBeyondThirtyTwoBitsArePrintedExactly)
+{
     storage::RouteRecord route;
     route.fare = Int32Max;
     route.couponPrice = Int32Max;
@@ -302,21 +324,23 @@ TEST(ComparePeriodTest, AmountsBeyondThirtyTwoBitsArePrintedExactly) {
     route.prepaidValue = 1;
     Report report;
     report.PeriodBlock(ComparePeriod(route, 6, 184));
-    EXPECT_EQ(report.Lines(), (Lines{
-                                  "\u3000",
-                                  "6\u30F6月",
-                                  "\u3000使用回数:184往復(368回)",
-                                  "\u3000定期代:2147483647円",
-                                  "\u3000切符代:790273982096円",
-                                  "\u3000回数券:790273982096円",
-                                  "\u3000\u3000(368冊と切符0枚)",
-                                  "\u3000プリカ:1697100453200730784112円",
-                                  "\u3000\u3000(790273982096枚と現金0円)",
-                                  "\u30006\u30F6月定期が得",
-                              }));
+    EXPECT_EQ(report.Lines(),
+              (Lines{
+                  "\u3000",
+                  "6\u30F6月",
+                  "\u3000使用回数:184往復(368回)",
+                  "\u3000定期代:2147483647円",
+                  "\u3000切符代:790273982096円",
+                  "\u3000回数券:790273982096円",
+                  "\u3000\u3000(368冊と切符0枚)",
+                  "\u3000プリカ:1697100453200730784112円",
+                  "\u3000\u3000(790273982096枚と現金0円)",
+                  "\u30006\u30F6月定期が得",
+              }));
 }
 
-TEST(ComparePeriodTest, HugelyNegativePrepaidCostFromAHandEditedFareWins) {
+TEST(ComparePeriodTest, HugelyNegativePrepaidCostFromAHandEditedFareWins)
+{
     storage::RouteRecord route;
     route.fare = Int32Min;
     route.passPrice[0] = 8000;
@@ -328,7 +352,8 @@ TEST(ComparePeriodTest, HugelyNegativePrepaidCostFromAHandEditedFareWins) {
     EXPECT_EQ(result.winner, CostOption::Prepaid);
 }
 
-TEST(ComparePeriodTest, CardWithoutUsableAmountIsNeverUsedUp) {
+TEST(ComparePeriodTest, CardWithoutUsableAmountIsNeverUsedUp)
+{
     for (std::int32_t usable : {0, -100}) {
         storage::RouteRecord route = ExampleRoute();
         route.couponPrice = 0;
@@ -342,7 +367,8 @@ TEST(ComparePeriodTest, CardWithoutUsableAmountIsNeverUsedUp) {
     }
 }
 
-TEST(ComparePeriodTest, CouponBookWithoutRidesOffersNoCoupons) {
+TEST(ComparePeriodTest, CouponBookWithoutRidesOffersNoCoupons)
+{
     for (std::int16_t rides : {0, -1}) {
         storage::RouteRecord route = ExampleRoute();
         route.couponRides = rides;
@@ -355,7 +381,8 @@ TEST(ComparePeriodTest, CouponBookWithoutRidesOffersNoCoupons) {
     }
 }
 
-TEST(ComparePeriodsTest, FiguresComeFromTheTravelDaysAloneInTheReportsOrder) {
+TEST(ComparePeriodsTest, FiguresComeFromTheTravelDaysAloneInTheReportsOrder)
+{
     storage::RouteRecord route;
     route.fare = 100;
     route.passPrice = {5000, 0, 28000, 0, 0, 36800};
@@ -377,7 +404,8 @@ TEST(ComparePeriodsTest, FiguresComeFromTheTravelDaysAloneInTheReportsOrder) {
     }
 }
 
-TEST(CountByMonthTest, SplitsAtCalendarMonthsAndStopsAtTheCount) {
+TEST(CountByMonthTest, SplitsAtCalendarMonthsAndStopsAtTheCount)
+{
     std::array<bool, 70> travels;
     travels.fill(true);
     const sys_days start = 2024y / 1 / 30;  // 2 days of January, 29 of February, then March
@@ -388,7 +416,8 @@ TEST(CountByMonthTest, SplitsAtCalendarMonthsAndStopsAtTheCount) {
     EXPECT_EQ(CountByMonth(travels, start, 3), (std::vector<std::int64_t>{1, 1}));
 }
 
-TEST(TravelDayTableTest, WeeklyRestDaysAndHolidaysWhenKeyEightIsSet) {
+TEST(TravelDayTableTest, WeeklyRestDaysAndHolidaysWhenKeyEightIsSet)
+{
     const sys_days start = 2024y / 4 / 29;  // Monday, 昭和の日; 5 May is a Sunday, 6 May its substitute
     const struct {
         bool holidaysAreRest;
@@ -401,12 +430,14 @@ TEST(TravelDayTableTest, WeeklyRestDaysAndHolidaysWhenKeyEightIsSet) {
         TempDir dir;
         StoreRestDays(dir.Path(), c.holidaysAreRest ? std::initializer_list<int>{1, 8} : std::initializer_list<int>{1});
         const TravelDayTable table = BuildTravelDayTable(dir.Path(), start);
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(table[i], c.travels[i]) << "day " << i << " key 8 " << c.holidaysAreRest;
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(table[i], c.travels[i]) << "day " << i << " key 8 " << c.holidaysAreRest;
         EXPECT_EQ(table[189], !c.holidaysAreRest);  // 4 November, the substitute for 3 November
     }
 }
 
-TEST(TravelDayTableTest, SpecialDayHoldsInTheYearItFallsIn) {
+TEST(TravelDayTableTest, SpecialDayHoldsInTheYearItFallsIn)
+{
     TempDir dir;
     storage::StoreSpecialDay(dir.Path(), 5, 1, "記念日");
     const sys_days start = 2024y / 12 / 1;
@@ -416,35 +447,45 @@ TEST(TravelDayTableTest, SpecialDayHoldsInTheYearItFallsIn) {
     EXPECT_TRUE(Travels(table, start, 2025y / 5 / 2));
 }
 
-TEST(TravelDayTableTest, LiveUsageRecordsComeLastInFileOrder) {
+TEST(TravelDayTableTest, LiveUsageRecordsComeLastInFileOrder)
+{
     TempDir dir;
     StoreRestDays(dir.Path(), {1});
     storage::StoreSpecialDay(dir.Path(), 5, 1, "記念日");
     const sys_days start = 2024y / 4 / 28;  // a Sunday
-    WriteUsageFile(dir.Path(), {
-                                   {start - days{1}, 0},
-                                   {2024y / 4 / 28, 2},  // beats the rest day
-                                   {2024y / 5 / 1, 2},   // beats the special day
-                                   {2024y / 4 / 30, 0},
-                                   {2024y / 5 / 2, 0, 1},  // deleted
-                                   {2024y / 5 / 7, 0},
-                                   {2024y / 5 / 7, 2},
-                                   {2024y / 5 / 8, 2},
-                                   {2024y / 5 / 8, 0},
-                                   {2024y / 5 / 12, 1},  // a Sunday; any code but 0 travels
-                                   {start + days{189}, 0},
-                                   {start + days{190}, 0},
-                               });
+    WriteUsageFile(dir.Path(),
+                   {
+                       {start - days{1}, 0},
+                       {2024y / 4 / 28, 2},  // beats the rest day
+                       {2024y / 5 / 1, 2},   // beats the special day
+                       {2024y / 4 / 30, 0},
+                       {2024y / 5 / 2, 0, 1},  // deleted
+                       {2024y / 5 / 7, 0},
+                       {2024y / 5 / 7, 2},
+                       {2024y / 5 / 8, 2},
+                       {2024y / 5 / 8, 0},
+                       {2024y / 5 / 12, 1},  // a Sunday; any code but 0 travels
+                       {start + days{189}, 0},
+                       {start + days{190}, 0},
+                   });
     const TravelDayTable table = BuildTravelDayTable(dir.Path(), start);
     const struct {
         sys_days day;
         bool travels;
     } cases[] = {
-        {2024y / 4 / 28, true}, {2024y / 4 / 30, false}, {2024y / 5 / 1, true}, {2024y / 5 / 2, true},
-        {2024y / 5 / 5, false}, {2024y / 5 / 7, true},   {2024y / 5 / 8, false}, {2024y / 5 / 12, true},
-        {start + days{188}, true}, {start + days{189}, false},
+        {2024y / 4 / 28, true},
+        {2024y / 4 / 30, false},
+        {2024y / 5 / 1, true},
+        {2024y / 5 / 2, true},
+        {2024y / 5 / 5, false},
+        {2024y / 5 / 7, true},
+        {2024y / 5 / 8, false},
+        {2024y / 5 / 12, true},
+        {start + days{188}, true},
+        {start + days{189}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Travels(table, start, c.day), c.travels) << DateText(c.day);
+    for (const auto& c : cases)
+        EXPECT_EQ(Travels(table, start, c.day), c.travels) << DateText(c.day);
 }
 
 }  // namespace

@@ -52,8 +52,11 @@ TEST(IcCardTest, WhatEachRideOfAMonthEarns)
 TEST(IcCardTest, AMonthEarnsTheSumOfItsRides)
 {
     const storage::RouteRecord routes[] = {
-        IcRoute(168, 10, 10, 0), IcRoute(168, 0, 10, 0), IcRoute(1000, 0, 0, 5),
-        IcRoute(483, 1, 25, 15), IcRoute(200, 3, -10, -7),  // hand-edited negative rates round down
+        IcRoute(168, 10, 10, 0),
+        IcRoute(168, 0, 10, 0),
+        IcRoute(1000, 0, 0, 5),
+        IcRoute(483, 1, 25, 15),
+        IcRoute(200, 3, -10, -7),  // hand-edited negative rates round down
     };
     for (const auto& route : routes) {
         std::int64_t sum = 0;
@@ -120,18 +123,19 @@ TEST(IcCardTest, ReportGivesTheCardsTwoLinesAfterThePrepaidCard)
     period.winner = CostOption::IcCard;
     Report report;
     report.PeriodBlock(period);
-    EXPECT_EQ(report.Lines(), (std::vector<std::string>{
-                                  "\u3000",
-                                  "1\u30F6月",
-                                  "\u3000使用回数:20往復(40回)",
-                                  "\u3000定期代:8000円",
-                                  "\u3000切符代:8000円",
-                                  "\u3000プリカ:7300円",
-                                  "\u3000\u3000(7枚と現金300円)",
-                                  "\u3000ICカード:6840円",
-                                  "\u3000\u3000(還元760円)",
-                                  "\u3000ICカードが得",
-                              }));
+    EXPECT_EQ(report.Lines(),
+              (std::vector<std::string>{
+                  "\u3000",
+                  "1\u30F6月",
+                  "\u3000使用回数:20往復(40回)",
+                  "\u3000定期代:8000円",
+                  "\u3000切符代:8000円",
+                  "\u3000プリカ:7300円",
+                  "\u3000\u3000(7枚と現金300円)",
+                  "\u3000ICカード:6840円",
+                  "\u3000\u3000(還元760円)",
+                  "\u3000ICカードが得",
+              }));
 }
 
 }  // namespace

@@ -62,8 +62,9 @@ public:
         const std::int64_t fares = rides * route_.fare;
         WideAmount best = fares;
         if (route_.couponPrice > 0 && route_.couponRides > 0)
-            best = std::min<WideAmount>(best, rides / route_.couponRides * std::int64_t{route_.couponPrice} +
-                                                  rides % route_.couponRides * std::int64_t{route_.fare});
+            best = std::min<WideAmount>(best,
+                                        rides / route_.couponRides * std::int64_t{route_.couponPrice} +
+                                            rides % route_.couponRides * std::int64_t{route_.fare});
         if (route_.prepaidPrice > 0) {
             const std::int64_t cards = route_.prepaidValue > 0 ? fares / route_.prepaidValue : 0;
             best = std::min<WideAmount>(best, fares + cards * std::int64_t{route_.prepaidPrice - route_.prepaidValue});
@@ -239,8 +240,8 @@ TEST(CheapestPlanTest, PassesOnlyWhereTheyPay)
         const sys_days day = start + days{int(i)};
         const weekday wd{day};
         const bool summer = day >= sys_days{2025y / 7 / 1} && day < sys_days{2025y / 9 / 1};
-        calendar[i] = wd != Saturday && wd != Sunday && (!summer || day == sys_days{2025y / 7 / 7} ||
-                                                         day == sys_days{2025y / 7 / 8});
+        calendar[i] = wd != Saturday && wd != Sunday &&
+                      (!summer || day == sys_days{2025y / 7 / 7} || day == sys_days{2025y / 7 / 8});
     }
     const Plan plan = PlanPurchases(SuburbanRoute(), calendar.Days(), start, 6);
     // A 3-month pass from April, the card for the two summer days, and a 1-month pass in September.

@@ -12,13 +12,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(ReportTest, HeaderIsTheCaptionAndTheRouteTextUnchanged) {
+TEST(ReportTest, HeaderIsTheCaptionAndTheRouteTextUnchanged)
+{
     Report report;
     report.Header("東京 (新宿-品川)");
     EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "東京 (新宿-品川)"}));
 }
 
-TEST(ReportTest, BlockWithoutCouponOrPrepaidHasSixLinesAndPrintsNegativeFigures) {
+TEST(ReportTest, BlockWithoutCouponOrPrepaidHasSixLinesAndPrintsNegativeFigures)
+{
     PeriodResult period;
     period.months = 3;
     period.travelDays = 4;
@@ -27,17 +29,19 @@ TEST(ReportTest, BlockWithoutCouponOrPrepaidHasSixLinesAndPrintsNegativeFigures)
     period.winner = CostOption::Pass;
     Report report;
     report.PeriodBlock(period);
-    EXPECT_EQ(report.Lines(), (Lines{
-                                  "\u3000",
-                                  "3\u30F6月",
-                                  "\u3000使用回数:4往復(8回)",
-                                  "\u3000定期代:-1500円",
-                                  "\u3000切符代:-800円",
-                                  "\u30003\u30F6月定期が得",
-                              }));
+    EXPECT_EQ(report.Lines(),
+              (Lines{
+                  "\u3000",
+                  "3\u30F6月",
+                  "\u3000使用回数:4往復(8回)",
+                  "\u3000定期代:-1500円",
+                  "\u3000切符代:-800円",
+                  "\u30003\u30F6月定期が得",
+              }));
 }
 
-TEST(ReportTest, VerdictLineNamesTheWinner) {
+TEST(ReportTest, VerdictLineNamesTheWinner)
+{
     const struct {
         CostOption winner;
         std::string verdict;
@@ -57,7 +61,8 @@ TEST(ReportTest, VerdictLineNamesTheWinner) {
     }
 }
 
-TEST(ReportTest, DecimalTextIsPlainDigitsWithMinusWhenNegative) {
+TEST(ReportTest, DecimalTextIsPlainDigitsWithMinusWhenNegative)
+{
     const WideAmount beyond64Bits = WideAmount{std::numeric_limits<std::int64_t>::max()} * 1000;
     const struct {
         WideAmount value;
@@ -71,7 +76,8 @@ TEST(ReportTest, DecimalTextIsPlainDigitsWithMinusWhenNegative) {
         {beyond64Bits, "9223372036854775807000"},
         {-beyond64Bits, "-9223372036854775807000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DecimalText(c.value), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(DecimalText(c.value), c.text);
 }
 
 }  // namespace

@@ -84,8 +84,11 @@ TEST_F(RecordFileTest, ReplaceKeepsTheOldFileWhenAnyStepFails)
 {
     Put("Velmo.dat", "old");
     Put("Velmo.$$$", "leftover from a crash");
-    for (const auto step : {faults::FileStep::Open, faults::FileStep::Write, faults::FileStep::Sync,
-                            faults::FileStep::Close, faults::FileStep::Rename}) {
+    for (const auto step : {faults::FileStep::Open,
+                            faults::FileStep::Write,
+                            faults::FileStep::Sync,
+                            faults::FileStep::Close,
+                            faults::FileStep::Rename}) {
         faults::FailFileStep(step, 1, EIO);
         EXPECT_THROW(ReplaceFile(dir / "Velmo.dat", dir / "Velmo.$$$", "new", 3), IoError);
         EXPECT_EQ(Bytes("Velmo.dat"), "old");

@@ -29,7 +29,7 @@ TEST(RouteRecordLayout, FieldsSitAtTheirOffsets)
         {0, "\x05VELMO"},
         {6, std::string("\x6E\x00", 2)},
         {8, std::string(1, '\0')},
-        {9, "\x06\x92\x86\x89\x9B\x90\xFC"},  // 中央線
+        {9, "\x06\x92\x86\x89\x9B\x90\xFC"},   // 中央線
         {50, "\x04\x90\x56\x8F\x68"},          // 新宿
         {71, "\x06\x94\xAA\x89\xA4\x8E\x71"},  // 八王子
         {92, Le32(490)},
@@ -141,7 +141,8 @@ TEST_F(RoutesTest, BadRecordNumbersAndMissingFilesAreClearErrors)
         ReadRoute(dir, 0);
         FAIL();
     } catch (const IoError& error) {
-        EXPECT_EQ(std::string(error.what()), "ファイルの終わりを越えて読もうとしました: " + (dir / RouteFileName).string());
+        EXPECT_EQ(std::string(error.what()),
+                  "ファイルの終わりを越えて読もうとしました: " + (dir / RouteFileName).string());
     }
     EXPECT_EQ(AppendRoute(dir, SampleRoute("A")), 0);  // over the short piece
     EXPECT_EQ(Bytes(RouteFileName), Record(SampleRoute("A")));
@@ -176,8 +177,8 @@ TEST_F(RoutesTest, FailedDeleteLosesNoRoute)
 {
     const std::string before = Record(SampleRoute("A")) + Record(SampleRoute("B"));
     Put(RouteFileName, before);
-    for (const auto step : {faults::FileStep::Read, faults::FileStep::Write, faults::FileStep::Sync,
-                            faults::FileStep::Rename}) {
+    for (const auto step :
+         {faults::FileStep::Read, faults::FileStep::Write, faults::FileStep::Sync, faults::FileStep::Rename}) {
         faults::FailFileStep(step, 1, ENOSPC);
         EXPECT_THROW(DeleteRoute(dir, 0), IoError);
         EXPECT_EQ(Bytes(RouteFileName), before);

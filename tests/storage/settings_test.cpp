@@ -84,7 +84,7 @@ TEST_F(SettingsTest, WriteChangesOneValueAndKeepsEveryOtherLine)
     Put("Velmo.ini", before);
 
     SettingsFile settings = SettingsFile::Load(dir);
-    settings.WriteInt("LOCATION", "Width", 800);  // existing key: value replaced, line end kept
+    settings.WriteInt("LOCATION", "Width", 800);   // existing key: value replaced, line end kept
     settings.WriteInt("Location", "Height", 460);  // new key: after the section's last key
     settings.WriteInt("Setting", "Kukan", 2);      // after a last line without a line end
     settings.WriteBool("Holiday", "8", true);      // new section at the end
@@ -122,9 +122,10 @@ TEST_F(SettingsTest, FailedWriteNamesTheFileAndKeepsTheOldOne)
 {
     Put("Velmo.ini", "[Setting]\r\nDDC=0\r\n");
     // Open 1 is the read of the old file; the write of the new one is open 2.
-    const std::pair<faults::FileStep, int> failures[] = {
-        {faults::FileStep::Open, 2}, {faults::FileStep::Write, 1}, {faults::FileStep::Sync, 1},
-        {faults::FileStep::Rename, 1}};
+    const std::pair<faults::FileStep, int> failures[] = {{faults::FileStep::Open, 2},
+                                                         {faults::FileStep::Write, 1},
+                                                         {faults::FileStep::Sync, 1},
+                                                         {faults::FileStep::Rename, 1}};
     for (const auto& [step, nth] : failures) {
         faults::FailFileStep(step, nth, EACCES);
         try {
@@ -152,7 +153,7 @@ TEST_F(SettingsTest, AnyContentReadsWithoutHarm)
         junk += static_cast<char>((i * 7919) % 256);
     const std::string cases[] = {
         junk,
-        std::string(60000, 'x'),         // one long line, no line end
+        std::string(60000, 'x'),  // one long line, no line end
         "[Setting" + std::string(60000, '[') + "\nDDC=1",
         std::string("[Setting]\n\0DDC=1\n=\n==\n[]\n[\n]\n", 26),
         "\r\r\r\n\n\n",

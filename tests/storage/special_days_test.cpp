@@ -33,8 +33,9 @@ TEST_F(SpecialDaysTest, StoreWritesTheRecordAtItsPlace)
     EXPECT_EQ(Bytes(SpecialDayFileName).size(), 22320u);
     const std::string name = EncodeCodePage932("創立記念日", 30);
     ASSERT_EQ(name.size(), 10u);
-    EXPECT_EQ(RecordAt(35), std::string("\x05Velmo\x6E\x00\x00\x00\x00\x00", 12) + Le32(1) + Le32(5) + "\x0A" +
-                                name + std::string(29, '\0'));
+    EXPECT_EQ(RecordAt(35),
+              std::string("\x05Velmo\x6E\x00\x00\x00\x00\x00", 12) + Le32(1) + Le32(5) + "\x0A" + name +
+                  std::string(29, '\0'));
     EXPECT_EQ(RecordAt(34), UnusedSpecialDayRecord(2, 4));  // the new file's own order, untouched
 
     StoreSpecialDay(dir, 1, 5, "休み");

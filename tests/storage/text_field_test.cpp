@@ -21,7 +21,11 @@ TEST(CodePage932, CutNeverSplitsADoubleByteCharacter)
         std::size_t bytes;
     };
     const Case cases[] = {
-        {"あいう", 6, 6}, {"あいう", 5, 4}, {"あいう", 1, 0}, {"aあ", 2, 1}, {"aあ", 3, 3},
+        {"あいう", 6, 6},
+        {"あいう", 5, 4},
+        {"あいう", 1, 0},
+        {"aあ", 2, 1},
+        {"aあ", 3, 3},
         {"ｱｲｳ", 2, 2},  // half-width katakana are single bytes
         {"abc", 0, 0},
     };
@@ -47,9 +51,14 @@ TEST(CodePage932, RefusesWhatItCannotHold)
 
 TEST(CodePage932, JunkBytesDecodeWithReplacementCharacters)
 {
-    EXPECT_EQ(DecodeCodePage932("a\xff" "b"), "a\uFFFD" "b");
+    EXPECT_EQ(DecodeCodePage932("a\xff"
+                                "b"),
+              "a\uFFFD"
+              "b");
     EXPECT_EQ(DecodeCodePage932("\x88"), "\uFFFD");  // a lead byte cut off at the end
-    EXPECT_EQ(DecodeCodePage932("\x88\x20" "x"), "\uFFFD x");
+    EXPECT_EQ(DecodeCodePage932("\x88\x20"
+                                "x"),
+              "\uFFFD x");
     std::string everyByte;
     for (int b = 0; b < 256; ++b)
         everyByte += static_cast<char>(b);

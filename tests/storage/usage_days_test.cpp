@@ -124,12 +124,13 @@ TEST_F(UsageDaysTest, DefaultFollowsRestDaysAndHolidaysOnly)
 TEST_F(UsageDaysTest, ReadingRuleOverFileQuirks)
 {
     const double day = DayNumber(Jan5_2026);
-    Put(UsageFileName, UsageRecord(day + 0.657, 1, 0) +      // fraction ignored, code 1 is travel
-                           UsageRecord(day + 1, 0, 2) +     // flag 2 is deleted
-                           UsageRecord(day + 1, 0, 0) +     //
-                           UsageRecord(day + 1, 2, 0) +     // a later record overrides
-                           UsageRecord(day + 99, 0, 0) +    // outside the days read
-                           std::string(6, 'x'));           // a trailing piece: no record
+    Put(UsageFileName,
+        UsageRecord(day + 0.657, 1, 0) +   // fraction ignored, code 1 is travel
+            UsageRecord(day + 1, 0, 2) +   // flag 2 is deleted
+            UsageRecord(day + 1, 0, 0) +   //
+            UsageRecord(day + 1, 2, 0) +   // a later record overrides
+            UsageRecord(day + 99, 0, 0) +  // outside the days read
+            std::string(6, 'x'));          // a trailing piece: no record
     EXPECT_EQ(Read(Jan5_2026, Jan5_2026 + days{2}),
               (std::map<sys_days, bool>{{Jan5_2026, true}, {Jan5_2026 + days{1}, true}}));
     EXPECT_EQ(FindUsageRecord(dir, Jan5_2026), 0);
@@ -138,8 +139,13 @@ TEST_F(UsageDaysTest, ReadingRuleOverFileQuirks)
 
 TEST_F(UsageDaysTest, AbsurdDatesAreNoDay)
 {
-    const double absurd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity(), 1e300, -1e300, 9.3e18, -9.3e18,
+    const double absurd[] = {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             1e300,
+                             -1e300,
+                             9.3e18,
+                             -9.3e18,
                              2958466.0,  // 1 January 10000
                              -693594.0,  // 31 December of year 0
                              std::numeric_limits<double>::denorm_min()};
@@ -170,14 +176,14 @@ TEST_F(UsageDaysTest, TrailingPieceIsOverwrittenByTheNextAppend)
 std::string MixedFile(sys_days first)
 {
     const double d = DayNumber(first);
-    return UsageRecord(d + 2, 0, 0) +  // live, Wednesday
-           UsageRecord(d + 3, 2, 1) +  // deleted
-           UsageRecord(d + 4, 2, 0) +  // live, Friday
-           UsageRecord(d + 5, 2, 0) +  // live, Saturday (a rest day)
-           UsageRecord(d + 4, 0, 0) +  // a second live record of Friday
-           UsageRecord(d - 1, 2, 0) +  // before the range
-           UsageRecord(d + 40, 0, 0) + // after the range
-           UsageRecord(d + 12, 2, 0) + // live, a holiday
+    return UsageRecord(d + 2, 0, 0) +   // live, Wednesday
+           UsageRecord(d + 3, 2, 1) +   // deleted
+           UsageRecord(d + 4, 2, 0) +   // live, Friday
+           UsageRecord(d + 5, 2, 0) +   // live, Saturday (a rest day)
+           UsageRecord(d + 4, 0, 0) +   // a second live record of Friday
+           UsageRecord(d - 1, 2, 0) +   // before the range
+           UsageRecord(d + 40, 0, 0) +  // after the range
+           UsageRecord(d + 12, 2, 0) +  // live, a holiday
            std::string(30, 'x');
 }
 
@@ -199,8 +205,9 @@ TEST_F(UsageDaysTest, RangeEqualsStoringDayByDay)
             SetUsage(one, day, travel);
         sys_days storedThrough{};
         std::vector<std::int64_t> reported;
-        SetUsageRange(range, first, last, travel, storedThrough,
-                      [&](std::int64_t done, std::int64_t total) { reported.push_back(done * 1000 + total); });
+        SetUsageRange(range, first, last, travel, storedThrough, [&](std::int64_t done, std::int64_t total) {
+            reported.push_back(done * 1000 + total);
+        });
         EXPECT_EQ(storedThrough, last);
         EXPECT_EQ(reported.back(), 21 * 1000 + 21);
         const auto bytes = [](const std::filesystem::path& file) {
@@ -237,8 +244,8 @@ TEST_F(UsageDaysTest, FailedRangeWriteTellsTheLastDayStored)
         // The file holds exactly what storing first..storedThrough one by one gives.
         const auto reference = dir / "reference";
         std::filesystem::create_directory(reference);
-        std::filesystem::copy_file(dir / SettingsFileName, reference / SettingsFileName,
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            dir / SettingsFileName, reference / SettingsFileName, std::filesystem::copy_options::overwrite_existing);
         std::ofstream(reference / UsageFileName, std::ios::binary | std::ios::trunc) << mixed;
         for (sys_days day = first; day <= storedThrough; day += days{1})
             SetUsage(reference, day, false);
@@ -293,11 +300,12 @@ TEST_F(UsageDaysTest, ARangeStoreStopsCleanlyWhenAsked)
         const std::size_t before = RecordCount() - Read(first, last).size();
         int calls = 0;
         sys_days storedThrough{};
-        const bool whole = StoreUsageRange(dir, first, last, true, storedThrough, [&](std::int64_t done, std::int64_t total) {
-            EXPECT_EQ(total, 10000);
-            EXPECT_EQ(done, 1024 * (calls + 1));
-            return ++calls < stopAt;
-        });
+        const bool whole =
+            StoreUsageRange(dir, first, last, true, storedThrough, [&](std::int64_t done, std::int64_t total) {
+                EXPECT_EQ(total, 10000);
+                EXPECT_EQ(done, 1024 * (calls + 1));
+                return ++calls < stopAt;
+            });
         EXPECT_FALSE(whole);
         EXPECT_EQ(calls, stopAt);
         EXPECT_EQ(storedThrough, first + days{1024 * stopAt - 1});

@@ -13,8 +13,12 @@ bool RunReportingErrors(QWidget* parent, const std::function<void()>& action)
         action();
         return true;
     } catch (const storage::IoError& error) {
-        ShowMessage(parent, {QString::fromStdString(error.what()), QApplication::applicationDisplayName(),
-                             QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
+        ShowMessage(parent,
+                    {QString::fromStdString(error.what()),
+                     QApplication::applicationDisplayName(),
+                     QMessageBox::Critical,
+                     QMessageBox::Ok,
+                     QMessageBox::Ok});
         return false;
     }
 }

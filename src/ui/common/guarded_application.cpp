@@ -11,15 +11,14 @@ namespace {
 // The general error box, as the error report shows a failed file step.
 void ShowErrorBox(const QString& text)
 {
-    ShowMessage(QApplication::activeWindow(), {text, QApplication::applicationDisplayName(), QMessageBox::Critical,
-                                               QMessageBox::Ok, QMessageBox::Ok});
+    ShowMessage(
+        QApplication::activeWindow(),
+        {text, QApplication::applicationDisplayName(), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 }  // namespace
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
-}
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -28,7 +27,8 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     } catch (const storage::IoError& error) {
         ShowErrorBox(QString::fromStdString(error.what()));
     } catch (const std::exception& error) {
-        ShowErrorBox(QStringLiteral("内部エラーが発生しました。操作は中断されました。\n%1").arg(QString::fromLocal8Bit(error.what())));
+        ShowErrorBox(QStringLiteral("内部エラーが発生しました。操作は中断されました。\n%1")
+                         .arg(QString::fromLocal8Bit(error.what())));
     } catch (...) {
         ShowErrorBox(QStringLiteral("内部エラーが発生しました。操作は中断されました。"));
     }

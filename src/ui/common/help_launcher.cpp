@@ -60,8 +60,9 @@ void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desk
     for (const QString& index : places.htmlIndexFiles)
         if (QFileInfo::exists(index) && desktop.open(QUrl::fromLocalFile(index)))
             return;
-    ShowWarning(parent, QStringLiteral("ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm を"
-                                       "インストールして下さい（sudo apt-get install xchm）。"));
+    ShowWarning(parent,
+                QStringLiteral("ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm を"
+                               "インストールして下さい（sudo apt-get install xchm）。"));
 }
 
 }  // namespace velmo::ui

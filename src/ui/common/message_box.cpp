@@ -35,8 +35,9 @@ void ShowWarning(QWidget* parent, const QString& text)
 
 bool AskYesNo(QWidget* parent, const QString& text)
 {
-    const auto answer = ShowMessage(parent, {text, QStringLiteral("確認"), QMessageBox::Question,
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
+    const auto answer = ShowMessage(
+        parent,
+        {text, QStringLiteral("確認"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
     return answer == QMessageBox::Yes;
 }
 

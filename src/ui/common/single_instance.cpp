@@ -13,8 +13,8 @@ namespace velmo::ui {
 bool IsPrivateDirectory(const std::filesystem::path& dir)
 {
     struct stat info {};
-    return !dir.empty() && lstat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid()
-           && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return !dir.empty() && lstat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::filesystem::path LockDirectory(const std::filesystem::path& dataDirectory)

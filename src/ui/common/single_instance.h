@@ -20,9 +20,9 @@ std::filesystem::path LockDirectory(const std::filesystem::path& dataDirectory);
 class SingleInstanceLock {
 public:
     enum class State {
-        Acquired,        // this process is the one copy
-        HeldByAnother,   // another copy runs
-        Unavailable      // no safe lock file could be opened or locked: run unguarded
+        Acquired,       // this process is the one copy
+        HeldByAnother,  // another copy runs
+        Unavailable     // no safe lock file could be opened or locked: run unguarded
     };
 
     // Takes the lock on `directory`/`name`.lock without waiting.

@@ -34,22 +34,53 @@ void DialogSet::Wire()
     // Closing the route form, by OK, by cancel or by its frame, shows the route list again.
     QObject::connect(route_, &QDialog::finished, routeList_, &RouteListDialog::ShowOrRaise);
 
-    QObject::connect(holidaySettings_, &HolidaySettingsDialog::AddSpecialDayRequested, specialDay_,
-                     &SpecialDayDialog::OpenForAdd);
-    QObject::connect(holidaySettings_, &HolidaySettingsDialog::ChangeSpecialDayRequested, specialDay_,
+    QObject::connect(
+        holidaySettings_, &HolidaySettingsDialog::AddSpecialDayRequested, specialDay_, &SpecialDayDialog::OpenForAdd);
+    QObject::connect(holidaySettings_,
+                     &HolidaySettingsDialog::ChangeSpecialDayRequested,
+                     specialDay_,
                      &SpecialDayDialog::OpenForChange);
-    QObject::connect(specialDay_, &SpecialDayDialog::SpecialDaysChanged, holidaySettings_,
+    QObject::connect(specialDay_,
+                     &SpecialDayDialog::SpecialDaysChanged,
+                     holidaySettings_,
                      &HolidaySettingsDialog::ReloadSpecialDays);
 }
 
-void DialogSet::OpenRouteSelection() { routeList_->OpenForSelection(); }
-void DialogSet::OpenRouteSettings() { routeList_->OpenForMaintenance(); }
-void DialogSet::OpenUsageInputForToday() { usageInput_->OpenForToday(); }
-void DialogSet::OpenUsageInputForDay(std::chrono::sys_days day) { usageInput_->OpenForDay(day); }
-void DialogSet::OpenHolidaySettings() { holidaySettings_->ShowOrRaise(); }
-void DialogSet::OpenOptions() { options_->ShowOrRaise(); }
-void DialogSet::OpenAbout() { about_->ShowOrRaise(); }
-void DialogSet::OpenYearMonth() { yearMonth_->ShowOrRaise(); }
-void DialogSet::OpenPurchasePlan() { purchasePlan_->Open(); }
+void DialogSet::OpenRouteSelection()
+{
+    routeList_->OpenForSelection();
+}
+void DialogSet::OpenRouteSettings()
+{
+    routeList_->OpenForMaintenance();
+}
+void DialogSet::OpenUsageInputForToday()
+{
+    usageInput_->OpenForToday();
+}
+void DialogSet::OpenUsageInputForDay(std::chrono::sys_days day)
+{
+    usageInput_->OpenForDay(day);
+}
+void DialogSet::OpenHolidaySettings()
+{
+    holidaySettings_->ShowOrRaise();
+}
+void DialogSet::OpenOptions()
+{
+    options_->ShowOrRaise();
+}
+void DialogSet::OpenAbout()
+{
+    about_->ShowOrRaise();
+}
+void DialogSet::OpenYearMonth()
+{
+    yearMonth_->ShowOrRaise();
+}
+void DialogSet::OpenPurchasePlan()
+{
+    purchasePlan_->Open();
+}
 
 }  // namespace velmo::ui

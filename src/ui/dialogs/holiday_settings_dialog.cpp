@@ -76,8 +76,12 @@ HolidaySettingsDialog::HolidaySettingsDialog(Session& session, QWidget* parent)
 void HolidaySettingsDialog::SetUpControls()
 {
     ui_.weekdays = AddGroupBox(this, "GroupBox1", QStringLiteral("休日設定"), {8, 8, 297, 57});
-    const std::array<QString, 7> names = {QStringLiteral("日"), QStringLiteral("月"), QStringLiteral("火"),
-                                          QStringLiteral("水"), QStringLiteral("木"), QStringLiteral("金"),
+    const std::array<QString, 7> names = {QStringLiteral("日"),
+                                          QStringLiteral("月"),
+                                          QStringLiteral("火"),
+                                          QStringLiteral("水"),
+                                          QStringLiteral("木"),
+                                          QStringLiteral("金"),
                                           QStringLiteral("土")};
     const std::array<int, 7> widths = {33, 41, 41, 33, 41, 41, 33};
     for (int i = 0; i < 7; ++i)
@@ -150,8 +154,10 @@ void HolidaySettingsDialog::ChangeSpecialDay()
         ShowWarning(this, QStringLiteral("修正する特定日を選択して下さい！"));
         return;
     }
-    emit ChangeSpecialDayRequested(row->data(0, RecordRole).toLongLong(), row->data(0, MonthRole).toInt(),
-                                   row->data(0, DayRole).toInt(), row->text(1));
+    emit ChangeSpecialDayRequested(row->data(0, RecordRole).toLongLong(),
+                                   row->data(0, MonthRole).toInt(),
+                                   row->data(0, DayRole).toInt(),
+                                   row->text(1));
 }
 
 void HolidaySettingsDialog::RemoveSpecialDay()

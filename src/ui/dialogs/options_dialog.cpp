@@ -21,11 +21,13 @@ OptionsDialog::OptionsDialog(Session& session, QWidget* parent)
 
 void OptionsDialog::SetUpControls()
 {
-    ui_.doubleClick = new RadioGroup(this, "RadioGroup1", QStringLiteral("表の上でのダブルクリックの動作"),
-                                     {8, 8, 217, 65},
-                                     {QStringLiteral("使用区分入力ダイアログを開く(&I)"),
-                                      QStringLiteral("使用区分を変更する(&U)")},
-                                     1);
+    ui_.doubleClick =
+        new RadioGroup(this,
+                       "RadioGroup1",
+                       QStringLiteral("表の上でのダブルクリックの動作"),
+                       {8, 8, 217, 65},
+                       {QStringLiteral("使用区分入力ダイアログを開く(&I)"), QStringLiteral("使用区分を変更する(&U)")},
+                       1);
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {24, 88, 81, 25});
     ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {128, 88, 83, 25});
 }
@@ -41,9 +43,8 @@ void OptionsDialog::SaveDoubleClickMode()
 {
     const int mode = ui_.doubleClick->ItemIndex();
     session_.SetDoubleClickMode(mode);
-    const bool saved = RunReportingErrors(this, [&] {
-        storage::WriteSettingInt(session_.DataDirectory(), "Setting", "DDC", mode);
-    });
+    const bool saved =
+        RunReportingErrors(this, [&] { storage::WriteSettingInt(session_.DataDirectory(), "Setting", "DDC", mode); });
     if (saved)
         accept();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QBuffer>
-#include <QFile>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -11,6 +10,7 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,11 +64,16 @@ QString YenText(WideAmount amount)
 QString PerRideName(CostOption way)
 {
     switch (way) {
-    case CostOption::Ticket: return QStringLiteral("切符");
-    case CostOption::Coupon: return QStringLiteral("回数券");
-    case CostOption::Prepaid: return QStringLiteral("プリペイドカード");
-    case CostOption::IcCard: return QStringLiteral("ICカード");
-    case CostOption::Pass: break;
+    case CostOption::Ticket:
+        return QStringLiteral("切符");
+    case CostOption::Coupon:
+        return QStringLiteral("回数券");
+    case CostOption::Prepaid:
+        return QStringLiteral("プリペイドカード");
+    case CostOption::IcCard:
+        return QStringLiteral("ICカード");
+    case CostOption::Pass:
+        break;
     }
     return QString();
 }
@@ -122,7 +127,8 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
 
 QString AskPngFile(QWidget* parent)
 {
-    QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("グラフの保存"),
+    QString file = QFileDialog::getSaveFileName(parent,
+                                                QStringLiteral("グラフの保存"),
                                                 QDir::home().filePath(QStringLiteral("購入プラン.png")),
                                                 QStringLiteral("PNG 画像 (*.png)"));
     if (!file.isEmpty() && !file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
@@ -324,7 +330,8 @@ void PlanWindow::FillSummary(const planner::Plan& plan)
     const planner::SingleWay& best = plan.singles[plan.bestSingle];
     QStringList lines;
     lines << QStringLiteral("このプラン：%1").arg(YenText(plan.total));
-    lines << QStringLiteral("ひとつの買い方でいちばん安いのは") << QStringLiteral("　%1：%2").arg(SingleName(best), YenText(best.total));
+    lines << QStringLiteral("ひとつの買い方でいちばん安いのは")
+          << QStringLiteral("　%1：%2").arg(SingleName(best), YenText(best.total));
     lines << (plan.saving > 0 ? QStringLiteral("このプランで %1 得").arg(YenText(plan.saving))
                               : QStringLiteral("組み合わせても安くなりません"));
     ui_.summary->setText(lines.join(QLatin1Char('\n')));
@@ -332,8 +339,9 @@ void PlanWindow::FillSummary(const planner::Plan& plan)
 
 void PlanWindow::FillBreakEvens(const planner::Plan& plan)
 {
-    const bool icCard = std::any_of(plan.singles.begin(), plan.singles.end(),
-                                    [](const planner::SingleWay& single) { return single.way == CostOption::IcCard; });
+    const bool icCard = std::any_of(plan.singles.begin(), plan.singles.end(), [](const planner::SingleWay& single) {
+        return single.way == CostOption::IcCard;
+    });
     QStringList lines;
     for (const planner::BreakEven& breakEven : plan.breakEvens) {
         const QString pass = PassName(breakEven.months);

@@ -61,9 +61,9 @@ private:
 
     struct Controls {
         QComboBox* horizon = nullptr;
-        QLabel* header = nullptr;     // the horizon's days and travel days
+        QLabel* header = nullptr;  // the horizon's days and travel days
         QTableWidget* table = nullptr;
-        QLabel* summary = nullptr;    // the best single way and the saving
+        QLabel* summary = nullptr;  // the best single way and the saving
         QLabel* breakEven = nullptr;
         QChartView* chartView = nullptr;
         QPushButton* save = nullptr;

@@ -24,8 +24,8 @@ RadioGroup::RadioGroup(QWidget* parent, const char* name, const QString& caption
     const int rowHeight = (bounds.height() - CaptionHeight - FrameBottom) / rows;
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
-        button->setGeometry(FrameLeft + (i / rows) * columnWidth, CaptionHeight + (i % rows) * rowHeight,
-                            columnWidth, rowHeight);
+        button->setGeometry(
+            FrameLeft + (i / rows) * columnWidth, CaptionHeight + (i % rows) * rowHeight, columnWidth, rowHeight);
         group_->addButton(button, i);
         items_.append(button);
     }

@@ -13,8 +13,8 @@ namespace velmo::ui {
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(QWidget* parent, const char* name, const QString& caption, const QRect& bounds,
-               const QStringList& items, int columns);
+    RadioGroup(QWidget* parent, const char* name, const QString& caption, const QRect& bounds, const QStringList& items,
+               int columns);
 
     // -1 when no item is chosen.
     int ItemIndex() const;

@@ -25,8 +25,8 @@ constexpr int CaptionGap = 4;
 
 // An edit field with its caption to the left and its unit (if any) right after it. A caption
 // wider than its room pushes the field's left edge on; the right edge stays.
-QLineEdit* AddField(QWidget* parent, const char* name, const QRect& bounds, int captionLeft,
-                    const QString& caption, const QString& unit = {})
+QLineEdit* AddField(QWidget* parent, const char* name, const QRect& bounds, int captionLeft, const QString& caption,
+                    const QString& unit = {})
 {
     QRect field = bounds;
     if (!caption.isEmpty()) {
@@ -59,16 +59,30 @@ std::string FromText(const QLineEdit* edit)
 
 }  // namespace
 
-RouteDialog::RouteDialog(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QString(), QSize(394, 344))
+RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(session, parent, QString(), QSize(394, 344))
 {
     setObjectName(QStringLiteral("VelmoInputForm"));
     SetMode(Mode::Add);
     SetUpControls();
     AddIcCardGroup();
-    SetTabOrder({ui_.name, ui_.sectionStart, ui_.sectionEnd, ui_.fare, ui_.couponPrice, ui_.couponRides, ui_.pass1,
-                 ui_.pass3, ui_.pass6, ui_.prepaidPrice, ui_.prepaidValue, ui_.icFare, ui_.icRebateFrom,
-                 ui_.icRebatePercent, ui_.icPoints, ui_.remarks, ui_.ok, ui_.cancel});
+    SetTabOrder({ui_.name,
+                 ui_.sectionStart,
+                 ui_.sectionEnd,
+                 ui_.fare,
+                 ui_.couponPrice,
+                 ui_.couponRides,
+                 ui_.pass1,
+                 ui_.pass3,
+                 ui_.pass6,
+                 ui_.prepaidPrice,
+                 ui_.prepaidValue,
+                 ui_.icFare,
+                 ui_.icRebateFrom,
+                 ui_.icRebatePercent,
+                 ui_.icPoints,
+                 ui_.remarks,
+                 ui_.ok,
+                 ui_.cancel});
     UseEnterAsTab();
 
     connect(ui_.ok, &QPushButton::clicked, this, &RouteDialog::StoreEntry);
@@ -113,14 +127,14 @@ void RouteDialog::AddIcCardGroup()
     setFixedSize(width(), height() + shift);
 
     ui_.icCard = AddGroupBox(this, "IcCardGroup", QStringLiteral("ICカード"), {8, top, 377, IcGroupHeight});
-    ui_.icFare = AddField(ui_.icCard, "IcFareEdit", {64, 24, 97, 20}, 8, QStringLiteral("IC運賃"),
-                          QStringLiteral("円"));
-    ui_.icRebateFrom = AddField(ui_.icCard, "IcRebateFromEdit", {264, 24, 49, 20}, 192, QStringLiteral("還元開始"),
-                                QStringLiteral("回/月"));
-    ui_.icRebatePercent = AddField(ui_.icCard, "IcRebatePercentEdit", {64, 56, 49, 20}, 8,
-                                   QStringLiteral("還元率"), QStringLiteral("%"));
-    ui_.icPoints = AddField(ui_.icCard, "IcPointsEdit", {264, 56, 49, 20}, 192, QStringLiteral("乗車ポイント"),
-                            QStringLiteral("0.1%"));
+    ui_.icFare =
+        AddField(ui_.icCard, "IcFareEdit", {64, 24, 97, 20}, 8, QStringLiteral("IC運賃"), QStringLiteral("円"));
+    ui_.icRebateFrom = AddField(
+        ui_.icCard, "IcRebateFromEdit", {264, 24, 49, 20}, 192, QStringLiteral("還元開始"), QStringLiteral("回/月"));
+    ui_.icRebatePercent =
+        AddField(ui_.icCard, "IcRebatePercentEdit", {64, 56, 49, 20}, 8, QStringLiteral("還元率"), QStringLiteral("%"));
+    ui_.icPoints = AddField(
+        ui_.icCard, "IcPointsEdit", {264, 56, 49, 20}, 192, QStringLiteral("乗車ポイント"), QStringLiteral("0.1%"));
 }
 
 void RouteDialog::SetMode(Mode mode)
@@ -183,9 +197,18 @@ void RouteDialog::FillForAdd()
 {
     for (QLineEdit* text : {ui_.name, ui_.sectionStart, ui_.sectionEnd, ui_.remarks})
         text->clear();
-    for (QLineEdit* number : {ui_.fare, ui_.couponPrice, ui_.couponRides, ui_.pass1, ui_.pass3, ui_.pass6,
-                              ui_.prepaidPrice, ui_.prepaidValue, ui_.icFare, ui_.icRebateFrom,
-                              ui_.icRebatePercent, ui_.icPoints})
+    for (QLineEdit* number : {ui_.fare,
+                              ui_.couponPrice,
+                              ui_.couponRides,
+                              ui_.pass1,
+                              ui_.pass3,
+                              ui_.pass6,
+                              ui_.prepaidPrice,
+                              ui_.prepaidValue,
+                              ui_.icFare,
+                              ui_.icRebateFrom,
+                              ui_.icRebatePercent,
+                              ui_.icPoints})
         number->setText(QStringLiteral("0"));
 }
 
@@ -274,7 +297,8 @@ bool RouteDialog::CheckIcCard(storage::RouteRecord& route)
     const auto fare = CheckedInt(ui_.icFare, AmountNotInteger);
     if (!fare)
         return false;
-    const auto rebateFrom = CheckedInRange(ui_.icRebateFrom, QStringLiteral("還元開始"), 0, 32767, QStringLiteral("回"));
+    const auto rebateFrom =
+        CheckedInRange(ui_.icRebateFrom, QStringLiteral("還元開始"), 0, 32767, QStringLiteral("回"));
     const auto percent =
         rebateFrom ? CheckedInRange(ui_.icRebatePercent, QStringLiteral("還元率"), 0, 100, QStringLiteral("%"))
                    : std::nullopt;
@@ -361,8 +385,8 @@ void RouteDialog::Store(const storage::RouteRecord& route)
 bool RouteDialog::EditedRouteStillStored() const
 {
     const auto& dir = session_.DataDirectory();
-    return editedRecord_ >= 0 && editedRecord_ < storage::RouteCount(dir)
-           && storage::ReadRoute(dir, editedRecord_) == editedRoute_;
+    return editedRecord_ >= 0 && editedRecord_ < storage::RouteCount(dir) &&
+           storage::ReadRoute(dir, editedRecord_) == editedRoute_;
 }
 
 }  // namespace velmo::ui

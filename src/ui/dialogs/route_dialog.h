@@ -58,11 +58,11 @@ private:
         QLineEdit* name = nullptr;
         QLineEdit* sectionStart = nullptr;
         QLineEdit* sectionEnd = nullptr;
-        QLineEdit* fare = nullptr;          // one ride
+        QLineEdit* fare = nullptr;  // one ride
         QLineEdit* couponPrice = nullptr;
         QLineEdit* couponRides = nullptr;
         QGroupBox* passes = nullptr;
-        QLineEdit* pass1 = nullptr;         // 1-month pass
+        QLineEdit* pass1 = nullptr;  // 1-month pass
         QLineEdit* pass3 = nullptr;
         QLineEdit* pass6 = nullptr;
         QGroupBox* prepaid = nullptr;
@@ -70,9 +70,9 @@ private:
         QLineEdit* prepaidValue = nullptr;
         QGroupBox* icCard = nullptr;
         QLineEdit* icFare = nullptr;
-        QLineEdit* icRebateFrom = nullptr;     // rides a month
+        QLineEdit* icRebateFrom = nullptr;  // rides a month
         QLineEdit* icRebatePercent = nullptr;
-        QLineEdit* icPoints = nullptr;         // in 0.1%
+        QLineEdit* icPoints = nullptr;  // in 0.1%
         QLineEdit* remarks = nullptr;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;

@@ -61,7 +61,8 @@ void RouteListDialog::OpenForSelection()
 {
     std::error_code error;
     if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName, error)) {
-        ShowWarning(parentWidget(), QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
+        ShowWarning(parentWidget(),
+                    QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
         return;
     }
     OpenInMode(Mode::Selection);

@@ -30,8 +30,8 @@ QComboBox* AddNumberBox(QWidget* parent, const char* name, const QRect& bounds, 
 // When changing, the caption names the day's former date.
 QString ChangeCaption(int month, int day)
 {
-    return QStringLiteral("特定日－修正（") + QString::fromStdString(storage::MonthDayText(month, day))
-           + QStringLiteral("）");
+    return QStringLiteral("特定日－修正（") + QString::fromStdString(storage::MonthDayText(month, day)) +
+           QStringLiteral("）");
 }
 
 // As the list shows it: a leading zero below 10.
@@ -185,8 +185,8 @@ bool SpecialDayDialog::ChangedDayStillStored() const
 {
     for (const auto& stored : storage::ReadSpecialDays(session_.DataDirectory()))
         if (stored.record == changedRecord_)
-            return stored.month == changed_.month && stored.day == changed_.day
-                   && QString::fromStdString(stored.name) == changed_.name;
+            return stored.month == changed_.month && stored.day == changed_.day &&
+                   QString::fromStdString(stored.name) == changed_.name;
     return false;
 }
 

@@ -71,8 +71,9 @@ UsageInputDialog::UsageInputDialog(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("HInputForm"));
     SetUpControls();
 
-    connect(ui_.inputMode, &RadioGroup::ItemIndexChanged, this,
-            [this](int index) { ShowRangeFields(index != static_cast<int>(InputMode::Individual)); });
+    connect(ui_.inputMode, &RadioGroup::ItemIndexChanged, this, [this](int index) {
+        ShowRangeFields(index != static_cast<int>(InputMode::Individual));
+    });
     connect(ui_.ok, &QPushButton::clicked, this, &UsageInputDialog::StoreUsage);
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -83,15 +84,23 @@ UsageInputDialog::UsageInputDialog(Session& session, QWidget* parent)
 
 void UsageInputDialog::SetUpControls()
 {
-    ui_.inputMode = new RadioGroup(this, "RadioGroup2", QStringLiteral("入力区分"), {16, 8, 241, 41},
-                                   {QStringLiteral("個別"), QStringLiteral("一括")}, 2);
+    ui_.inputMode = new RadioGroup(this,
+                                   "RadioGroup2",
+                                   QStringLiteral("入力区分"),
+                                   {16, 8, 241, 41},
+                                   {QStringLiteral("個別"), QStringLiteral("一括")},
+                                   2);
     AddLabel(this, "Label1", QStringLiteral("日付"), {16, 72});
     // 11 pixels wider than designed: this platform's drop-down button would hide the last digit.
     ui_.firstDate = AddDateField(this, "DateTimePicker1", {48, 64, 100, 20});
     ui_.rangeDash = AddLabel(this, "Label2", QStringLiteral("～"), {152, 72});
     ui_.lastDate = AddDateField(this, "DateTimePicker2", {168, 64, 100, 20});
-    ui_.usage = new RadioGroup(this, "RadioGroup1", QStringLiteral("使用区分"), {16, 96, 241, 49},
-                               {QStringLiteral("使用しない"), QStringLiteral("使用する")}, 2);
+    ui_.usage = new RadioGroup(this,
+                               "RadioGroup1",
+                               QStringLiteral("使用区分"),
+                               {16, 96, 241, 49},
+                               {QStringLiteral("使用しない"), QStringLiteral("使用する")},
+                               2);
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {40, 160, 81, 25});
     ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {160, 160, 83, 25});
 }
@@ -119,7 +128,7 @@ void UsageInputDialog::SetInputMode(InputMode mode)
 UsageInputDialog::InputMode UsageInputDialog::CurrentInputMode() const
 {
     return ui_.inputMode->ItemIndex() == static_cast<int>(InputMode::Individual) ? InputMode::Individual
-                                                                                : InputMode::Range;
+                                                                                 : InputMode::Range;
 }
 
 void UsageInputDialog::SetDates(sys_days first, sys_days second)
@@ -182,8 +191,12 @@ void UsageInputDialog::StoreUsage()
         return;
     MarkStoredDays(first, storedThrough, travel);
     if (!whole) {
-        ShowMessage(this, {StoppedText(first, storedThrough), windowTitle(), QMessageBox::Information,
-                           QMessageBox::Ok, QMessageBox::Ok});
+        ShowMessage(this,
+                    {StoppedText(first, storedThrough),
+                     windowTitle(),
+                     QMessageBox::Information,
+                     QMessageBox::Ok,
+                     QMessageBox::Ok});
         return;
     }
     accept();

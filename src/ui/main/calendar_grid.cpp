@@ -66,8 +66,9 @@ bool TextsFit(const QFont& font, const QPaintDevice* device, const QStringList& 
     const QFontMetrics metrics(font, device);
     if (metrics.height() > space.height())
         return false;
-    return std::all_of(texts.begin(), texts.end(),
-                       [&](const QString& text) { return metrics.horizontalAdvance(text) <= space.width(); });
+    return std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+        return metrics.horizontalAdvance(text) <= space.width();
+    });
 }
 
 // Returns: `font` at the largest point size from `points` down to 1 at which every text fits.

@@ -5,11 +5,11 @@
 #include <QStandardPaths>
 #include <sys/stat.h>
 
+#include <unistd.h>
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
-#include <unistd.h>
 
 namespace velmo::ui {
 namespace {
@@ -25,25 +25,25 @@ bool IsOnlyTheUsersToWrite(const QString& directory)
 {
     const QByteArray path = QFile::encodeName(directory);
     struct stat info {};
-    return stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid()
-           && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 && access(path.constData(), W_OK | X_OK) == 0;
+    return stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 && access(path.constData(), W_OK | X_OK) == 0;
 }
 
 bool OthersMayWrite(const QString& directory)
 {
     struct stat info {};
-    return stat(QFile::encodeName(directory).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-           && (info.st_uid != geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0);
+    return stat(QFile::encodeName(directory).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           (info.st_uid != geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0);
 }
 
 bool HoldsDataFiles(const QString& directory)
 {
     const std::filesystem::path folder = QFile::encodeName(directory).toStdString();
-    for (const char* name : {storage::SettingsFileName, storage::RouteFileName, storage::UsageFileName,
-                             storage::SpecialDayFileName}) {
+    for (const char* name :
+         {storage::SettingsFileName, storage::RouteFileName, storage::UsageFileName, storage::SpecialDayFileName}) {
         std::error_code error;
-        if (std::filesystem::symlink_status(folder / name, error).type() != std::filesystem::file_type::not_found
-            && !error)
+        if (std::filesystem::symlink_status(folder / name, error).type() != std::filesystem::file_type::not_found &&
+            !error)
             return true;
     }
     return false;
@@ -57,10 +57,11 @@ QString RefusedDataFolderWarning(const QString& executableDirectory, const std::
         return {};
     const QString refused = QDir::cleanPath(QDir(executableDirectory).absolutePath());
     const QString kept = QDir::cleanPath(QFile::decodeName(dataDirectory.c_str()));
-    return QStringLiteral("%1 にはデータファイルがありますが、このフォルダーはほかのユーザーも書き込めるため、"
-                          "データは %2 に保存します。\n"
-                          "%1 のデータを使うには、Velmo.ini、Velmo.dat、Day.dat、SpDay.dat を %2 へ移すかコピーするか、"
-                          "%1 をあなただけが書き込めるフォルダーにして下さい。")
+    return QStringLiteral(
+               "%1 にはデータファイルがありますが、このフォルダーはほかのユーザーも書き込めるため、"
+               "データは %2 に保存します。\n"
+               "%1 のデータを使うには、Velmo.ini、Velmo.dat、Day.dat、SpDay.dat を %2 へ移すかコピーするか、"
+               "%1 をあなただけが書き込めるフォルダーにして下さい。")
         .arg(refused, kept);
 }
 

@@ -148,8 +148,9 @@ void MainWindow::SetUpControls()
     connect(ui_.yearMonth, &QPushButton::clicked, this, &MainWindow::OpenYearMonth);
     connect(ui_.calendar, &CalendarGrid::HolidayPicked, this, [this](const QString& name) { SetStatusText(0, name); });
     connect(ui_.calendar, &CalendarGrid::UsageInputRequested, this, &MainWindow::OpenUsageInputForDay);
-    connect(ui_.calendar, &CalendarGrid::MonthDrawn, this,
-            [this](std::chrono::year_month month) { ui_.yearMonth->setText(YearMonthCaption(month)); });
+    connect(ui_.calendar, &CalendarGrid::MonthDrawn, this, [this](std::chrono::year_month month) {
+        ui_.yearMonth->setText(YearMonthCaption(month));
+    });
 }
 
 void MainWindow::SetUpMenus()
@@ -189,8 +190,9 @@ void MainWindow::SetUpMenus()
 void MainWindow::ConnectSession()
 {
     connect(&session_, &Session::RouteLabelChanged, ui_.route, &QLineEdit::setText);
-    connect(ui_.start, &QDateEdit::dateChanged, this,
-            [this](const QDate& date) { session_.SetComparisonStart(ToSysDays(date)); });
+    connect(ui_.start, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        session_.SetComparisonStart(ToSysDays(date));
+    });
     session_.SetComparisonStart(ToSysDays(ui_.start->date()));
 }
 
@@ -203,7 +205,8 @@ void MainWindow::SetTabOrder()
 // clears it, and every other control leaves it as it was.
 void MainWindow::ConnectHints()
 {
-    for (QWidget* button : {static_cast<QWidget*>(ui_.yearMonth), static_cast<QWidget*>(ui_.compare),
+    for (QWidget* button : {static_cast<QWidget*>(ui_.yearMonth),
+                            static_cast<QWidget*>(ui_.compare),
                             static_cast<QWidget*>(ui_.chooseRoute)}) {
         button->setMouseTracking(true);
         button->installEventFilter(this);
@@ -213,8 +216,10 @@ void MainWindow::ConnectHints()
         button->installEventFilter(this);
     }
     connect(ui_.calendar, &CalendarGrid::PointerMoved, this, [this] {
-        SetStatusText(1, session_.FlipsOnDoubleClick() ? QStringLiteral("ダブルクリックすると使用区分を変更します。")
-                                                       : QStringLiteral("ダブルクリックすると使用区分ダイアログが開きます。"));
+        SetStatusText(1,
+                      session_.FlipsOnDoubleClick()
+                          ? QStringLiteral("ダブルクリックすると使用区分を変更します。")
+                          : QStringLiteral("ダブルクリックすると使用区分ダイアログが開きます。"));
     });
 }
 
@@ -405,8 +410,11 @@ void MainWindow::ShowComparison()
     planner::Report report;
     auto status = planner::ComparisonStatus::Done;
     const bool ran = RunReportingErrors(this, [&] {
-        status = planner::CompareCosts(session_.DataDirectory(), session_.CurrentRoute(), session_.ComparisonStart(),
-                                       session_.RouteLabel().toStdString(), report);
+        status = planner::CompareCosts(session_.DataDirectory(),
+                                       session_.CurrentRoute(),
+                                       session_.ComparisonStart(),
+                                       session_.RouteLabel().toStdString(),
+                                       report);
     });
     if (ran && status == planner::ComparisonStatus::NoRoute) {
         ShowWarning(this, QStringLiteral("定期利用区間を設定して下さい！"));

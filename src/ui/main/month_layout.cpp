@@ -53,8 +53,8 @@ year_month TodaysMonth()
 
 sys_days ToSysDays(int year, int month, int day)
 {
-    return sys_days(std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month))
-                    / std::chrono::day(static_cast<unsigned>(day)));
+    return sys_days(std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month)) /
+                    std::chrono::day(static_cast<unsigned>(day)));
 }
 
 }  // namespace velmo::ui

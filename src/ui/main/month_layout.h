@@ -16,8 +16,11 @@ inline const QString UsageMark = QStringLiteral("×");
 // The mapping between days and grid cells of the displayed month.
 struct MonthLayout {
     std::array<std::array<int, 7>, 7> cellToDay{};  // [week 1..6][column 0..6]; 0 or > length: no day
-    struct Cell { int column = 0; int row = 0; };     // row: the mark row 2k of the day's week
-    std::array<Cell, 32> dayToCell{};                 // [day 1..31]
+    struct Cell {
+        int column = 0;
+        int row = 0;
+    };                                 // row: the mark row 2k of the day's week
+    std::array<Cell, 32> dayToCell{};  // [day 1..31]
 };
 
 enum class CalendarStep { CurrentMonth, PreviousMonth, PreviousYear, NextMonth, NextYear };
@@ -27,7 +30,10 @@ enum class CalendarStep { CurrentMonth, PreviousMonth, PreviousYear, NextMonth, 
 MonthLayout ComputeMonthLayout(std::chrono::year_month month);
 
 // Returns: the week (1..6) of a grid row >= 1.
-constexpr int WeekOfRow(int row) { return (row + 1) / 2; }
+constexpr int WeekOfRow(int row)
+{
+    return (row + 1) / 2;
+}
 
 // Returns: `month` moved by `step`; `today` is the month of the step to the current month.
 std::chrono::year_month StepMonth(std::chrono::year_month month, CalendarStep step, std::chrono::year_month today);

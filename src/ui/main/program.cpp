@@ -9,8 +9,8 @@
 #include "ui/common/guarded_application.h"
 #include "ui/common/japanese.h"
 #include "ui/common/message_box.h"
-#include "ui/common/single_instance.h"
 #include "ui/common/session.h"
+#include "ui/common/single_instance.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/main/data_directory.h"
 #include "ui/main/main_window.h"
@@ -33,8 +33,9 @@ QString ExecutableDirectory()
 
 QString UnguardedWarning()
 {
-    return QStringLiteral("ほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。"
-                          "Velmo を同時に二つ使うと、データが失われることがあります。");
+    return QStringLiteral(
+        "ほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。"
+        "Velmo を同時に二つ使うと、データが失われることがあります。");
 }
 
 QIcon ProgramIcon()

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/common/date_field.h"
 #include "support/window_test.h"
+#include "ui/common/date_field.h"
 
 namespace velmo::ui {
 namespace {

@@ -66,7 +66,8 @@ TEST(GuardedApplicationTest, AnExceptionFromAHandlerBecomesTheErrorBox)
 
     // A queued call that throws, as from a signal, is guarded too; and the program goes on.
     shown.clear();
-    QMetaObject::invokeMethod(&widget, [] { throw std::out_of_range("record 12"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &widget, [] { throw std::out_of_range("record 12"); }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     ASSERT_EQ(shown.size(), 1u);
     widget.onKey = [] {};

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "ui/common/help_launcher.h"
 #include "support/window_test.h"
+#include "ui/common/help_launcher.h"
 
 namespace velmo::ui {
 namespace {
@@ -16,8 +16,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
-        places_ = {folder_.filePath(QStringLiteral("velmo.chm")),
-                   {folder_.filePath(QStringLiteral("html/index.html")), folder_.filePath(QStringLiteral("doc/index.html"))}};
+        places_ = {
+            folder_.filePath(QStringLiteral("velmo.chm")),
+            {folder_.filePath(QStringLiteral("html/index.html")), folder_.filePath(QStringLiteral("doc/index.html"))}};
     }
     void Touch(const QString& file)
     {

@@ -7,8 +7,8 @@
 #include <QTranslator>
 #include <memory>
 
-#include "ui/common/japanese.h"
 #include "support/window_test.h"
+#include "ui/common/japanese.h"
 
 namespace velmo::ui {
 namespace {
@@ -30,7 +30,8 @@ TEST_F(JapaneseTest, QtsOwnTextsAndTheLocaleAreJapanese)
     QStringList texts;
     for (const QAction* action : menu->actions())
         texts << action->text();
-    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("コピー"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("コピー")))
+        << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Copy")));
 
     EXPECT_EQ(QLocale().language(), QLocale::Japanese);

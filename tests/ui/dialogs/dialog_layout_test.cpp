@@ -37,29 +37,38 @@ struct Opening {
 
 // Every dialog in every mode.
 const Opening Openings[] = {
-    {"route selection", [](DialogSet& all) { return &all.RouteList(); }, [](DialogSet& all) { all.OpenRouteSelection(); }},
-    {"route settings", [](DialogSet& all) { return &all.RouteList(); }, [](DialogSet& all) { all.OpenRouteSettings(); }},
+    {"route selection",
+     [](DialogSet& all) { return &all.RouteList(); },
+     [](DialogSet& all) { all.OpenRouteSelection(); }},
+    {"route settings",
+     [](DialogSet& all) { return &all.RouteList(); },
+     [](DialogSet& all) { all.OpenRouteSettings(); }},
     {"route add", [](DialogSet& all) { return &all.Route(); }, [](DialogSet& all) { all.Route().OpenForAdd(); }},
     {"route edit", [](DialogSet& all) { return &all.Route(); }, [](DialogSet& all) { all.Route().OpenForEdit(0); }},
-    {"usage input", [](DialogSet& all) { return &all.UsageInput(); },
+    {"usage input",
+     [](DialogSet& all) { return &all.UsageInput(); },
      [](DialogSet& all) { all.OpenUsageInputForToday(); }},
-    {"holiday settings", [](DialogSet& all) { return &all.HolidaySettings(); },
+    {"holiday settings",
+     [](DialogSet& all) { return &all.HolidaySettings(); },
      [](DialogSet& all) { all.OpenHolidaySettings(); }},
-    {"special day add", [](DialogSet& all) { return &all.SpecialDay(); },
+    {"special day add",
+     [](DialogSet& all) { return &all.SpecialDay(); },
      [](DialogSet& all) { all.SpecialDay().OpenForAdd(); }},
-    {"special day change", [](DialogSet& all) { return &all.SpecialDay(); },
+    {"special day change",
+     [](DialogSet& all) { return &all.SpecialDay(); },
      [](DialogSet& all) { all.SpecialDay().OpenForChange(0, 12, 31, QStringLiteral("大晦日")); }},
     {"year/month", [](DialogSet& all) { return &all.YearMonth(); }, [](DialogSet& all) { all.OpenYearMonth(); }},
     {"options", [](DialogSet& all) { return &all.Options(); }, [](DialogSet& all) { all.OpenOptions(); }},
     {"about", [](DialogSet& all) { return &all.About(); }, [](DialogSet& all) { all.OpenAbout(); }},
-    {"purchase plan", [](DialogSet& all) { return &all.PurchasePlan(); },
+    {"purchase plan",
+     [](DialogSet& all) { return &all.PurchasePlan(); },
      [](DialogSet& all) { all.OpenPurchasePlan(); }},
 };
 
 const Opening& OpeningOf(const char* title)
 {
-    return *std::find_if(std::begin(Openings), std::end(Openings),
-                         [&](const Opening& o) { return std::string(o.title) == title; });
+    return *std::find_if(
+        std::begin(Openings), std::end(Openings), [&](const Opening& o) { return std::string(o.title) == title; });
 }
 
 class DialogLayoutTest : public DialogsTest {
@@ -129,8 +138,12 @@ TEST_F(DialogLayoutTest, EveryDialogShowsItsFrameInItsPlace)
         QPoint offset;  // from the main window's frame
     };
     const Case cases[] = {
-        {"route selection", {50, 50}}, {"route add", {50, 50}}, {"usage input", {100, 100}},
-        {"year/month", {100, 50}},     {"options", {100, 50}},  {"about", {100, 50}},
+        {"route selection", {50, 50}},
+        {"route add", {50, 50}},
+        {"usage input", {100, 100}},
+        {"year/month", {100, 50}},
+        {"options", {100, 50}},
+        {"about", {100, 50}},
         {"purchase plan", {60, 40}},
     };
     Owner().move(30, 40);

@@ -235,8 +235,13 @@ TEST_F(HolidayDialogsTest, DamagedSpecialDaysAreRemovedAndChangedByTheirPlace)
     Start();
     OpenSettings();
     const QString zero = QStringLiteral("00月00日 ");
-    EXPECT_EQ(Rows(), (QStringList{zero, zero, zero, QStringLiteral("13月05日 "), QStringLiteral("12月32日 "),
-                                   QStringLiteral("03月20日 春")}));
+    EXPECT_EQ(Rows(),
+              (QStringList{zero,
+                           zero,
+                           zero,
+                           QStringLiteral("13月05日 "),
+                           QStringLiteral("12月32日 "),
+                           QStringLiteral("03月20日 春")}));
 
     List()->topLevelItem(1)->setSelected(true);
     Click(Settings(), "Button5");
@@ -248,8 +253,10 @@ TEST_F(HolidayDialogsTest, DamagedSpecialDaysAreRemovedAndChangedByTheirPlace)
 
     ChangeRow(QStringLiteral("13月05日"), QStringLiteral("休"), "5", "3");
     EXPECT_TRUE(recorder.Messages().empty());
-    EXPECT_EQ(Rows(), (QStringList{zero, zero, QStringLiteral("12月32日 "), QStringLiteral("03月20日 春"),
-                                   QStringLiteral("05月03日 休")}));
+    EXPECT_EQ(
+        Rows(),
+        (QStringList{
+            zero, zero, QStringLiteral("12月32日 "), QStringLiteral("03月20日 春"), QStringLiteral("05月03日 休")}));
 
     // Changing a day that the list deleted meanwhile stores nothing.
     SelectRow(QStringLiteral("12月32日"));

@@ -125,8 +125,10 @@ TEST_F(PlanWindowTest, ShowsTheCheapestPlanItsChartAndWhatItSaves)
     const QString breakEven = Find<QLabel>(&Window(), "BreakEvenLabel")->text();
     const planner::BreakEven& month = plan.breakEvens.front();
     ASSERT_TRUE(month.againstTickets && month.againstIcCard);
-    EXPECT_TRUE(breakEven.contains(QStringLiteral("1ヶ月定期は%1往復以上で得（切符と比べて）").arg(*month.againstTickets)));
-    EXPECT_TRUE(breakEven.contains(QStringLiteral("1ヶ月定期は%1往復以上で得（ICカードと比べて）").arg(*month.againstIcCard)));
+    EXPECT_TRUE(
+        breakEven.contains(QStringLiteral("1ヶ月定期は%1往復以上で得（切符と比べて）").arg(*month.againstTickets)));
+    EXPECT_TRUE(
+        breakEven.contains(QStringLiteral("1ヶ月定期は%1往復以上で得（ICカードと比べて）").arg(*month.againstIcCard)));
     EXPECT_TRUE(breakEven.contains(QStringLiteral("最初の1ヶ月は%1往復").arg(month.firstPeriodRoundTrips)));
     EXPECT_TRUE(recorder.Messages().empty());
 }

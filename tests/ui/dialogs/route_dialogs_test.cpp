@@ -79,24 +79,42 @@ TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
         {"rides 65536 store as 0", {{"Edit9", "1500"}, {"Edit10", "65536"}}, RidesAtLeastOne, "Edit10"},
         {"bad fare and bad 6-month", {{"Edit4", "abc"}, {"Edit7", "x"}}, AmountNotInteger, "Edit4"},
         {"bad prepaid value", {{"Edit12", "1,000"}}, AmountNotInteger, "Edit12"},
-        {"name outside code page 932", {{"Edit1", QStringLiteral("線🚃")}},
-         QStringLiteral("名称に使用できない文字が含まれています！"), "Edit1"},
-        {"section outside code page 932", {{"Edit3", QStringLiteral("駅😀")}},
-         QStringLiteral("区間に使用できない文字が含まれています！"), "Edit3"},
-        {"remark outside code page 932", {{"Edit8", QStringLiteral("😀")}},
-         QStringLiteral("備考に使用できない文字が含まれています！"), "Edit8"},
+        {"name outside code page 932",
+         {{"Edit1", QStringLiteral("線🚃")}},
+         QStringLiteral("名称に使用できない文字が含まれています！"),
+         "Edit1"},
+        {"section outside code page 932",
+         {{"Edit3", QStringLiteral("駅😀")}},
+         QStringLiteral("区間に使用できない文字が含まれています！"),
+         "Edit3"},
+        {"remark outside code page 932",
+         {{"Edit8", QStringLiteral("😀")}},
+         QStringLiteral("備考に使用できない文字が含まれています！"),
+         "Edit8"},
         {"IC fare not a number", {{"IcFareEdit", "168円"}}, AmountNotInteger, "IcFareEdit"},
-        {"empty rebate start", {{"IcRebateFromEdit", ""}}, QStringLiteral("還元開始は整数で入力して下さい！"),
+        {"empty rebate start",
+         {{"IcRebateFromEdit", ""}},
+         QStringLiteral("還元開始は整数で入力して下さい！"),
          "IcRebateFromEdit"},
-        {"negative rebate start", {{"IcRebateFromEdit", "-1"}}, QStringLiteral("還元開始は0～32767回で入力して下さい！"),
+        {"negative rebate start",
+         {{"IcRebateFromEdit", "-1"}},
+         QStringLiteral("還元開始は0～32767回で入力して下さい！"),
          "IcRebateFromEdit"},
-        {"rebate start beyond 16 bits", {{"IcRebateFromEdit", "32768"}},
-         QStringLiteral("還元開始は0～32767回で入力して下さい！"), "IcRebateFromEdit"},
-        {"rate above 100%", {{"IcRebatePercentEdit", "101"}}, QStringLiteral("還元率は0～100%で入力して下さい！"),
+        {"rebate start beyond 16 bits",
+         {{"IcRebateFromEdit", "32768"}},
+         QStringLiteral("還元開始は0～32767回で入力して下さい！"),
+         "IcRebateFromEdit"},
+        {"rate above 100%",
+         {{"IcRebatePercentEdit", "101"}},
+         QStringLiteral("還元率は0～100%で入力して下さい！"),
          "IcRebatePercentEdit"},
-        {"points above 100%", {{"IcPointsEdit", "1001"}},
-         QStringLiteral("乗車ポイントは0～1000(0.1%単位)で入力して下さい！"), "IcPointsEdit"},
-        {"bad IC fare before a bad remark", {{"IcFareEdit", "x"}, {"Edit8", QStringLiteral("😀")}}, AmountNotInteger,
+        {"points above 100%",
+         {{"IcPointsEdit", "1001"}},
+         QStringLiteral("乗車ポイントは0～1000(0.1%単位)で入力して下さい！"),
+         "IcPointsEdit"},
+        {"bad IC fare before a bad remark",
+         {{"IcFareEdit", "x"}, {"Edit8", QStringLiteral("😀")}},
+         AmountNotInteger,
          "IcFareEdit"},
     };
     Start();
@@ -126,9 +144,18 @@ TEST_F(RouteDialogsTest, AddStoresTheFieldsAndShowsTheListAgain)
     OpenAddForm();
     EXPECT_EQ(Input()->windowTitle(), QStringLiteral("定期情報－追加"));
     EXPECT_EQ(Find<QLineEdit>(Input(), "Edit6")->text(), QStringLiteral("0"));
-    Fill({{"Edit1", QStringLiteral("東西線")}, {"Edit2", QStringLiteral("中野")}, {"Edit3", QStringLiteral("大手町")},
-          {"Edit4", "230"}, {"Edit9", "2300"}, {"Edit10", "65537"}, {"Edit5", "0x1F40"}, {"Edit6", "-1"},
-          {"Edit7", " +40000"}, {"Edit11", "$3E8"}, {"Edit12", "1100"}, {"Edit8", QStringLiteral("通勤")}});
+    Fill({{"Edit1", QStringLiteral("東西線")},
+          {"Edit2", QStringLiteral("中野")},
+          {"Edit3", QStringLiteral("大手町")},
+          {"Edit4", "230"},
+          {"Edit9", "2300"},
+          {"Edit10", "65537"},
+          {"Edit5", "0x1F40"},
+          {"Edit6", "-1"},
+          {"Edit7", " +40000"},
+          {"Edit11", "$3E8"},
+          {"Edit12", "1100"},
+          {"Edit8", QStringLiteral("通勤")}});
     Click(Input(), "Button1");
     EXPECT_TRUE(recorder.Messages().empty());
     EXPECT_FALSE(Input()->isVisible());
@@ -151,8 +178,12 @@ TEST_F(RouteDialogsTest, TheIcCardGoesIntoTheReservedBytesAndComesBackOnEdit)
     AddRoute(QStringLiteral("東西線"));  // no IC card
     OpenAddForm();
     EXPECT_EQ(Find<QLineEdit>(Input(), "IcFareEdit")->text(), QStringLiteral("0"));
-    Fill({{"Edit1", QStringLiteral("田園都市線")}, {"Edit4", "170"}, {"IcFareEdit", "168"}, {"IcRebateFromEdit", "10"},
-          {"IcRebatePercentEdit", "10"}, {"IcPointsEdit", "1000"}});
+    Fill({{"Edit1", QStringLiteral("田園都市線")},
+          {"Edit4", "170"},
+          {"IcFareEdit", "168"},
+          {"IcRebateFromEdit", "10"},
+          {"IcRebatePercentEdit", "10"},
+          {"IcPointsEdit", "1000"}});
     Click(Input(), "Button1");
     ASSERT_TRUE(recorder.Messages().empty());
 
@@ -168,8 +199,10 @@ TEST_F(RouteDialogsTest, TheIcCardGoesIntoTheReservedBytesAndComesBackOnEdit)
     All().OpenRouteSettings();
     SelectRow(1);
     Click(List(), "Button3");
-    for (const Field& field : std::vector<Field>{
-             {"IcFareEdit", "168"}, {"IcRebateFromEdit", "10"}, {"IcRebatePercentEdit", "10"}, {"IcPointsEdit", "1000"}})
+    for (const Field& field : std::vector<Field>{{"IcFareEdit", "168"},
+                                                 {"IcRebateFromEdit", "10"},
+                                                 {"IcRebatePercentEdit", "10"},
+                                                 {"IcPointsEdit", "1000"}})
         EXPECT_EQ(Find<QLineEdit>(Input(), field.name)->text(), field.text) << field.name;
     // Saved unchanged, the record stays byte for byte the same.
     Click(Input(), "Button1");
@@ -283,8 +316,7 @@ TEST_F(RouteDialogsTest, SelectionSetsTheCurrentRoute)
 {
     Start();
     All().OpenRouteSelection();
-    EXPECT_EQ(TakeMessage(),
-              QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
+    EXPECT_EQ(TakeMessage(), QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
     EXPECT_FALSE(List()->isVisible());
 
     for (const char* name : {"A", "B", "C"})

@@ -43,9 +43,17 @@ TEST_F(YearMonthDialogTest, JumpsToTheTypedMonthWithTwoDigitYears)
         int shownMonth;
     };
     const Case cases[] = {
-        {"5", "3", 2005, 3},     {"0", "1", 2000, 1},     {"69", "12", 2069, 12}, {"70", "1", 1970, 1},
-        {"85", "6", 1985, 6},    {"99", "1", 1999, 1},    {"100", "2", 100, 2},   {"1900", "3", 1900, 3},
-        {"2100", "03", 2100, 3}, {" 2024", "$A", 2024, 10}, {"9999", "12", 9999, 12},
+        {"5", "3", 2005, 3},
+        {"0", "1", 2000, 1},
+        {"69", "12", 2069, 12},
+        {"70", "1", 1970, 1},
+        {"85", "6", 1985, 6},
+        {"99", "1", 1999, 1},
+        {"100", "2", 100, 2},
+        {"1900", "3", 1900, 3},
+        {"2100", "03", 2100, 3},
+        {" 2024", "$A", 2024, 10},
+        {"9999", "12", 9999, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
@@ -67,9 +75,12 @@ TEST_F(YearMonthDialogTest, RefusesWhatTheCalendarCannotShow)
         const char* focus;
     };
     const Case cases[] = {
-        {"abc", "x", YearWarning, "Edit1"},   {"", "3", YearWarning, "Edit1"},
-        {"-5", "3", YearWarning, "Edit1"},    {"10000", "3", YearWarning, "Edit1"},
-        {"2024", "x", MonthWarning, "ComboBox1"}, {"2024", "13", MonthWarning, "ComboBox1"},
+        {"abc", "x", YearWarning, "Edit1"},
+        {"", "3", YearWarning, "Edit1"},
+        {"-5", "3", YearWarning, "Edit1"},
+        {"10000", "3", YearWarning, "Edit1"},
+        {"2024", "x", MonthWarning, "ComboBox1"},
+        {"2024", "13", MonthWarning, "ComboBox1"},
         {"2024", "0", MonthWarning, "ComboBox1"},
     };
     const auto before = session.DisplayedMonth();
@@ -157,7 +168,7 @@ TEST(CentredLeft, RoundsHalvesToEven)
     EXPECT_EQ(CentredLeft(243, 90), 76);  // 76.5
     EXPECT_EQ(CentredLeft(245, 90), 78);  // 77.5
     EXPECT_EQ(CentredLeft(90, 90), 0);
-    EXPECT_EQ(CentredLeft(87, 90), -2);   // -1.5
+    EXPECT_EQ(CentredLeft(87, 90), -2);  // -1.5
 }
 
 class AboutBoxTest : public DialogsTest {};

@@ -71,8 +71,7 @@ TEST_F(UsageInputTest, AReversedRangeStoresTheSameDays)
     ShowMonth(2026, 1);
     StoreRange(QDate(2026, 1, 9), QDate(2026, 1, 7), false);
     const int first = Serial(2026, 1, 7);
-    EXPECT_EQ(UsageEntries(),
-              (std::vector<UsageEntry>{{Live, first, 0}, {Live, first + 1, 0}, {Live, first + 2, 0}}));
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, first, 0}, {Live, first + 1, 0}, {Live, first + 2, 0}}));
 
     StoreRange(QDate(2026, 1, 20), QDate(2026, 1, 20), false);
     EXPECT_EQ(UsageEntries().size(), 4u);
@@ -84,8 +83,9 @@ TEST_F(UsageInputTest, ARangeIntoTheNextMonthMarksOnlyTheDisplayedDays)
     ShowMonth(2026, 1);
     StoreRange(QDate(2026, 1, 30), QDate(2026, 2, 2), false);
     const int first = Serial(2026, 1, 30);
-    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, first, 0}, {Live, first + 1, 0}, {Live, first + 2, 0},
-                                                       {Live, first + 3, 0}}));
+    EXPECT_EQ(
+        UsageEntries(),
+        (std::vector<UsageEntry>{{Live, first, 0}, {Live, first + 1, 0}, {Live, first + 2, 0}, {Live, first + 3, 0}}));
     EXPECT_EQ(MarkOf(30), Mark);
     EXPECT_EQ(MarkOf(31), Mark);
     EXPECT_EQ(MarkOf(2), QString());

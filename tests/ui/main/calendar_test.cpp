@@ -4,10 +4,10 @@
 #include <QDate>
 #include <QDir>
 #include <QImage>
-#include <QStyle>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -198,8 +198,11 @@ TEST_F(CalendarTest, ASpecialDayTheMonthLacksMarksNothing)
             for (int column = 0; column < CalendarColumns; ++column)
                 if (!grid_->Cell(column, row).isEmpty())
                     marked << QStringLiteral("%1,%2").arg(column).arg(row);
-        const QStringList expected = shown.markedDay == 0 ? QStringList()
-                                                           : QStringList{QStringLiteral("%1,%2").arg(CellOf(shown.markedDay).column).arg(CellOf(shown.markedDay).row + 1)};
+        const QStringList expected =
+            shown.markedDay == 0
+                ? QStringList()
+                : QStringList{
+                      QStringLiteral("%1,%2").arg(CellOf(shown.markedDay).column).arg(CellOf(shown.markedDay).row + 1)};
         EXPECT_EQ(marked, expected) << shown.year << "-" << shown.month;
     }
 }
@@ -253,8 +256,8 @@ bool Fits(const CalendarGrid& grid, const QFont& font, const QString& text, int 
 {
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
     const QFontMetrics metrics(font, grid.viewport());
-    return metrics.height() <= grid.rowHeight(row)
-           && metrics.horizontalAdvance(text) <= grid.columnWidth(column) - 1 - 2 * margin;
+    return metrics.height() <= grid.rowHeight(row) &&
+           metrics.horizontalAdvance(text) <= grid.columnWidth(column) - 1 - 2 * margin;
 }
 
 // Returns: the texts of the grid that do not fit their cells in the font they are drawn in.
@@ -348,9 +351,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, NavigationTest,
                                            StepCase{"SpeedButton4", Month(9999, 12), Month(9999, 12)},
                                            StepCase{"SpeedButton5", Month(9999, 1), Month(9999, 1)}),
                          [](const auto& info) {
-                             return std::string(info.param.button) + "From"
-                                    + std::to_string(static_cast<int>(info.param.from.year())) + "_"
-                                    + std::to_string(static_cast<unsigned>(info.param.from.month()));
+                             return std::string(info.param.button) + "From" +
+                                    std::to_string(static_cast<int>(info.param.from.year())) + "_" +
+                                    std::to_string(static_cast<unsigned>(info.param.from.month()));
                          });
 
 TEST_F(CalendarTest, AMonthTheCalendarCannotShowIsRefused)
@@ -392,11 +395,14 @@ TEST_F(CalendarTest, HintsFollowThePointer)
         QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &move);
     };
-    const std::pair<const char*, QString> buttons[] = {
-        {"SpeedButton1", "昨年を表示します。"}, {"SpeedButton2", "昨月を表示します。"},
-        {"SpeedButton3", "今月を表示します。"}, {"SpeedButton4", "翌月を表示します。"},
-        {"SpeedButton5", "翌年を表示します。"}, {"Button1", "カレンダーの年月を変更します。"},
-        {"Button2", "計算します。"},           {"Button3", "定期利用区間を選択します。"}};
+    const std::pair<const char*, QString> buttons[] = {{"SpeedButton1", "昨年を表示します。"},
+                                                       {"SpeedButton2", "昨月を表示します。"},
+                                                       {"SpeedButton3", "今月を表示します。"},
+                                                       {"SpeedButton4", "翌月を表示します。"},
+                                                       {"SpeedButton5", "翌年を表示します。"},
+                                                       {"Button1", "カレンダーの年月を変更します。"},
+                                                       {"Button2", "計算します。"},
+                                                       {"Button3", "定期利用区間を選択します。"}};
     for (const auto& [name, hint] : buttons) {
         moveOver(form_->findChild<QWidget*>(QString::fromLatin1(name)));
         EXPECT_EQ(StatusPanel(1), hint) << name;
@@ -408,8 +414,12 @@ TEST_F(CalendarTest, HintsFollowThePointer)
     EXPECT_EQ(StatusPanel(1), QStringLiteral("ダブルクリックすると使用区分を変更します。"));
 
     QWidget* surface = form_->centralWidget();
-    QMouseEvent overSurface(QEvent::MouseMove, QPointF(100, 95), surface->mapToGlobal(QPointF(100, 95)),
-                            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent overSurface(QEvent::MouseMove,
+                            QPointF(100, 95),
+                            surface->mapToGlobal(QPointF(100, 95)),
+                            Qt::NoButton,
+                            Qt::NoButton,
+                            Qt::NoModifier);
     QCoreApplication::sendEvent(surface, &overSurface);
     EXPECT_EQ(StatusPanel(1), QString());
 }

@@ -47,10 +47,7 @@ protected:
         window_->AttachDialogs(*dialogs_);
         window_->show();
     }
-    ~MainWindowDialogsTest() override
-    {
-        window_.reset();
-    }
+    ~MainWindowDialogsTest() override { window_.reset(); }
 
     MainWindow& Main() { return *window_; }
     DialogSet& All() { return *dialogs_; }

@@ -5,7 +5,6 @@
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 #include <memory>
 
 #include "planner/comparison.h"
@@ -97,8 +97,17 @@ TEST_F(MainWindowTest, FirstStartInAnEmptyDirectory)
     EXPECT_EQ(Find<QPushButton>("Button1")->text(), YearMonthCaption(TodaysMonth()));
     EXPECT_EQ(Find<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
 
-    EXPECT_EQ(CloseAndReadSettings(), QStringList({"[Version]", "No=1.22", "[Location]", "Top=0", "Left=0",
-                                                   "Width=640", "Height=460", "[Setting]", "Kukan=-1", "DDC=0"}));
+    EXPECT_EQ(CloseAndReadSettings(),
+              QStringList({"[Version]",
+                           "No=1.22",
+                           "[Location]",
+                           "Top=0",
+                           "Left=0",
+                           "Width=640",
+                           "Height=460",
+                           "[Setting]",
+                           "Kukan=-1",
+                           "DDC=0"}));
 }
 
 TEST_F(MainWindowTest, RestoresTheWindowAndTheDoubleClickModeFromTheSettings)
@@ -114,8 +123,8 @@ TEST_F(MainWindowTest, RestoresTheWindowAndTheDoubleClickModeFromTheSettings)
 
     form.move(40, 50);
     const QStringList lines = CloseAndReadSettings();
-    EXPECT_TRUE(lines.contains("Top=50") && lines.contains("Left=40") && lines.contains("Width=700")
-                && lines.contains("Height=500") && lines.contains("DDC=1"))
+    EXPECT_TRUE(lines.contains("Top=50") && lines.contains("Left=40") && lines.contains("Width=700") &&
+                lines.contains("Height=500") && lines.contains("DDC=1"))
         << lines.join(' ').toStdString();
 }
 
@@ -155,14 +164,12 @@ TEST_P(KukanTest, PicksTheCurrentRoute)
     EXPECT_TRUE(CloseAndReadSettings().contains(QString::fromLatin1(param.stored)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KukanTest,
-                         ::testing::Values(KukanCase{"Second", "1", 3, 1, "Kukan=1"},
-                                           KukanCase{"Last", "2", 3, 2, "Kukan=2"},
-                                           KukanCase{"BeyondTheFile", "5", 3, 0, "Kukan=0"},
-                                           KukanCase{"Negative", "-1", 3, 0, "Kukan=0"},
-                                           KukanCase{"NoNumber", "abc", 3, 0, "Kukan=0"},
-                                           KukanCase{"NoRouteFile", "2", 0, -1, "Kukan=-1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KukanTest,
+    ::testing::Values(KukanCase{"Second", "1", 3, 1, "Kukan=1"}, KukanCase{"Last", "2", 3, 2, "Kukan=2"},
+                      KukanCase{"BeyondTheFile", "5", 3, 0, "Kukan=0"}, KukanCase{"Negative", "-1", 3, 0, "Kukan=0"},
+                      KukanCase{"NoNumber", "abc", 3, 0, "Kukan=0"}, KukanCase{"NoRouteFile", "2", 0, -1, "Kukan=-1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, ARouteWithoutSectionShowsOnlyItsName)
 {
@@ -203,7 +210,8 @@ TEST_F(MainWindowTest, UnreadableFilesAreReportedAndTheWindowStillOpens)
     messages.Clear();
     form_.reset();
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_TRUE(messages.Messages()[0].text.contains(QStringLiteral("Velmo.ini"))) << messages.Messages()[0].text.toStdString();
+    EXPECT_TRUE(messages.Messages()[0].text.contains(QStringLiteral("Velmo.ini")))
+        << messages.Messages()[0].text.toStdString();
 }
 
 TEST_F(MainWindowTest, LaysTheControlsOutOnResize)
@@ -239,9 +247,12 @@ TEST_F(MainWindowTest, TheComparisonFillsTheReport)
     QTest::mouseClick(Find<QPushButton>("Button2"), Qt::LeftButton);
 
     planner::Report expected;
-    planner::CompareCosts(Dir(), 0, ToSysDays(QDate::currentDate().year(), QDate::currentDate().month(),
-                                                QDate::currentDate().day()),
-                          "Line (A-B)", expected);
+    planner::CompareCosts(
+        Dir(),
+        0,
+        ToSysDays(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day()),
+        "Line (A-B)",
+        expected);
     QStringList lines;
     for (const auto& line : expected.Lines())
         lines << QString::fromStdString(line);
@@ -259,8 +270,8 @@ TEST_F(MainWindowTest, TheFirstRouteEnteredIsInUseAtOnce)
     form.AttachDialogs(dialogs);
     Find<QAction>("RouteSettingsItem")->trigger();
     testing::Click(&dialogs.RouteList(), "Button1");
-    for (const auto& [field, text] : {std::pair{"Edit1", "東西線"}, {"Edit2", "中野"}, {"Edit3", "大手町"},
-                                      {"Edit4", "200"}, {"Edit5", "8000"}})
+    for (const auto& [field, text] :
+         {std::pair{"Edit1", "東西線"}, {"Edit2", "中野"}, {"Edit3", "大手町"}, {"Edit4", "200"}, {"Edit5", "8000"}})
         testing::SetText(&dialogs.Route(), field, QString::fromUtf8(text));
     testing::Click(&dialogs.Route(), "Button1");
     EXPECT_EQ(RouteField(), QStringLiteral("東西線 (中野-大手町)"));
@@ -335,9 +346,22 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
         for (QAction* item : menu->menu()->actions())
             captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
     }
-    EXPECT_EQ(captions, QStringList({"操作(&F)", "利用区間選択(&S)...", "使用区分入力(&I)...", "計算(&C)",
-                                     "購入プラン(&P)...", "-", "終了(&X)", "設定(&S)", "定期情報(&T)...", "休日設定(&H)...",
-                                     "オプション(&O)...", "ヘルプ(&H)", "ヘルプ(&H)", "-", "バージョン情報(&A)..."}));
+    EXPECT_EQ(captions,
+              QStringList({"操作(&F)",
+                           "利用区間選択(&S)...",
+                           "使用区分入力(&I)...",
+                           "計算(&C)",
+                           "購入プラン(&P)...",
+                           "-",
+                           "終了(&X)",
+                           "設定(&S)",
+                           "定期情報(&T)...",
+                           "休日設定(&H)...",
+                           "オプション(&O)...",
+                           "ヘルプ(&H)",
+                           "ヘルプ(&H)",
+                           "-",
+                           "バージョン情報(&A)..."}));
 }
 
 TEST_F(MainWindowTest, TabOrderRunsFromTheCalendarToTheRouteField)
@@ -374,8 +398,12 @@ TEST_F(MainWindowTest, CommandsWithoutDialogsDoNothing)
     AddRoute("Line");
     Start();
     MessageRecorder messages;
-    for (const char* item : {"RouteSelectionItem", "UsageInputItem", "RouteSettingsItem", "HolidaySettingsItem",
-                             "OptionsItem", "AboutItem"})
+    for (const char* item : {"RouteSelectionItem",
+                             "UsageInputItem",
+                             "RouteSettingsItem",
+                             "HolidaySettingsItem",
+                             "OptionsItem",
+                             "AboutItem"})
         Find<QAction>(item)->trigger();
     QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
     EXPECT_TRUE(messages.Messages().empty());
@@ -417,13 +445,14 @@ TEST_P(CommandTest, ShowsItsDialog)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandTest,
-    ::testing::Values(CommandCase{"RouteSelectionItem", "velmo::ui::RouteListDialog", QStringLiteral("定期利用区間の選択")},
-                      CommandCase{"RouteSettingsItem", "velmo::ui::RouteListDialog", QStringLiteral("定期情報の設定")},
-                      CommandCase{"UsageInputItem", "velmo::ui::UsageInputDialog", {}},
-                      CommandCase{"HolidaySettingsItem", "velmo::ui::HolidaySettingsDialog", {}},
-                      CommandCase{"OptionsItem", "velmo::ui::OptionsDialog", {}},
-                      CommandCase{"AboutItem", "velmo::ui::AboutDialog", {}},
-                      CommandCase{"Button1", "velmo::ui::YearMonthDialog", {}}),
+    ::testing::Values(
+        CommandCase{"RouteSelectionItem", "velmo::ui::RouteListDialog", QStringLiteral("定期利用区間の選択")},
+        CommandCase{"RouteSettingsItem", "velmo::ui::RouteListDialog", QStringLiteral("定期情報の設定")},
+        CommandCase{"UsageInputItem", "velmo::ui::UsageInputDialog", {}},
+        CommandCase{"HolidaySettingsItem", "velmo::ui::HolidaySettingsDialog", {}},
+        CommandCase{"OptionsItem", "velmo::ui::OptionsDialog", {}},
+        CommandCase{"AboutItem", "velmo::ui::AboutDialog", {}},
+        CommandCase{"Button1", "velmo::ui::YearMonthDialog", {}}),
     [](const auto& info) { return std::string(info.param.item); });
 
 TEST_F(MainWindowTest, ExitClosesTheWindow)

@@ -15,8 +15,8 @@
 #include "support/temp_dir.h"
 #include "support/window_test.h"
 #include "ui/common/session.h"
-#include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/plan_window.h"
@@ -109,17 +109,61 @@ TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
 
     DialogSet& all = *dialogs_;
     const std::pair<const char*, std::function<QWidget*()>> openings[] = {
-        {"route selection", [&] { all.OpenRouteSelection(); return &all.RouteList(); }},
-        {"route settings", [&] { all.OpenRouteSettings(); return &all.RouteList(); }},
-        {"route add", [&] { all.Route().OpenForAdd(); return &all.Route(); }},
-        {"route edit", [&] { all.Route().OpenForEdit(0); return &all.Route(); }},
-        {"usage input", [&] { all.OpenUsageInputForToday(); return &all.UsageInput(); }},
-        {"holiday settings", [&] { all.OpenHolidaySettings(); return &all.HolidaySettings(); }},
-        {"special day", [&] { all.SpecialDay().OpenForAdd(); return &all.SpecialDay(); }},
-        {"year/month", [&] { all.OpenYearMonth(); return &all.YearMonth(); }},
-        {"options", [&] { all.OpenOptions(); return &all.Options(); }},
-        {"about", [&] { all.OpenAbout(); return &all.About(); }},
-        {"purchase plan", [&] { all.OpenPurchasePlan(); return &all.PurchasePlan(); }},
+        {"route selection",
+         [&] {
+             all.OpenRouteSelection();
+             return &all.RouteList();
+         }},
+        {"route settings",
+         [&] {
+             all.OpenRouteSettings();
+             return &all.RouteList();
+         }},
+        {"route add",
+         [&] {
+             all.Route().OpenForAdd();
+             return &all.Route();
+         }},
+        {"route edit",
+         [&] {
+             all.Route().OpenForEdit(0);
+             return &all.Route();
+         }},
+        {"usage input",
+         [&] {
+             all.OpenUsageInputForToday();
+             return &all.UsageInput();
+         }},
+        {"holiday settings",
+         [&] {
+             all.OpenHolidaySettings();
+             return &all.HolidaySettings();
+         }},
+        {"special day",
+         [&] {
+             all.SpecialDay().OpenForAdd();
+             return &all.SpecialDay();
+         }},
+        {"year/month",
+         [&] {
+             all.OpenYearMonth();
+             return &all.YearMonth();
+         }},
+        {"options",
+         [&] {
+             all.OpenOptions();
+             return &all.Options();
+         }},
+        {"about",
+         [&] {
+             all.OpenAbout();
+             return &all.About();
+         }},
+        {"purchase plan",
+         [&] {
+             all.OpenPurchasePlan();
+             return &all.PurchasePlan();
+         }},
     };
     int dialogs = 0;
     for (const auto& [name, open] : openings) {

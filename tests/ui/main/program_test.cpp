@@ -21,7 +21,8 @@ using State = SingleInstanceLock::State;
 // Sets an environment variable for one test.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
     {
         qputenv(name, value);
     }
@@ -118,7 +119,8 @@ TEST(DataDirectoryTest, ARefusedProgramFolderThatHoldsDataFilesIsToldOf)
         file.close();
         const QString text = warning(0777);
         EXPECT_TRUE(text.contains(dir.path() + QStringLiteral(" にはデータファイルがあります"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("/home/someone/.local/share/Velmo に保存します"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("/home/someone/.local/share/Velmo に保存します")))
+            << text.toStdString();
         EXPECT_FALSE(warning(01777).isEmpty());
         EXPECT_FALSE(warning(0770).isEmpty());
         EXPECT_EQ(warning(0700), QString());  // the data folder itself
