@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 PACKAGES := cmake make g++ pkg-config \
             qt6-base-dev qt6-qpa-plugins libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            clang libclang-rt-14-dev \
+            clang libclang-rt-14-dev clang-format \
             qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n \
             fonts-ipafont-gothic \
             fp-utils dpkg-dev file desktop-file-utils lintian appstream
@@ -20,7 +20,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := settings usage_days special_days routes
 SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: deps configure build test test-sanitize bench fuzz run package clean
+.PHONY: deps configure build test test-sanitize bench fuzz run package format clean
 
 deps:
 	@missing=""; \
@@ -96,6 +96,10 @@ run: build
 # The Debian package build/velmo_<version>_<arch>.deb.
 package: build
 	cmake --build $(BUILD) --target package
+
+# Rewrites every source file in the style of .clang-format (make test checks it).
+format: deps
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i --style=file
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
