@@ -14,7 +14,6 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-constexpr std::array<int, 3> PassPeriods{1, 3, 6};
 // Past any sum of up to 366 pass prices of 32 bits, and safe to add one more price to.
 constexpr std::int64_t Unreachable = std::numeric_limits<std::int64_t>::max() / 4;
 constexpr int MaxPlanDays = 366 + 1;

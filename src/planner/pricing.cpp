@@ -14,8 +14,6 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-constexpr std::array<int, 3> PassPeriods{1, 3, 6};
-
 std::int64_t Rides(MonthlyTravelDays travelDays)
 {
     return 2 * std::accumulate(travelDays.begin(), travelDays.end(), std::int64_t{0});

@@ -2,6 +2,7 @@
 // Pricing: what each way to pay costs for a number of travel days, and the cheapest. Pure: no
 // files, no clock.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,9 @@
 namespace velmo::planner {
 
 enum class CostOption { Ticket, Pass, Coupon, Prepaid, IcCard };
+
+// The months of the passes a route can offer, shortest first.
+inline constexpr std::array<int, 3> PassPeriods{1, 3, 6};
 
 // Holds the prepaid cost T + (Q - U) × C, which passes 2^63 when a card of a large price carries a
 // usable amount of a few yen (T reaches 2^40, C up to T, Q - U up to 2^32).
