@@ -35,6 +35,18 @@ constexpr sys_days Monday = sys_days{2026y / January / 5};
 const std::string Settings = "[Setting]\r\nKukan=1\r\nDDC=0\r\n";
 constexpr uid_t Nobody = 65534;
 
+// Lets the process map at most `extra` bytes more than it has now. Relative to the present size,
+// so that it also holds under AddressSanitizer, which maps its shadow memory at start.
+void LimitAddressSpaceGrowth(rlim_t extra)
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    const rlim_t limit = pages * ::sysconf(_SC_PAGESIZE) + extra;
+    const rlimit memory{limit, limit};
+    ::setrlimit(RLIMIT_AS, &memory);
+}
+
 bool IsRoot()
 {
     return ::geteuid() == 0;
@@ -145,8 +157,7 @@ TEST_F(HostileFilesTest, ANameThatHoldsNoPlainFileIsAClearErrorAndNothingHangs)
             // A hang ends the child by its alarm, a runaway read by its memory limit.
             const int status = velmo::test::RunInChild([&] {
                 ::alarm(10);
-                const rlimit memory{512 << 20, 512 << 20};
-                ::setrlimit(RLIMIT_AS, &memory);
+                LimitAddressSpaceGrowth(rlim_t{512} << 20);
                 // The settings writer reads the file first, and fails there.
                 const std::string expected = "通常のファイルではありません: " + (dir / operation.file).string();
                 return ErrorOf(operation.run, dir) == expected ? 0 : 1;
@@ -298,12 +309,7 @@ TEST_F(HostileFilesTest, StartUpReadsStayBoundedWhateverTheFileSizes)
     for (const char* name : {RouteFileName, UsageFileName, SpecialDayFileName, SettingsFileName})
         ASSERT_EQ(::truncate((dir / name).c_str(), Large), 0);
     const int status = velmo::test::RunInChild([&] {
-        std::ifstream statm("/proc/self/statm");
-        std::size_t pages = 0;
-        statm >> pages;
-        const rlim_t limit = pages * ::sysconf(_SC_PAGESIZE) + (rlim_t{64} << 20);
-        const rlimit memory{limit, limit};
-        ::setrlimit(RLIMIT_AS, &memory);
+        LimitAddressSpaceGrowth(rlim_t{64} << 20);
         UpgradeRouteFile(dir);
         ReadRoute(dir, 0);
         ReadUsageRange(dir, Monday, Monday + days{30}, [](sys_days, bool) {});

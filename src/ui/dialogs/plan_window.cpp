@@ -37,6 +37,16 @@ namespace {
 using planner::CostOption;
 using planner::WideAmount;
 
+// Empties `chart`. Its series go with it; a removed axis comes back to its caller, so it is deleted.
+void ClearChart(QChart& chart)
+{
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+}
+
 const QString NoRouteWarning = QStringLiteral("定期利用区間を設定して下さい！");
 constexpr QSize InitialSize(780, 640);
 
@@ -291,9 +301,7 @@ void PlanWindow::ShowMessageInstead(const QString& text)
     ui_.table->setRowCount(0);
     ui_.summary->setText(text);
     ui_.breakEven->clear();
-    ui_.chartView->chart()->removeAllSeries();
-    for (QAbstractAxis* axis : ui_.chartView->chart()->axes())
-        ui_.chartView->chart()->removeAxis(axis);
+    ClearChart(*ui_.chartView->chart());
     ui_.save->setEnabled(false);
 }
 
@@ -357,9 +365,7 @@ void PlanWindow::FillBreakEvens(const planner::Plan& plan)
 void PlanWindow::FillChart(const planner::Plan& plan)
 {
     QChart* chart = ui_.chartView->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
+    ClearChart(*chart);
 
     auto* xAxis = new QDateTimeAxis;
     xAxis->setFormat(QStringLiteral("M/d"));
