@@ -3,41 +3,17 @@
 // the program ends with status 42 as soon as its first window is painted.
 
 #include <QApplication>
-#include <QEvent>
 #include <cstdio>
-#include <unistd.h>
 
+#include "support/first_paint.h"
 #include "ui/common/message_box.h"
 #include "ui/main/program.h"
 
 namespace {
 
-constexpr int Painted = 42;
-
-class FirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    std::fflush(stderr);
-                    ::_exit(Painted);
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
-
 void Probe()
 {
-    qApp->installEventFilter(new FirstPaint);
+    velmo::testing::WatchForFirstPaint();
     velmo::ui::SetMessageHandler([](QWidget*, const velmo::ui::MessageRequest& request) {
         QString text = request.text;
         std::fprintf(
