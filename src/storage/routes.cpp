@@ -33,6 +33,10 @@ constexpr std::size_t IcFareAt = 241;
 constexpr std::size_t IcRebateFromAt = 245;
 constexpr std::size_t IcRebatePercentAt = 247;
 constexpr std::size_t IcPointsAt = 249;
+constexpr std::size_t IcRuleShapeAt = 251;
+constexpr std::size_t IcFixedPointsAt = 252;
+constexpr std::size_t IcBandsAt = 176;
+constexpr std::size_t OffPeakPriceAt = 152;
 // Bytes that the earliest format used and the upgrade clears.
 constexpr std::size_t OldFormatBytesAt[] = {238, 239};
 constexpr std::int16_t OldFormatVersion = 100;
@@ -122,6 +126,14 @@ std::array<unsigned char, RouteRecordSize> EncodeRoute(const RouteRecord& record
     PutInt16(at + IcRebateFromAt, record.icRebateFrom);
     PutInt16(at + IcRebatePercentAt, record.icRebatePercent);
     PutInt16(at + IcPointsAt, record.icPointsPerMille);
+    at[IcRuleShapeAt] = static_cast<unsigned char>(record.icRuleShape);
+    PutInt16(at + IcFixedPointsAt, record.icFixedPoints);
+    for (std::size_t k = 0; k < record.icBands.size(); ++k) {
+        PutInt16(at + IcBandsAt + 4 * k, record.icBands[k].from);
+        PutInt16(at + IcBandsAt + 4 * k + 2, record.icBands[k].perMille);
+    }
+    for (std::size_t k = 0; k < record.offPeakPrice.size(); ++k)
+        PutInt32(at + OffPeakPriceAt + 4 * k, record.offPeakPrice[k]);
     return bytes;
 }
 
@@ -144,6 +156,12 @@ RouteRecord DecodeRoute(const unsigned char* bytes)
     record.icRebateFrom = GetInt16(bytes + IcRebateFromAt);
     record.icRebatePercent = GetInt16(bytes + IcRebatePercentAt);
     record.icPointsPerMille = GetInt16(bytes + IcPointsAt);
+    record.icRuleShape = static_cast<IcRuleShape>(bytes[IcRuleShapeAt]);
+    record.icFixedPoints = GetInt16(bytes + IcFixedPointsAt);
+    for (std::size_t k = 0; k < record.icBands.size(); ++k)
+        record.icBands[k] = {GetInt16(bytes + IcBandsAt + 4 * k), GetInt16(bytes + IcBandsAt + 4 * k + 2)};
+    for (std::size_t k = 0; k < record.offPeakPrice.size(); ++k)
+        record.offPeakPrice[k] = GetInt32(bytes + OffPeakPriceAt + 4 * k);
     return record;
 }
 

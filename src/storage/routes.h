@@ -1,5 +1,19 @@
 #pragma once
 // Velmo.dat: routes as fixed 256-byte records, addressed by record number.
+//
+// Fields kept in bytes that the Windows program writes as 0 and never reads (it clears them when
+// it edits a record):
+//   offset  type               field
+//   152     3 × signed 32-bit  offPeakPrice: off-peak 1-, 3- and 6-month pass prices (prepaid price slots 2-4)
+//   176     4 × (signed 16-bit, signed 16-bit)
+//                              icBands: start ride, rate in 0.1 % (prepaid usable-amount slots 2-5);
+//                              a start of 0 ends the list
+//   241     signed 32-bit      icFare
+//   245     signed 16-bit      icRebateFrom
+//   247     signed 16-bit      icRebatePercent
+//   249     signed 16-bit      icPointsPerMille
+//   251     byte               icRuleShape
+//   252     signed 16-bit      icFixedPoints: yen per ride
 
 #include <array>
 #include <cstdint>
@@ -18,6 +32,23 @@ inline constexpr std::size_t RouteNameCapacity = 40;
 inline constexpr std::size_t SectionCapacity = 20;
 inline constexpr std::size_t RemarksCapacity = 40;
 
+// The shape of an IC card's ride-point rule.
+enum class IcRuleShape : std::uint8_t {
+    OneFareBack = 0,  // one whole fare at ride icRebateFrom, icRebatePercent % for each ride after it
+    RideBands = 1,    // each ride earns the rate of the band its number falls in
+    MonthBand = 2     // every ride of a month earns the rate of the band that the month's rides reach
+};
+
+inline constexpr std::size_t IcBandCount = 4;
+
+// A band of a ride-point rule: from ride `from` of a calendar month, `perMille` of the fare.
+struct IcBand {
+    std::int16_t from = 0;  // 0: no band (and none after it)
+    std::int16_t perMille = 0;
+
+    bool operator==(const IcBand&) const = default;
+};
+
 struct RouteRecord {
     std::int16_t version = RouteFileVersion;
     std::string name;                         // UTF-8
@@ -34,7 +65,12 @@ struct RouteRecord {
     std::int16_t icRebateFrom = 0;      // the ride of a month that earns a whole fare back; 0 or less: none
     std::int16_t icRebatePercent = 0;   // of the fare, for each ride after it
     std::int16_t icPointsPerMille = 0;  // of the fare, for every ride
-    std::string remarks;                // UTF-8
+    IcRuleShape icRuleShape = IcRuleShape::OneFareBack;
+    std::array<IcBand, IcBandCount> icBands{};  // for RideBands and MonthBand
+    std::int16_t icFixedPoints = 0;             // yen, for every ride
+    // Off-peak passes in the same bytes: [0] 1 month, [1] 3 months, [2] 6 months; 0 or less: none.
+    std::array<std::int32_t, 3> offPeakPrice{};
+    std::string remarks;  // UTF-8
 
     bool operator==(const RouteRecord&) const = default;
 };
