@@ -49,8 +49,8 @@ std::array<bool, 32> MonthMarks(const fs::path& dir, year_month month)
         const weekday wd{sys_days{month / day}};
         marked[day] = (holiday && rest[7]) || rest[wd.c_encoding()];
     }
-    storage::ReadUsageRange(dir, sys_days{month / 1}, sys_days{month / last}, [&](sys_days day, bool travel) {
-        marked[unsigned{year_month_day{day}.day()}] = !travel;
+    storage::ReadUsageRange(dir, sys_days{month / 1}, sys_days{month / last}, [&](sys_days day, storage::Usage usage) {
+        marked[unsigned{year_month_day{day}.day()}] = !storage::IsTravel(usage);
     });
     for (const storage::SpecialDayRecord& special : storage::ReadSpecialDays(dir))
         if (special.month == number && special.day >= 1 && special.day <= 31)
@@ -110,7 +110,7 @@ void ToggleUsage(benchmark::State& state)
 
 // Ten years stored in one pass over days that already have a live record each (every record is
 // rewritten), or over days that have none (weekdays appended, weekends left alone).
-void SetUsageRange(benchmark::State& state, sys_days first, bool travel)
+void SetUsageRange(benchmark::State& state, sys_days first, storage::Usage usage)
 {
     const DataDirectory& data = Data(state.range(0));
     const auto size = fs::file_size(data.UsageFile());
@@ -122,7 +122,7 @@ void SetUsageRange(benchmark::State& state, sys_days first, bool travel)
         [&] { RawWrite(copy, buffer.data(), RawRead(data.UsageFile(), buffer)); },
         [&] {
             sys_days storedThrough{};
-            storage::SetUsageRange(data.Path(), first, first + TenYears - days{1}, travel, storedThrough);
+            storage::SetUsageRange(data.Path(), first, first + TenYears - days{1}, usage, storedThrough);
         },
         [&] {
             if (first < DataDirectory::FirstDay() + days{DataDirectory::SpanDays})
@@ -134,12 +134,12 @@ void SetUsageRange(benchmark::State& state, sys_days first, bool travel)
 
 void RangeOverRecordedDays(benchmark::State& state)
 {
-    SetUsageRange(state, 1960y / January / 1, true);
+    SetUsageRange(state, 1960y / January / 1, storage::Usage::Travelled);
 }
 
 void RangeOverNewDays(benchmark::State& state)
 {
-    SetUsageRange(state, 2100y / January / 1, false);
+    SetUsageRange(state, 2100y / January / 1, storage::Usage::NotTravelled);
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark)

@@ -76,7 +76,8 @@ void SyncedRange(benchmark::State& state)
         state,
         [&] {
             sys_days storedThrough{};
-            storage::SetUsageRange(data.Path(), first, first + days{3650 - 1}, false, storedThrough);
+            storage::SetUsageRange(
+                data.Path(), first, first + days{3650 - 1}, storage::Usage::NotTravelled, storedThrough);
         },
         CutBack(data.UsageFile()));
 }

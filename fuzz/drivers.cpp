@@ -181,9 +181,9 @@ void UsageDays(const std::uint8_t* data, std::size_t size)
 
     // The calendar's month and the comparison's 190 days, then everything.
     const year_month month{year_month_day{day}.year(), year_month_day{day}.month()};
-    ReadUsageRange(dir, sys_days{month / 1}, sys_days{month / last}, [](sys_days, bool) {});
-    ReadUsageRange(dir, day, std::min(day + days{189}, LastDay), [](sys_days, bool) {});
-    ReadUsageRange(dir, FirstDay, LastDay, [](sys_days, bool) {});
+    ReadUsageRange(dir, sys_days{month / 1}, sys_days{month / last}, [](sys_days, Usage) {});
+    ReadUsageRange(dir, day, std::min(day + days{189}, LastDay), [](sys_days, Usage) {});
+    ReadUsageRange(dir, FirstDay, LastDay, [](sys_days, Usage) {});
     DefaultUsage(dir, day);
     PutRoute(dir);
     Compare(dir, 0, day);
@@ -193,11 +193,11 @@ void UsageDays(const std::uint8_t* data, std::size_t size)
     if (!hadRecord)
         Require(FindUsageRecord(dir, day).has_value(), "a toggle of a day without a record stores one");
     ToggleUsage(dir, day);
-    SetUsage(dir, other, false);
-    SetUsage(dir, other, true);
+    SetUsage(dir, other, Usage::NotTravelled);
+    SetUsage(dir, other, Usage::Travelled);
     sys_days storedThrough{};
     const sys_days last = std::min(other + days{40}, LastDay);
-    SetUsageRange(dir, other, last, true, storedThrough);
+    SetUsageRange(dir, other, last, Usage::Travelled, storedThrough);
     Require(storedThrough == last, "a range stored without an error is stored to its end");
     Require(Scratch().SizeOf(UsageFileName) >= size / UsageRecordSize * UsageRecordSize, "no record is ever removed");
 }

@@ -62,13 +62,13 @@ int main(int argc, char** argv)
         ToggleUsage(dir, monday + days{1});
         ToggleUsage(dir, monday + days{1});
         ToggleUsage(dir, monday + days{1});
-        SetUsage(dir, 2026y / January / 1, true);
+        SetUsage(dir, 2026y / January / 1, Usage::Travelled);
     });
     Seed(corpus, "usage_days", "range.dat", UsageFileName, [](const fs::path& dir) {
         WriteRestDayFlags(dir, {true, false, false, false, false, false, true, true});
         sys_days storedThrough{};
-        SetUsageRange(dir, 2025y / December / 20, 2026y / February / 10, true, storedThrough);
-        SetUsage(dir, 2026y / January / 7, false);
+        SetUsageRange(dir, 2025y / December / 20, 2026y / February / 10, Usage::Travelled, storedThrough);
+        SetUsage(dir, 2026y / January / 7, Usage::NotTravelled);
     });
 
     Seed(corpus, "special_days", "new.dat", SpecialDayFileName, CreateSpecialDayFile);

@@ -57,9 +57,10 @@ void ClearSpecialDays(DaySpan travels, sys_days start, const std::vector<storage
 
 void ApplyUsageRecords(DaySpan travels, const std::filesystem::path& dataDirectory, sys_days start)
 {
-    storage::ReadUsageRange(dataDirectory, start, DayAt(start, travels.size() - 1), [&](sys_days day, bool travel) {
-        travels[(day - start).count()] = travel;
-    });
+    storage::ReadUsageRange(
+        dataDirectory, start, DayAt(start, travels.size() - 1), [&](sys_days day, storage::Usage usage) {
+            travels[(day - start).count()] = storage::IsTravel(usage);
+        });
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ constexpr std::size_t UsageCodeAt = 24;
 
 constexpr char UsageTag[6] = "Velmo";
 constexpr std::int16_t UsageVersion = 110;
-constexpr std::int16_t TravelCode = 2;
-constexpr std::int16_t NoTravelCode = 0;
 
 // Day numbers count from 30 December 1899 (= 0), the epoch of the stored dates.
 constexpr std::int64_t EpochShift = (sys_days{1970y / January / 1} - sys_days{1899y / December / 30}).count();
@@ -78,18 +76,26 @@ bool IsLive(const unsigned char* record)
     return record[DeletedAt] == 0;
 }
 
-bool IsTravel(const unsigned char* record)
+// Every code but 0 and the peak code reads as a plain travel day.
+Usage UsageOf(const unsigned char* record)
 {
-    return GetInt16(record + UsageCodeAt) != 0;
+    switch (static_cast<Usage>(GetInt16(record + UsageCodeAt))) {
+    case Usage::NotTravelled:
+        return Usage::NotTravelled;
+    case Usage::Peak:
+        return Usage::Peak;
+    default:
+        return Usage::Travelled;
+    }
 }
 
-Record MakeRecord(sys_days date, bool travel, bool deleted)
+Record MakeRecord(sys_days date, Usage usage, bool deleted)
 {
     Record record{};
     PutHead(record.data(), UsageTag, UsageVersion);
     record[DeletedAt] = deleted ? 1 : 0;
     PutDouble(record.data() + DateAt, static_cast<double>(DayNumber(date)));
-    PutInt16(record.data() + UsageCodeAt, travel ? TravelCode : NoTravelCode);
+    PutInt16(record.data() + UsageCodeAt, static_cast<std::int16_t>(usage));
     return record;
 }
 
@@ -108,19 +114,19 @@ std::int64_t RecordCount(const RecordFile& file)
     return static_cast<std::int64_t>(file.Size() / UsageRecordSize);
 }
 
-bool DefaultUsageBy(const RestDayFlags& flags, sys_days date)
+Usage DefaultUsageBy(const RestDayFlags& flags, sys_days date)
 {
     if (flags[weekday{date}.c_encoding()])
-        return false;
+        return Usage::NotTravelled;
     if (flags[7]) {
         const year_month_day ymd{date};
         const auto name = calendar::HolidayName(static_cast<int>(ymd.year()),
                                                 static_cast<int>(unsigned{ymd.month()}),
                                                 static_cast<int>(unsigned{ymd.day()}));
         if (!name.empty())
-            return false;
+            return Usage::NotTravelled;
     }
-    return true;
+    return Usage::Travelled;
 }
 
 std::optional<std::int64_t> FindLiveRecord(const RecordFile& file, sys_days date)
@@ -148,7 +154,7 @@ void WriteRecordAt(RecordFile& file, std::int64_t n, const Record& record)
 
 }  // namespace
 
-bool DefaultUsage(const std::filesystem::path& dir, sys_days date)
+Usage DefaultUsage(const std::filesystem::path& dir, sys_days date)
 {
     return DefaultUsageBy(ReadRestDayFlags(dir), date);
 }
@@ -163,30 +169,38 @@ std::optional<std::int64_t> FindUsageRecord(const std::filesystem::path& dir, sy
     return found;
 }
 
-void SetUsage(const std::filesystem::path& dir, sys_days date, bool travel)
+void SetUsage(const std::filesystem::path& dir, sys_days date, Usage usage)
 {
-    const bool usual = DefaultUsage(dir, date);
+    const Usage usual = DefaultUsage(dir, date);
     const auto n = FindUsageRecord(dir, date);
-    if (!n && travel == usual)
+    if (!n && usage == usual)
         return;
     RecordFile file(UsageFile(dir), OpenMode::Create);
     // Without a record, appended after the whole records (over a trailing piece).
-    WriteRecordAt(file, n ? *n : RecordCount(file), MakeRecord(date, travel, /*deleted=*/travel == usual));
+    WriteRecordAt(file, n ? *n : RecordCount(file), MakeRecord(date, usage, /*deleted=*/usage == usual));
     file.Commit();
     file.Close();
 }
 
 void ToggleUsage(const std::filesystem::path& dir, sys_days date)
 {
+    const Usage usual = DefaultUsage(dir, date);
     auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Update);
     if (const auto n = file ? FindLiveRecord(*file, date) : std::nullopt) {
-        // The record as it stands, only marked deleted: the day returns to its default.
         Record record{};
         file->ReadExactAt(OffsetOf(*n), record.data(), record.size());
-        record[DeletedAt] = 1;
+        const Usage recorded = UsageOf(record.data());
+        if (IsTravel(recorded) && IsTravel(usual) && recorded != usual) {
+            // A peak record on a plain travel day, or the other way round: the default would
+            // still be a travel day, so the flip stores no travel.
+            record = MakeRecord(date, Usage::NotTravelled, false);
+        } else {
+            // The record as it stands, only marked deleted: the day returns to its default.
+            record[DeletedAt] = 1;
+        }
         WriteRecordAt(*file, *n, record);
     } else {
-        const Record record = MakeRecord(date, !DefaultUsage(dir, date), false);
+        const Record record = MakeRecord(date, IsTravel(usual) ? Usage::NotTravelled : Usage::Travelled, false);
         if (!file)
             file.emplace(UsageFile(dir), OpenMode::Create);
         WriteRecordAt(*file, RecordCount(*file), record);
@@ -307,7 +321,7 @@ std::vector<std::int64_t> FirstLiveRecords(const RecordFile& file, sys_days firs
 
 }  // namespace
 
-bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, bool travel,
+bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, Usage usage,
                      sys_days& storedThrough, const UsageRangeProgress& progress)
 {
     storedThrough = first - days{1};
@@ -327,12 +341,12 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
     RangeWriter writer(UsageFile(dir), recordCount, storedThrough);
     for (std::int64_t i = 0; i < total; ++i) {
         const sys_days date = first + days{i};
-        const bool usual = DefaultUsageBy(flags, date);
+        const Usage usual = DefaultUsageBy(flags, date);
         const std::int64_t n = live[static_cast<std::size_t>(i)];
         if (n >= 0)
-            writer.Rewrite(n, date, MakeRecord(date, travel, travel == usual));
-        else if (travel != usual)
-            writer.Append(date, MakeRecord(date, travel, false));
+            writer.Rewrite(n, date, MakeRecord(date, usage, usage == usual));
+        else if (usage != usual)
+            writer.Append(date, MakeRecord(date, usage, false));
         else
             writer.Done(date);
         // Asked to stop: the days handled so far are written whole, the rest not at all.
@@ -347,7 +361,7 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
     return true;
 }
 
-void SetUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, bool travel,
+void SetUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, Usage usage,
                    sys_days& storedThrough, const std::function<void(std::int64_t, std::int64_t)>& progress)
 {
     UsageRangeProgress goOn;
@@ -356,11 +370,11 @@ void SetUsageRange(const std::filesystem::path& dir, sys_days first, sys_days la
             progress(done, total);
             return true;
         };
-    StoreUsageRange(dir, first, last, travel, storedThrough, goOn);
+    StoreUsageRange(dir, first, last, usage, storedThrough, goOn);
 }
 
 void ReadUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last,
-                    const std::function<void(sys_days day, bool travel)>& apply)
+                    const std::function<void(sys_days day, Usage usage)>& apply)
 {
     auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read);
     if (!file)
@@ -371,7 +385,7 @@ void ReadUsageRange(const std::filesystem::path& dir, sys_days first, sys_days l
             const unsigned char* record = records + i * UsageRecordSize;
             std::int64_t day = 0;
             if (IsLive(record) && window.Holds(record, day))
-                apply(DateOf(day), IsTravel(record));
+                apply(DateOf(day), UsageOf(record));
         }
         return true;
     });

@@ -12,14 +12,25 @@ namespace velmo::storage {
 inline constexpr char UsageFileName[] = "Day.dat";
 inline constexpr int UsageRecordSize = 72;
 
-// Returns: whether the day is a travel day when no live record says otherwise (weekly rest days
-// and, with key "8", public holidays are not). Reads the rest-day flags afresh.
-bool DefaultUsage(const std::filesystem::path& dir, std::chrono::sys_days date);
+// A day's usage: the usage code that Day.dat stores. Every code but 0 is a travel day, as the
+// Windows program reads it; Peak is a travel day whose morning ride enters in the peak window.
+enum class Usage : std::int16_t { NotTravelled = 0, Travelled = 2, Peak = 4 };
+
+constexpr bool IsTravel(Usage usage)
+{
+    return usage != Usage::NotTravelled;
+}
+
+// Returns: the day's usage when no live record says otherwise (weekly rest days and, with key "8",
+// public holidays are not travelled). Reads the rest-day flags afresh.
+Usage DefaultUsage(const std::filesystem::path& dir, std::chrono::sys_days date);
 
 // Returns: the number of the first live record of `date`, if any.
 std::optional<std::int64_t> FindUsageRecord(const std::filesystem::path& dir, std::chrono::sys_days date);
 
-void SetUsage(const std::filesystem::path& dir, std::chrono::sys_days date, bool travel);
+void SetUsage(const std::filesystem::path& dir, std::chrono::sys_days date, Usage usage);
+// Flips the day between travel and no travel; a day flipped back to travel travels as its default
+// says (a peak day when its default is one, else a plain travel day).
 void ToggleUsage(const std::filesystem::path& dir, std::chrono::sys_days date);
 
 // Called now and then while a range is stored, with the days handled so far; returns whether to
@@ -33,17 +44,17 @@ using UsageRangeProgress = std::function<bool(std::int64_t done, std::int64_t to
 // later day is touched, and the file ends after the last record written, so that later appends
 // follow it. Returns: true when the whole range was stored, false when stopped.
 bool StoreUsageRange(const std::filesystem::path& dir, std::chrono::sys_days first, std::chrono::sys_days last,
-                     bool travel, std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress);
+                     Usage usage, std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress);
 
 // StoreUsageRange with a progress report that never stops it.
 void SetUsageRange(const std::filesystem::path& dir, std::chrono::sys_days first, std::chrono::sys_days last,
-                   bool travel, std::chrono::sys_days& storedThrough,
+                   Usage usage, std::chrono::sys_days& storedThrough,
                    const std::function<void(std::int64_t done, std::int64_t total)>& progress = {});
 
-// The reading rule: calls `apply(day, travel)` for every live record whose day lies in
+// The reading rule: calls `apply(day, usage)` for every live record whose day lies in
 // [first, last], in file order (so a later record overrides an earlier one). A missing file
 // calls nothing.
 void ReadUsageRange(const std::filesystem::path& dir, std::chrono::sys_days first, std::chrono::sys_days last,
-                    const std::function<void(std::chrono::sys_days day, bool travel)>& apply);
+                    const std::function<void(std::chrono::sys_days day, Usage usage)>& apply);
 
 }  // namespace velmo::storage

@@ -85,7 +85,7 @@ struct NamedOperation {
 void StoreRange(const fs::path& dir)
 {
     sys_days storedThrough{};
-    SetUsageRange(dir, Monday, Monday + days{40}, false, storedThrough);
+    SetUsageRange(dir, Monday, Monday + days{40}, Usage::NotTravelled, storedThrough);
 }
 
 // Every operation on each file, readers and writers, as the windows call them.
@@ -102,10 +102,10 @@ const NamedOperation Operations[] = {
     {"read the usage days",
      UsageFileName,
      false,
-     [](const fs::path& dir) { ReadUsageRange(dir, Monday, Monday + days{30}, [](sys_days, bool) {}); }},
+     [](const fs::path& dir) { ReadUsageRange(dir, Monday, Monday + days{30}, [](sys_days, Usage) {}); }},
     {"find a usage record", UsageFileName, false, [](const fs::path& dir) { FindUsageRecord(dir, Monday); }},
     {"toggle a day", UsageFileName, true, [](const fs::path& dir) { ToggleUsage(dir, Monday); }},
-    {"set a day", UsageFileName, true, [](const fs::path& dir) { SetUsage(dir, Monday, false); }},
+    {"set a day", UsageFileName, true, [](const fs::path& dir) { SetUsage(dir, Monday, Usage::NotTravelled); }},
     {"store a range", UsageFileName, true, StoreRange},
     {"read the special days", SpecialDayFileName, false, [](const fs::path& dir) { ReadSpecialDays(dir); }},
     {"store a special day",
@@ -312,7 +312,7 @@ TEST_F(HostileFilesTest, StartUpReadsStayBoundedWhateverTheFileSizes)
         LimitAddressSpaceGrowth(rlim_t{64} << 20);
         UpgradeRouteFile(dir);
         ReadRoute(dir, 0);
-        ReadUsageRange(dir, Monday, Monday + days{30}, [](sys_days, bool) {});
+        ReadUsageRange(dir, Monday, Monday + days{30}, [](sys_days, Usage) {});
         ReadSpecialDays(dir);
         EXPECT_THROW(SettingsFile::Load(dir), IoError);  // too large to be settings
         return ::testing::Test::HasFailure() ? 1 : 0;

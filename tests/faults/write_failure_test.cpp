@@ -77,7 +77,7 @@ struct WriteCase {
 void StoreRange(const fs::path& dir)
 {
     sys_days storedThrough{};
-    SetUsageRange(dir, Monday + days{7}, Monday + days{11}, false, storedThrough);
+    SetUsageRange(dir, Monday + days{7}, Monday + days{11}, Usage::NotTravelled, storedThrough);
 }
 
 const WriteCase Cases[] = {
@@ -115,8 +115,14 @@ const WriteCase Cases[] = {
      [](const fs::path& dir) { ToggleUsage(dir, Monday + days{2}); }},
     {"toggle a day with a record", UsageDays, UsageFileName, [](const fs::path& dir) { ToggleUsage(dir, Monday); }},
     {"toggle the first day", {}, UsageFileName, [](const fs::path& dir) { ToggleUsage(dir, Monday); }},
-    {"set a day", UsageDays, UsageFileName, [](const fs::path& dir) { SetUsage(dir, Monday + days{3}, false); }},
-    {"set a day with a record", UsageDays, UsageFileName, [](const fs::path& dir) { SetUsage(dir, Monday, true); }},
+    {"set a day",
+     UsageDays,
+     UsageFileName,
+     [](const fs::path& dir) { SetUsage(dir, Monday + days{3}, Usage::NotTravelled); }},
+    {"set a day with a record",
+     UsageDays,
+     UsageFileName,
+     [](const fs::path& dir) { SetUsage(dir, Monday, Usage::Travelled); }},
     {"store a range", UsageDays, UsageFileName, StoreRange},
     {"store the first special day",
      {},
@@ -144,8 +150,8 @@ protected:
     {
         View view;
         view.files = RoutesAndSettings();
-        ReadUsageRange(dir, sys_days{1y / 1 / 1}, sys_days{9999y / 12 / 31}, [&](sys_days day, bool travel) {
-            view.usage.emplace_back(day, travel);
+        ReadUsageRange(dir, sys_days{1y / 1 / 1}, sys_days{9999y / 12 / 31}, [&](sys_days day, Usage usage) {
+            view.usage.emplace_back(day, IsTravel(usage));
         });
         for (const SpecialDayRecord& record : ReadSpecialDays(dir))
             view.specialDays.emplace_back(record.month, record.day, record.name);

@@ -36,7 +36,7 @@ protected:
     std::map<sys_days, bool> Read(sys_days first, sys_days last) const
     {
         std::map<sys_days, bool> days;
-        ReadUsageRange(dir, first, last, [&](sys_days day, bool travel) { days[day] = travel; });
+        ReadUsageRange(dir, first, last, [&](sys_days day, Usage usage) { days[day] = IsTravel(usage); });
         return days;
     }
     void RestOn(std::initializer_list<int> keys) const
@@ -84,20 +84,20 @@ TEST_F(UsageDaysTest, ToggleOfALiveRecordKeepsItAsRead)
 
 TEST_F(UsageDaysTest, SetUsageStoresOnlyDeparturesFromTheDefault)
 {
-    SetUsage(dir, Jan5_2026, true);  // a working Monday: the default
+    SetUsage(dir, Jan5_2026, Usage::Travelled);  // a working Monday: the default
     EXPECT_FALSE(Exists(UsageFileName));
 
-    SetUsage(dir, Jan5_2026, false);
+    SetUsage(dir, Jan5_2026, Usage::NotTravelled);
     ToggleUsage(dir, Jan5_2026);  // only record now deleted
     const std::string deleted = Bytes(UsageFileName);
-    SetUsage(dir, Jan5_2026, true);
+    SetUsage(dir, Jan5_2026, Usage::Travelled);
     EXPECT_EQ(Bytes(UsageFileName), deleted);
-    SetUsage(dir, Jan5_2026, false);
+    SetUsage(dir, Jan5_2026, Usage::NotTravelled);
     EXPECT_EQ(RecordCount(), 2u);
     EXPECT_EQ(Bytes(UsageFileName).substr(0, 72), deleted);
 
     // Back to the default: the live record is rewritten with the new code and marked deleted.
-    SetUsage(dir, Jan5_2026, true);
+    SetUsage(dir, Jan5_2026, Usage::Travelled);
     EXPECT_EQ(RecordCount(), 2u);
     EXPECT_EQ(Bytes(UsageFileName).substr(72), UsageRecord(46027, 2, 1));
 }
@@ -107,18 +107,18 @@ TEST_F(UsageDaysTest, DefaultFollowsRestDaysAndHolidaysOnly)
     const sys_days foundationDay = 2026y / February / 11;  // a public holiday, Wednesday
     const sys_days plainWednesday = 2026y / February / 18;
     const sys_days sunday = 2026y / January / 4;
-    EXPECT_TRUE(DefaultUsage(dir, foundationDay));
-    EXPECT_TRUE(DefaultUsage(dir, sunday));
+    EXPECT_TRUE(IsTravel(DefaultUsage(dir, foundationDay)));
+    EXPECT_TRUE(IsTravel(DefaultUsage(dir, sunday)));
     RestOn({1, 8});
-    EXPECT_FALSE(DefaultUsage(dir, foundationDay));
-    EXPECT_FALSE(DefaultUsage(dir, sunday));
+    EXPECT_FALSE(IsTravel(DefaultUsage(dir, foundationDay)));
+    EXPECT_FALSE(IsTravel(DefaultUsage(dir, sunday)));
     StoreSpecialDay(dir, 2, 18, "記念日");
-    EXPECT_TRUE(DefaultUsage(dir, plainWednesday));
+    EXPECT_TRUE(IsTravel(DefaultUsage(dir, plainWednesday)));
     Put(SettingsFileName, "[Holiday]\r\n8=5\r\n4=0\r\n");  // flags are read afresh
-    EXPECT_FALSE(DefaultUsage(dir, foundationDay));
-    EXPECT_TRUE(DefaultUsage(dir, sunday));
+    EXPECT_FALSE(IsTravel(DefaultUsage(dir, foundationDay)));
+    EXPECT_TRUE(IsTravel(DefaultUsage(dir, sunday)));
     Put(SettingsFileName, "[Holiday]\r\n4=1\r\n");
-    EXPECT_FALSE(DefaultUsage(dir, plainWednesday));
+    EXPECT_FALSE(IsTravel(DefaultUsage(dir, plainWednesday)));
 }
 
 TEST_F(UsageDaysTest, ReadingRuleOverFileQuirks)
@@ -191,9 +191,9 @@ TEST_F(UsageDaysTest, RangeEqualsStoringDayByDay)
 {
     const sys_days first = 2026y / February / 2;  // Monday; 11 February is a holiday
     const sys_days last = first + days{20};
-    for (const bool travel : {true, false}) {
-        const auto one = dir / (travel ? "one-t" : "one-f");
-        const auto range = dir / (travel ? "range-t" : "range-f");
+    for (const Usage usage : {Usage::Travelled, Usage::NotTravelled}) {
+        const auto one = dir / (IsTravel(usage) ? "one-t" : "one-f");
+        const auto range = dir / (IsTravel(usage) ? "range-t" : "range-f");
         for (const auto& d : {one, range}) {
             std::filesystem::create_directory(d);
             std::ofstream(d / UsageFileName, std::ios::binary) << MixedFile(first);
@@ -202,10 +202,10 @@ TEST_F(UsageDaysTest, RangeEqualsStoringDayByDay)
             WriteRestDayFlags(d, flags);
         }
         for (sys_days day = first; day <= last; day += days{1})
-            SetUsage(one, day, travel);
+            SetUsage(one, day, usage);
         sys_days storedThrough{};
         std::vector<std::int64_t> reported;
-        SetUsageRange(range, first, last, travel, storedThrough, [&](std::int64_t done, std::int64_t total) {
+        SetUsageRange(range, first, last, usage, storedThrough, [&](std::int64_t done, std::int64_t total) {
             reported.push_back(done * 1000 + total);
         });
         EXPECT_EQ(storedThrough, last);
@@ -214,7 +214,7 @@ TEST_F(UsageDaysTest, RangeEqualsStoringDayByDay)
             std::ifstream in(file, std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(in), {});
         };
-        EXPECT_EQ(bytes(range / UsageFileName), bytes(one / UsageFileName)) << "travel " << travel;
+        EXPECT_EQ(bytes(range / UsageFileName), bytes(one / UsageFileName)) << "travel " << IsTravel(usage);
         EXPECT_GT(bytes(one / UsageFileName).size(), MixedFile(first).size());
     }
 }
@@ -222,10 +222,10 @@ TEST_F(UsageDaysTest, RangeEqualsStoringDayByDay)
 TEST_F(UsageDaysTest, RangeOfDefaultsCreatesNoFile)
 {
     sys_days storedThrough{};
-    SetUsageRange(dir, Jan5_2026, Jan5_2026 + days{6}, true, storedThrough);
+    SetUsageRange(dir, Jan5_2026, Jan5_2026 + days{6}, Usage::Travelled, storedThrough);
     EXPECT_EQ(storedThrough, Jan5_2026 + days{6});
     EXPECT_FALSE(Exists(UsageFileName));
-    SetUsageRange(dir, Jan5_2026, Jan5_2026 - days{1}, true, storedThrough);
+    SetUsageRange(dir, Jan5_2026, Jan5_2026 - days{1}, Usage::Travelled, storedThrough);
     EXPECT_EQ(storedThrough, Jan5_2026 - days{1});
 }
 
@@ -239,7 +239,7 @@ TEST_F(UsageDaysTest, FailedRangeWriteTellsTheLastDayStored)
         RestOn({1, 7, 8});
         faults::FailFileStep(faults::FileStep::Write, k, EIO);
         sys_days storedThrough{};
-        EXPECT_THROW(SetUsageRange(dir, first, last, false, storedThrough), IoError);
+        EXPECT_THROW(SetUsageRange(dir, first, last, Usage::NotTravelled, storedThrough), IoError);
 
         // The file holds exactly what storing first..storedThrough one by one gives.
         const auto reference = dir / "reference";
@@ -248,7 +248,7 @@ TEST_F(UsageDaysTest, FailedRangeWriteTellsTheLastDayStored)
             dir / SettingsFileName, reference / SettingsFileName, std::filesystem::copy_options::overwrite_existing);
         std::ofstream(reference / UsageFileName, std::ios::binary | std::ios::trunc) << mixed;
         for (sys_days day = first; day <= storedThrough; day += days{1})
-            SetUsage(reference, day, false);
+            SetUsage(reference, day, Usage::NotTravelled);
         std::ifstream in(reference / UsageFileName, std::ios::binary);
         EXPECT_EQ(Bytes(UsageFileName), std::string(std::istreambuf_iterator<char>(in), {})) << "write " << k;
         EXPECT_LT(storedThrough, last);
@@ -270,7 +270,7 @@ TEST_F(UsageDaysTest, RangeCutShortByAFullDiskResumes)
     cut.rlim_cur = limit;
     setrlimit(RLIMIT_FSIZE, &cut);
     sys_days storedThrough{};
-    EXPECT_THROW(SetUsageRange(dir, first, last, true, storedThrough), IoError);
+    EXPECT_THROW(SetUsageRange(dir, first, last, Usage::Travelled, storedThrough), IoError);
     setrlimit(RLIMIT_FSIZE, &saved);
 
     EXPECT_EQ(storedThrough, first + days{12344});
@@ -279,7 +279,7 @@ TEST_F(UsageDaysTest, RangeCutShortByAFullDiskResumes)
     ASSERT_EQ(stored.size(), 12345u);
     EXPECT_EQ(stored.rbegin()->first, storedThrough);
 
-    SetUsageRange(dir, storedThrough + days{1}, last, true, storedThrough);
+    SetUsageRange(dir, storedThrough + days{1}, last, Usage::Travelled, storedThrough);
     EXPECT_EQ(storedThrough, last);
     EXPECT_EQ(Bytes(UsageFileName).size(), 72u * 20000);
     const auto all = Read(first, last);
@@ -300,8 +300,8 @@ TEST_F(UsageDaysTest, ARangeStoreStopsCleanlyWhenAsked)
         const std::size_t before = RecordCount() - Read(first, last).size();
         int calls = 0;
         sys_days storedThrough{};
-        const bool whole =
-            StoreUsageRange(dir, first, last, true, storedThrough, [&](std::int64_t done, std::int64_t total) {
+        const bool whole = StoreUsageRange(
+            dir, first, last, Usage::Travelled, storedThrough, [&](std::int64_t done, std::int64_t total) {
                 EXPECT_EQ(total, 10000);
                 EXPECT_EQ(done, 1024 * (calls + 1));
                 return ++calls < stopAt;
@@ -323,7 +323,8 @@ TEST_F(UsageDaysTest, ARangeStoreStopsCleanlyWhenAsked)
     }
     // Going on from the day after the stop stores the rest, each day once.
     sys_days storedThrough{};
-    EXPECT_TRUE(StoreUsageRange(dir, first + days{3072}, last, true, storedThrough, [](auto, auto) { return true; }));
+    EXPECT_TRUE(StoreUsageRange(
+        dir, first + days{3072}, last, Usage::Travelled, storedThrough, [](auto, auto) { return true; }));
     EXPECT_EQ(storedThrough, last);
     EXPECT_EQ(Read(first, last).size(), 10000u);
 }

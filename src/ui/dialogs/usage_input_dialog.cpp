@@ -155,12 +155,12 @@ void UsageInputDialog::PrefillUsage()
     const auto& dir = session_.DataDirectory();
     RunReportingErrors(this, [&] {
         // The first live record of the day decides, as FindUsageRecord finds it.
-        std::optional<bool> recorded;
-        storage::ReadUsageRange(dir, day, day, [&](sys_days, bool travel) {
+        std::optional<storage::Usage> recorded;
+        storage::ReadUsageRange(dir, day, day, [&](sys_days, storage::Usage usage) {
             if (!recorded)
-                recorded = travel;
+                recorded = usage;
         });
-        const bool travel = recorded ? *recorded : storage::DefaultUsage(dir, day);
+        const bool travel = storage::IsTravel(recorded ? *recorded : storage::DefaultUsage(dir, day));
         ui_.usage->SetItemIndex(travel ? Travelling : NotTravelling);
     });
 }
@@ -181,7 +181,12 @@ void UsageInputDialog::StoreUsage()
         RangeProgress progress(this);
         const auto report = [&](std::int64_t done, std::int64_t total) { return progress.Report(done, total); };
         try {
-            whole = storage::StoreUsageRange(session_.DataDirectory(), first, last, travel, storedThrough, report);
+            whole = storage::StoreUsageRange(session_.DataDirectory(),
+                                             first,
+                                             last,
+                                             travel ? storage::Usage::Travelled : storage::Usage::NotTravelled,
+                                             storedThrough,
+                                             report);
         } catch (const storage::IoError&) {
             MarkStoredDays(first, storedThrough, travel);
             throw;

@@ -109,9 +109,10 @@ void CalendarGrid::ApplyUsageRecords()
     const auto shown = session_.DisplayedMonth();
     const auto first = ToSysDays(YearOf(shown), MonthOf(shown), 1);
     const auto last = ToSysDays(YearOf(shown), MonthOf(shown), calendar::DaysInMonth(YearOf(shown), MonthOf(shown)));
-    storage::ReadUsageRange(session_.DataDirectory(), first, last, [&](std::chrono::sys_days date, bool travel) {
-        SetUsageMark(DayOf(date), !travel);
-    });
+    storage::ReadUsageRange(
+        session_.DataDirectory(), first, last, [&](std::chrono::sys_days date, storage::Usage usage) {
+            SetUsageMark(DayOf(date), !storage::IsTravel(usage));
+        });
 }
 
 void CalendarGrid::ApplySpecialDays()

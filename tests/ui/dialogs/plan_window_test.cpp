@@ -45,8 +45,10 @@ protected:
         // Sunday, Monday, Friday and Saturday off, and public holidays.
         storage::WriteRestDayFlags(dir, {true, true, false, false, false, true, true, true});
         sys_days through;
-        storage::SetUsageRange(dir, sys_days{2026y / August / 10}, sys_days{2026y / August / 21}, false, through);
-        storage::SetUsageRange(dir, sys_days{2026y / December / 29}, sys_days{2027y / January / 3}, false, through);
+        storage::SetUsageRange(
+            dir, sys_days{2026y / August / 10}, sys_days{2026y / August / 21}, storage::Usage::NotTravelled, through);
+        storage::SetUsageRange(
+            dir, sys_days{2026y / December / 29}, sys_days{2027y / January / 3}, storage::Usage::NotTravelled, through);
         session.SetComparisonStart(FirstDay);
     }
 
@@ -146,7 +148,8 @@ TEST_F(PlanWindowTest, RecomputesWhenTheHorizonRouteStartOrTravelDaysChange)
     ExpectShows(Expected(6));
 
     sys_days through;
-    storage::SetUsageRange(dir, sys_days{2026y / September / 1}, sys_days{2026y / October / 31}, false, through);
+    storage::SetUsageRange(
+        dir, sys_days{2026y / September / 1}, sys_days{2026y / October / 31}, storage::Usage::NotTravelled, through);
     session.NotifyTravelDaysChanged();
     ExpectShows(Expected(6));
 

@@ -108,8 +108,8 @@ TEST_F(UsageInputTest, AFailedWriteStoresAndMarksNothingFromTheFailingDayOn)
 TEST_F(UsageInputTest, AWriteFailingMidwayKeepsTheDaysBeforeItStoredAndMarked)
 {
     SetRestDays(true, false);
-    storage::SetUsage(dir, sys_days{2026y / January / 4}, true);   // a rest-day Sunday used
-    storage::SetUsage(dir, sys_days{2026y / January / 11}, true);  // and a later one
+    storage::SetUsage(dir, sys_days{2026y / January / 4}, storage::Usage::Travelled);   // a rest-day Sunday used
+    storage::SetUsage(dir, sys_days{2026y / January / 11}, storage::Usage::Travelled);  // and a later one
     Start();
     ShowMonth(2026, 1);
     EXPECT_EQ(MarkOf(4), QString());
@@ -146,7 +146,7 @@ TEST_F(UsageInputTest, PrefillFollowsTheLiveRecordOrTheDefault)
     SetRestDays(true, false);
     const auto monday = sys_days{2026y / January / 5};
     const auto sunday = sys_days{2026y / January / 4};
-    storage::SetUsage(dir, monday, false);
+    storage::SetUsage(dir, monday, storage::Usage::NotTravelled);
     storage::ToggleUsage(dir, sunday);
     storage::ToggleUsage(dir, sunday);  // only a deleted record left
     Start();

@@ -161,9 +161,9 @@ TEST_F(CalendarTest, ASaturdayHolidayIsRed)
 TEST_F(CalendarTest, UsageRecordsOverrideTheMarksBothWays)
 {
     SetRestDays({1});
-    storage::SetUsage(Dir(), Date(2026, 2, 8), true);    // a Sunday travelled
-    storage::SetUsage(Dir(), Date(2026, 2, 10), false);  // a Tuesday not travelled
-    storage::SetUsage(Dir(), Date(2026, 3, 10), false);  // another month
+    storage::SetUsage(Dir(), Date(2026, 2, 8), storage::Usage::Travelled);      // a Sunday travelled
+    storage::SetUsage(Dir(), Date(2026, 2, 10), storage::Usage::NotTravelled);  // a Tuesday not travelled
+    storage::SetUsage(Dir(), Date(2026, 3, 10), storage::Usage::NotTravelled);  // another month
     Show(2026, 2);
     EXPECT_EQ(MarkOf(1), Mark);
     EXPECT_EQ(MarkOf(8), QString());
@@ -175,8 +175,8 @@ TEST_F(CalendarTest, SpecialDaysAreMarkedAfterTheUsageRecords)
 {
     storage::StoreSpecialDay(Dir(), 2, 10, "Anniversary");
     storage::StoreSpecialDay(Dir(), 3, 5, "Other month");
-    storage::SetUsage(Dir(), Date(2026, 2, 10), false);
-    storage::SetUsage(Dir(), Date(2026, 2, 10), true);
+    storage::SetUsage(Dir(), Date(2026, 2, 10), storage::Usage::NotTravelled);
+    storage::SetUsage(Dir(), Date(2026, 2, 10), storage::Usage::Travelled);
     Show(2026, 2);
     EXPECT_EQ(MarkOf(10), Mark);
     EXPECT_EQ(MarkOf(5), QString());
@@ -210,7 +210,7 @@ TEST_F(CalendarTest, ASpecialDayTheMonthLacksMarksNothing)
 TEST_F(CalendarTest, TodaysDayIsFramedAndKeepsItsColourAndMark)
 {
     const QDate today = QDate::currentDate();
-    storage::SetUsage(Dir(), Date(today.year(), today.month(), today.day()), false);
+    storage::SetUsage(Dir(), Date(today.year(), today.month(), today.day()), storage::Usage::NotTravelled);
     Show(today.year(), today.month());
     const auto framed = [&](const QImage& picture, int column, int row) {
         const QRect cell = grid_->visualRect(grid_->model()->index(row, column));
