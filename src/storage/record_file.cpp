@@ -189,15 +189,22 @@ unsigned DefaultPermissions(OpenMode mode)
     return mode == OpenMode::CreateNew ? 0600 : 0666;
 }
 
-// A rename is made durable by syncing its directory; some file systems cannot, which costs
-// nothing but durability, so failures are not reported.
-void SyncDirectoryQuietly(const std::filesystem::path& dir)
+// A rename or a new file is made durable by syncing its folder. A file system that cannot sync a
+// folder says so with EINVAL or ENOTSUP, which costs nothing but durability; any other failure
+// is reported, naming the folder.
+void SyncFolder(const std::filesystem::path& dir)
 {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const std::filesystem::path folder = dir.empty() ? std::filesystem::path(".") : dir;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        return;  // a folder that the user may write but not read cannot be synced
+    if (fd < 0)
+        throw IoError::FromErrno(folder, errno);
+    const int synced = Step(FileStep::SyncFolder, [&] { return ::fsync(fd); });
+    const int error = errno;
+    ::close(fd);
+    if (synced != 0 && error != EINVAL && error != ENOTSUP)
+        throw IoError::FromErrno(folder, error);
 }
 
 // The folder that holds `file` itself, at the end of any links.
@@ -303,7 +310,7 @@ void RecordFile::Commit()
         return;
     Sync();
     if (created_)
-        SyncDirectoryQuietly(RealFolderOf(file_));
+        SyncFolder(RealFolderOf(file_));
 }
 
 void RecordFile::Resize(std::uint64_t size)
@@ -456,7 +463,7 @@ void ReplaceFile(const std::filesystem::path& target, const std::filesystem::pat
         ::unlink(beside.c_str());
         throw;
     }
-    SyncDirectoryQuietly(real.parent_path());
+    SyncFolder(real.parent_path());
 }
 
 void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary, const void* content,
@@ -470,7 +477,7 @@ void RemoveLinkedFile(const std::filesystem::path& target)
     const std::filesystem::path real = LinkTarget(target);
     if (CheckReplaceable(target, real)) {
         RemoveFile(real);
-        SyncDirectoryQuietly(real.parent_path());
+        SyncFolder(real.parent_path());
     }
 }
 

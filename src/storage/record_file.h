@@ -104,7 +104,8 @@ void RemoveLinkedFile(const std::filesystem::path& target);
 
 namespace faults {
 
-enum class FileStep { Any, Open, Read, Write, Sync, Close, Rename, Remove };
+// SyncFolder: the sync of a folder after a file in it was created or renamed.
+enum class FileStep { Any, Open, Read, Write, Sync, SyncFolder, Close, Rename, Remove };
 
 // Fault injection for tests, process-wide: the `nth` coming call of `step` (1 = the next one,
 // Any counts every step) fails with `errorNumber` instead of reaching the system, once.

@@ -213,7 +213,10 @@ void SettingsFile::Save() const
         content += line;
     try {
         ReplaceFile(file_, file_.parent_path() / SettingsTemporaryName, content.data(), content.size());
-    } catch (const IoError&) {
+    } catch (const IoError& error) {
+        std::error_code notFolder;
+        if (std::filesystem::is_directory(error.File(), notFolder))
+            throw;  // the folder could not be synced: that is where to look
         throw IoError(file_, file_.string() + " に書き込めません");
     }
 }

@@ -296,6 +296,31 @@ TEST_F(HostileFilesTest, AnInPlaceWriteIsSyncedOnce)
     }
 }
 
+// A new file or a renamed one is durable only once its folder is synced: an error there was
+// swallowed and the operation shown as done. Only "this file system cannot sync a folder" is not
+// an error.
+TEST_F(HostileFilesTest, AFailedFolderSyncIsReportedNamingTheFolder)
+{
+    const test::Files files = {{SettingsFileName, Settings}, {RouteFileName, RouteBytes("A", 100) + RouteBytes("B")}};
+    for (const NamedOperation& operation : Operations) {
+        const std::string name = operation.name;
+        const bool creates = name == "append a route" || name == "toggle a day" || name == "store a special day";
+        const bool replaces = name == "write a setting" || name == "delete a route" || name == "upgrade the routes";
+        if (!creates && !replaces)
+            continue;
+        for (const int error : {EIO, ENOSPC, EINVAL, ENOTSUP}) {
+            Lay(creates ? test::Files{} : files);
+            faults::FailFileStep(faults::FileStep::SyncFolder, 1, error);
+            const std::string expected = error == EIO ? "入出力エラーが発生しました: " + fs::canonical(dir).string()
+                                         : error == ENOSPC
+                                             ? "ディスクの空き領域が足りません: " + fs::canonical(dir).string()
+                                             : "(no error)";
+            EXPECT_EQ(ErrorOf(operation.run, fs::canonical(dir)), expected) << name << " errno " << error;
+            faults::FailFileStep(faults::FileStep::Any, 0, 0);
+        }
+    }
+}
+
 // A start reads record 0 of the routes, one month of usage days, the places of the special days
 // and the settings: memory stays small whatever the files' sizes. Sparse files of 200 MB each,
 // in a child whose address space leaves no room for one of them.
