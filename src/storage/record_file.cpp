@@ -55,6 +55,17 @@ int InjectedFault(FileStep step)
     return fault.errorNumber;
 }
 
+// Runs one system call again for as long as a signal interrupts it.
+template <typename Call>
+auto Retrying(Call call) -> decltype(call())
+{
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result == -1 && errno == EINTR);
+    return result;
+}
+
 // Runs one system call, or fails it as the armed fault says; -1 with errno set on failure.
 template <typename Call>
 auto Step(FileStep step, Call call) -> decltype(call())
@@ -63,11 +74,7 @@ auto Step(FileStep step, Call call) -> decltype(call())
         errno = fault;
         return -1;
     }
-    decltype(call()) result;
-    do {
-        result = call();
-    } while (result == -1 && errno == EINTR);
-    return result;
+    return Retrying(call);
 }
 
 int OpenFlags(OpenMode mode)
@@ -93,11 +100,7 @@ constexpr int AlwaysFlags = O_NONBLOCK | O_CLOEXEC;
 
 int OpenRetrying(const std::filesystem::path& file, int flags, unsigned permissions)
 {
-    int fd;
-    do {
-        fd = ::open(file.c_str(), flags, permissions);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    return Retrying([&] { return ::open(file.c_str(), flags, permissions); });
 }
 
 bool IsOwnedByUserOrRoot(uid_t owner)
