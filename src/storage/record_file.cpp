@@ -116,11 +116,17 @@ void CheckLinkOwner(const std::filesystem::path& file)
         throw IoError::ForeignLink(file);
 }
 
+// By the mode bits, not access(): root may write anything, and a rename needs only the folder.
+bool NobodyMayWrite(mode_t mode)
+{
+    return (mode & 0222) == 0;
+}
+
 // Whether `file` is a plain file whose mode allows nobody to write it.
 bool IsReadOnlyFile(const std::filesystem::path& file)
 {
     struct stat status {};
-    return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0;
+    return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && NobodyMayWrite(status.st_mode);
 }
 
 struct Opened {
@@ -173,7 +179,7 @@ Opened OpenDescriptor(const std::filesystem::path& file, OpenMode mode, unsigned
         fail(IoError::FromErrno(file, EISDIR));
     if (!S_ISREG(status.st_mode))
         fail(IoError::NotRegularFile(file));
-    if (mode != OpenMode::Read && (status.st_mode & 0222) == 0)
+    if (mode != OpenMode::Read && NobodyMayWrite(status.st_mode))
         fail(IoError::ReadOnly(file));
     opened.size = static_cast<std::uint64_t>(status.st_size);
     if (mode == OpenMode::CreateNew)
@@ -433,8 +439,7 @@ std::optional<struct stat> CheckReplaceable(const std::filesystem::path& name, c
         throw IoError::FromErrno(name, EISDIR);
     if (!S_ISREG(status.st_mode))
         throw IoError::NotRegularFile(name);
-    // By the mode bits, not access(): root may write anything, and a rename needs only the folder.
-    if ((status.st_mode & 0222) == 0 || ::access(real.c_str(), W_OK) != 0)
+    if (NobodyMayWrite(status.st_mode) || ::access(real.c_str(), W_OK) != 0)
         throw IoError::ReadOnly(name);
     return status;
 }
