@@ -423,6 +423,15 @@ std::filesystem::path LinkTarget(const std::filesystem::path& file)
     throw IoError::FromErrno(file, ELOOP);
 }
 
+void RemoveCreatedFile(const std::filesystem::path& file) noexcept
+{
+    try {
+        ::unlink(LinkTarget(file).c_str());
+    } catch (const IoError&) {
+        // A link that is not the user's was not followed, so nothing was created behind it.
+    }
+}
+
 namespace {
 
 // Returns: the status of the existing file `real` (whose links are followed), or nothing when

@@ -82,6 +82,9 @@ void RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 // A missing file is not an error.
 void RemoveFile(const std::filesystem::path& file);
 bool FileExists(const std::filesystem::path& file);
+// Takes back a file that an opening of `file` created, on the way out of an error: the file at
+// the end of the user's links goes, never a link. Unchecked, as the error is what is reported.
+void RemoveCreatedFile(const std::filesystem::path& file) noexcept;
 
 // Returns: the file that `file` names once the user's own symbolic links at its end are followed
 // (the name itself when it is no link); it need not exist. Throws IoError::ForeignLink on a link

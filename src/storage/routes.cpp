@@ -221,10 +221,8 @@ int AppendRoute(const std::filesystem::path& dir, const RouteRecord& record)
         return appended;
     } catch (const IoError&) {
         // A route file without a whole record would claim a route that cannot be read.
-        if (!existed) {
-            std::error_code ignored;
-            std::filesystem::remove(RouteFile(dir), ignored);
-        }
+        if (!existed)
+            RemoveCreatedFile(RouteFile(dir));
         throw;
     }
 }

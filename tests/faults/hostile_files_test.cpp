@@ -216,6 +216,26 @@ TEST_F(HostileFilesTest, ReplacingAFileKeepsTheUsersLinkAndWritesItsTarget)
     EXPECT_EQ(fs::file_size(dir / "synced" / RouteFileName), std::uintmax_t{RouteRecordSize});
 }
 
+// A failed first add removed the link by its name and left an empty file at its target; the
+// next add then wrote a plain file beside the program.
+TEST_F(HostileFilesTest, AFailedFirstAddRemovesWhatItCreatedAndKeepsTheLink)
+{
+    for (const auto step : {faults::FileStep::Write, faults::FileStep::Sync, faults::FileStep::Close}) {
+        Lay({});
+        fs::create_directory(dir / "synced");
+        fs::create_symlink("synced/" + std::string(RouteFileName), dir / RouteFileName);
+        faults::FailFileStep(step, 1, ENOSPC);
+        EXPECT_THROW(AppendRoute(dir, NewRoute()), IoError);
+        faults::FailFileStep(faults::FileStep::Any, 0, 0);
+        EXPECT_TRUE(fs::is_symlink(dir / RouteFileName));
+        EXPECT_FALSE(fs::exists(dir / "synced" / RouteFileName));
+
+        AppendRoute(dir, NewRoute());
+        EXPECT_TRUE(fs::is_symlink(dir / RouteFileName));
+        EXPECT_EQ(fs::file_size(dir / "synced" / RouteFileName), std::uintmax_t{RouteRecordSize});
+    }
+}
+
 TEST_F(HostileFilesTest, ReplacingAFileKeepsItsPermissionBits)
 {
     for (const unsigned mode : {0600u, 0640u, 0664u, 0604u}) {
