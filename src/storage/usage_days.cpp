@@ -129,18 +129,18 @@ Usage DefaultUsageBy(const RestDayFlags& flags, sys_days date)
     return Usage::Travelled;
 }
 
-std::optional<std::int64_t> FindLiveRecord(const RecordFile& file, sys_days date)
+// Returns: the numbers of the live records of `date`, in file order. A file from elsewhere may
+// hold more than one; the readers let the last one win.
+std::vector<std::int64_t> FindLiveRecords(const RecordFile& file, sys_days date)
 {
     const DayWindow window(DayNumber(date), DayNumber(date));
-    std::optional<std::int64_t> found;
+    std::vector<std::int64_t> found;
     ForEachRecordChunk(file, UsageRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t first) {
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned char* record = records + i * UsageRecordSize;
             std::int64_t day = 0;
-            if (IsLive(record) && window.Holds(record, day)) {
-                found = first + static_cast<std::int64_t>(i);
-                return false;
-            }
+            if (IsLive(record) && window.Holds(record, day))
+                found.push_back(first + static_cast<std::int64_t>(i));
         }
         return true;
     });
@@ -152,6 +152,17 @@ void WriteRecordAt(RecordFile& file, std::int64_t n, const Record& record)
     file.WriteAt(OffsetOf(n), record.data(), record.size());
 }
 
+// Overwrites every live record of a day in `live` but the one at `kept` with the day's new
+// usage marked deleted, so that the record just written is what every reader takes, whichever
+// of several records it would pick. A range store does the same.
+void DeleteOthers(RecordFile& file, const std::vector<std::int64_t>& live, std::int64_t kept, sys_days date,
+                  Usage usage)
+{
+    for (const std::int64_t n : live)
+        if (n != kept)
+            WriteRecordAt(file, n, MakeRecord(date, usage, true));
+}
+
 }  // namespace
 
 Usage DefaultUsage(const std::filesystem::path& dir, sys_days date)
@@ -159,25 +170,37 @@ Usage DefaultUsage(const std::filesystem::path& dir, sys_days date)
     return DefaultUsageBy(ReadRestDayFlags(dir), date);
 }
 
-std::optional<std::int64_t> FindUsageRecord(const std::filesystem::path& dir, sys_days date)
+namespace {
+
+std::vector<std::int64_t> LiveRecordsOf(const std::filesystem::path& dir, sys_days date)
 {
     auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read);
     if (!file)
-        return std::nullopt;
-    const auto found = FindLiveRecord(*file, date);
+        return {};
+    const auto found = FindLiveRecords(*file, date);
     file->Close();
     return found;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> FindUsageRecord(const std::filesystem::path& dir, sys_days date)
+{
+    const auto found = LiveRecordsOf(dir, date);
+    return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
 void SetUsage(const std::filesystem::path& dir, sys_days date, Usage usage)
 {
     const Usage usual = DefaultUsage(dir, date);
-    const auto n = FindUsageRecord(dir, date);
-    if (!n && usage == usual)
+    const auto live = LiveRecordsOf(dir, date);
+    if (live.empty() && usage == usual)
         return;
     RecordFile file(UsageFile(dir), OpenMode::Create);
     // Without a record, appended after the whole records (over a trailing piece).
-    WriteRecordAt(file, n ? *n : RecordCount(file), MakeRecord(date, usage, /*deleted=*/usage == usual));
+    const std::int64_t n = live.empty() ? RecordCount(file) : live.front();
+    WriteRecordAt(file, n, MakeRecord(date, usage, /*deleted=*/usage == usual));
+    DeleteOthers(file, live, n, date, usage);
     file.Commit();
     file.Close();
 }
@@ -186,9 +209,12 @@ void ToggleUsage(const std::filesystem::path& dir, sys_days date)
 {
     const Usage usual = DefaultUsage(dir, date);
     auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Update);
-    if (const auto n = file ? FindLiveRecord(*file, date) : std::nullopt) {
+    const auto live = file ? FindLiveRecords(*file, date) : std::vector<std::int64_t>{};
+    if (!live.empty()) {
+        // The record that the readers show is the one flipped.
+        const std::int64_t n = live.back();
         Record record{};
-        file->ReadExactAt(OffsetOf(*n), record.data(), record.size());
+        file->ReadExactAt(OffsetOf(n), record.data(), record.size());
         const Usage recorded = UsageOf(record.data());
         if (IsTravel(recorded) && IsTravel(usual) && recorded != usual) {
             // A peak record on a plain travel day, or the other way round: the default would
@@ -198,7 +224,8 @@ void ToggleUsage(const std::filesystem::path& dir, sys_days date)
             // The record as it stands, only marked deleted: the day returns to its default.
             record[DeletedAt] = 1;
         }
-        WriteRecordAt(*file, *n, record);
+        WriteRecordAt(*file, n, record);
+        DeleteOthers(*file, live, n, date, UsageOf(record.data()));
     } else {
         const Record record = MakeRecord(date, IsTravel(usual) ? Usage::NotTravelled : Usage::Travelled, false);
         if (!file)
@@ -298,25 +325,35 @@ private:
     sys_days processed_{};
 };
 
-// Returns: for each day of [first, last], the number of its first live record, or -1.
-std::vector<std::int64_t> FirstLiveRecords(const RecordFile& file, sys_days first, sys_days last)
+struct LiveRecords {
+    std::vector<std::int64_t> first;  // for each day of the range, its first live record, or -1
+    // (day's index in the range, record number) of every further live record, in that order
+    std::vector<std::pair<std::int64_t, std::int64_t>> others;
+};
+
+LiveRecords FindLiveRecords(const RecordFile& file, sys_days first, sys_days last)
 {
     const std::int64_t firstDay = DayNumber(first);
     const DayWindow window(firstDay, DayNumber(last));
-    std::vector<std::int64_t> found(static_cast<std::size_t>((last - first).count() + 1), -1);
+    LiveRecords live;
+    live.first.assign(static_cast<std::size_t>((last - first).count() + 1), -1);
     ForEachRecordChunk(file, UsageRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t at) {
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned char* record = records + i * UsageRecordSize;
             std::int64_t day = 0;
             if (!IsLive(record) || !window.Holds(record, day))
                 continue;
-            std::int64_t& slot = found[static_cast<std::size_t>(day - firstDay)];
+            const std::int64_t n = at + static_cast<std::int64_t>(i);
+            std::int64_t& slot = live.first[static_cast<std::size_t>(day - firstDay)];
             if (slot < 0)
-                slot = at + static_cast<std::int64_t>(i);
+                slot = n;
+            else
+                live.others.emplace_back(day - firstDay, n);
         }
         return true;
     });
-    return found;
+    std::sort(live.others.begin(), live.others.end());
+    return live;
 }
 
 }  // namespace
@@ -329,26 +366,31 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
         return true;
     const RestDayFlags flags = ReadRestDayFlags(dir);
     const std::int64_t total = (last - first).count() + 1;
-    std::vector<std::int64_t> live(static_cast<std::size_t>(total), -1);
+    LiveRecords live{std::vector<std::int64_t>(static_cast<std::size_t>(total), -1), {}};
     std::int64_t recordCount = 0;
     if (auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read)) {
-        live = FirstLiveRecords(*file, first, last);
+        live = FindLiveRecords(*file, first, last);
         recordCount = RecordCount(*file);
         file->Close();
     }
 
     constexpr std::int64_t ProgressEvery = 1024;
     RangeWriter writer(UsageFile(dir), recordCount, storedThrough);
+    auto other = live.others.begin();
     for (std::int64_t i = 0; i < total; ++i) {
         const sys_days date = first + days{i};
         const Usage usual = DefaultUsageBy(flags, date);
-        const std::int64_t n = live[static_cast<std::size_t>(i)];
-        if (n >= 0)
+        const std::int64_t n = live.first[static_cast<std::size_t>(i)];
+        if (n >= 0) {
             writer.Rewrite(n, date, MakeRecord(date, usage, usage == usual));
-        else if (usage != usual)
+            // A day's further live records are marked deleted, so that every reader takes the first.
+            for (; other != live.others.end() && other->first == i; ++other)
+                writer.Rewrite(other->second, date, MakeRecord(date, usage, true));
+        } else if (usage != usual) {
             writer.Append(date, MakeRecord(date, usage, false));
-        else
+        } else {
             writer.Done(date);
+        }
         // Asked to stop: the days handled so far are written whole, the rest not at all.
         if (progress && (i + 1) % ProgressEvery == 0 && i + 1 < total && !progress(i + 1, total)) {
             writer.Finish();

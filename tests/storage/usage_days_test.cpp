@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "storage/io_error.h"
 #include "storage/settings.h"
@@ -135,6 +138,50 @@ TEST_F(UsageDaysTest, ReadingRuleOverFileQuirks)
               (std::map<sys_days, bool>{{Jan5_2026, true}, {Jan5_2026 + days{1}, true}}));
     EXPECT_EQ(FindUsageRecord(dir, Jan5_2026), 0);
     EXPECT_EQ(FindUsageRecord(dir, Jan5_2026 + days{1}), 2);
+}
+
+// A file from elsewhere with two live records for one day: the writers changed the first, the
+// readers let the last win, and the user's choice was silently ignored.
+TEST_F(UsageDaysTest, AWriteDecidesADayThatHasTwoLiveRecords)
+{
+    const double monday = DayNumber(Jan5_2026);  // a working day: travel by default
+    const std::string twoRecords =
+        UsageRecord(monday, 0, 0) + UsageRecord(monday + 1, 0, 0) + UsageRecord(monday, 4, 0);
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        std::optional<int> code;  // the one live record's code afterwards; none: the default
+    };
+    sys_days storedThrough{};
+    const Case cases[] = {
+        {"set no travel", [&] { SetUsage(dir, Jan5_2026, Usage::NotTravelled); }, 0},
+        {"set travel", [&] { SetUsage(dir, Jan5_2026, Usage::Travelled); }, std::nullopt},
+        {"set peak", [&] { SetUsage(dir, Jan5_2026, Usage::Peak); }, 4},
+        {"toggle the peak day shown", [&] { ToggleUsage(dir, Jan5_2026); }, 0},
+        {"range of no travel",
+         [&] { SetUsageRange(dir, Jan5_2026 - days{1}, Jan5_2026, Usage::NotTravelled, storedThrough); },
+         0},
+        {"range of travel",
+         [&] { SetUsageRange(dir, Jan5_2026, Jan5_2026 + days{1}, Usage::Travelled, storedThrough); },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Put(UsageFileName, twoRecords);
+        c.write();
+        // Read from the bytes: the live records of the Monday.
+        const std::string bytes = Bytes(UsageFileName);
+        std::vector<int> live;
+        for (std::size_t at = 0; at + 72 <= bytes.size(); at += 72) {
+            double date = 0;
+            std::memcpy(&date, bytes.data() + at + 16, sizeof date);
+            if (bytes[at + 8] == 0 && date == monday)
+                live.push_back(static_cast<unsigned char>(bytes[at + 24]));
+        }
+        EXPECT_EQ(live, c.code ? std::vector<int>{*c.code} : std::vector<int>{}) << c.name;
+        const bool travel = !c.code || *c.code != 0;
+        const auto read = Read(Jan5_2026, Jan5_2026);
+        EXPECT_EQ(read.contains(Jan5_2026) ? read.at(Jan5_2026) : true, travel) << c.name;
+    }
 }
 
 TEST_F(UsageDaysTest, AbsurdDatesAreNoDay)
