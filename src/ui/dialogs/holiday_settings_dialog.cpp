@@ -147,6 +147,26 @@ void HolidaySettingsDialog::SaveRestDays()
     session_.NotifyTravelDaysChanged();
 }
 
+bool HolidaySettingsDialog::StillListed(const QTreeWidgetItem* row)
+{
+    const qint64 record = row->data(0, RecordRole).toLongLong();
+    bool same = false;
+    const bool read = RunReportingErrors(this, [&] {
+        for (const auto& special : storage::ReadSpecialDays(session_.DataDirectory()))
+            if (special.record == record)
+                same = special.month == row->data(0, MonthRole).toInt() &&
+                       special.day == row->data(0, DayRole).toInt() &&
+                       QString::fromStdString(special.name) == row->text(1);
+    });
+    if (read && !same)
+        ShowWarning(this,
+                    QStringLiteral("選択した特定日は、一覧を表示した後に変更または削除されています。\n"
+                                   "一覧を新しくしましたので、もう一度選択して下さい。"));
+    if (!same)
+        ReloadSpecialDays();
+    return same;
+}
+
 void HolidaySettingsDialog::ChangeSpecialDay()
 {
     const QTreeWidgetItem* row = SelectedRow();
@@ -154,6 +174,9 @@ void HolidaySettingsDialog::ChangeSpecialDay()
         ShowWarning(this, QStringLiteral("修正する特定日を選択して下さい！"));
         return;
     }
+    // Another program may have changed SpDay.dat since the list was read.
+    if (!StillListed(row))
+        return;
     emit ChangeSpecialDayRequested(row->data(0, RecordRole).toLongLong(),
                                    row->data(0, MonthRole).toInt(),
                                    row->data(0, DayRole).toInt(),
@@ -167,7 +190,7 @@ void HolidaySettingsDialog::RemoveSpecialDay()
         ShowWarning(this, QStringLiteral("削除する特定日を選択して下さい！"));
         return;
     }
-    if (!AskYesNo(this, row->text(0) + QStringLiteral("の特定日を削除してもよろしいですか？")))
+    if (!AskYesNo(this, row->text(0) + QStringLiteral("の特定日を削除してもよろしいですか？")) || !StillListed(row))
         return;
     const qint64 record = row->data(0, RecordRole).toLongLong();
     const int month = row->data(0, MonthRole).toInt();

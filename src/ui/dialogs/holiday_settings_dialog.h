@@ -39,6 +39,9 @@ private:
     void ChangeSpecialDay();
     void RemoveSpecialDay();
     QTreeWidgetItem* SelectedRow() const;
+    // Whether the row's record still holds the special day that it shows; if not, says so and
+    // renews the list.
+    bool StillListed(const QTreeWidgetItem* row);
 
     struct Controls {
         QGroupBox* weekdays = nullptr;

@@ -13,6 +13,9 @@ namespace velmo::ui {
 namespace {
 
 const QString NothingSelected = QStringLiteral("項目を選択して下さい！");
+const QString ListOutdated = QStringLiteral(
+    "選択した定期情報は、一覧を表示した後に変更または削除されています。\n"
+    "一覧を新しくしましたので、もう一度選択して下さい。");
 
 // Where a row keeps its route's record number.
 constexpr int RecordRole = Qt::UserRole;
@@ -118,14 +121,31 @@ void RouteListDialog::ArrangeButtons()
 void RouteListDialog::ReloadRoutes()
 {
     ui_.routes->clear();
+    listed_.clear();
     RunReportingErrors(this, [&] {
+        listed_ = storage::ListRoutes(session_.DataDirectory());
         int record = 0;
-        for (const auto& route : storage::ListRoutes(session_.DataDirectory())) {
+        for (const auto& route : listed_) {
             auto* row = new QListWidgetItem(LabelOf(route), ui_.routes);
             row->setData(RecordRole, record++);
         }
     });
     ui_.routes->clearSelection();
+}
+
+bool RouteListDialog::StillListed(int route)
+{
+    const auto& dir = session_.DataDirectory();
+    bool same = false;
+    const bool read = RunReportingErrors(this, [&] {
+        same = route < static_cast<int>(listed_.size()) && route < storage::RouteCount(dir) &&
+               storage::ReadRoute(dir, route) == listed_[static_cast<std::size_t>(route)];
+    });
+    if (read && !same)
+        ShowWarning(this, ListOutdated);
+    if (!same)
+        ReloadRoutes();
+    return same;
 }
 
 void RouteListDialog::SelectOrAddRoute()
@@ -151,7 +171,9 @@ std::optional<int> RouteListDialog::SelectedRouteOrWarn(const QString& warning)
 void RouteListDialog::SelectRoute()
 {
     const auto route = SelectedRouteOrWarn(QStringLiteral("定期利用区間を選択して下さい！"));
-    if (!route)
+    // Another program may have changed Velmo.dat since the list was read. (An edit is checked
+    // where the form stores it.)
+    if (!route || !StillListed(*route))
         return;
     session_.SetRouteLabel(ui_.routes->selectedItems().first()->text());
     session_.SetCurrentRoute(*route);
@@ -179,6 +201,8 @@ void RouteListDialog::AskAndDeleteRoute()
 
 void RouteListDialog::DeleteRoute(int route)
 {
+    if (!StillListed(route))
+        return;
     if (!RunReportingErrors(this, [&] { storage::DeleteRoute(session_.DataDirectory(), route); }))
         return;
     // The records after it move up by one.

@@ -3,6 +3,9 @@
 // (maintenance).
 
 #include <optional>
+#include <vector>
+
+#include "storage/routes.h"
 
 #include "ui/dialogs/velmo_dialog.h"
 
@@ -41,6 +44,9 @@ private:
     std::optional<int> SelectedRouteOrWarn(const QString& warning);
     void ArrangeButtons();
     void ReloadRoutes();
+    // Whether record `route` still holds the route that the list shows; if not, says so and
+    // renews the list.
+    bool StillListed(int route);
     void SelectOrAddRoute();
     void EditRoute();
     void AskAndDeleteRoute();
@@ -49,6 +55,7 @@ private:
     void DeleteRoute(int route);
 
     Mode mode_ = Mode::Maintenance;
+    std::vector<storage::RouteRecord> listed_;  // the routes as the rows show them
 
     struct Controls {
         QListWidget* routes = nullptr;

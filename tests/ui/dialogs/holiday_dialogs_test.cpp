@@ -199,6 +199,37 @@ TEST_F(HolidayDialogsTest, DeletingAsksAndRedrawsTheDisplayedMonth)
     EXPECT_EQ(MarkOf(20), QString());
 }
 
+// SpDay.dat changed behind the list (another copy, another program): a change or a deletion of a
+// row whose record no longer holds what it shows is refused, and the list renewed.
+TEST_F(HolidayDialogsTest, ARowWhoseRecordChangedIsRefusedAndTheListRenewed)
+{
+    const QString outdated = QStringLiteral(
+        "選択した特定日は、一覧を表示した後に変更または削除されています。\n"
+        "一覧を新しくしましたので、もう一度選択して下さい。");
+    storage::StoreSpecialDay(dir, 5, 3, "創立記念日");
+    storage::StoreSpecialDay(dir, 5, 4, "振替休暇");
+    Start();
+    OpenSettings();
+    storage::StoreSpecialDay(dir, 5, 3, "別の日");
+    storage::RemoveSpecialDay(dir, 5, 4);
+    const std::string before = Bytes("SpDay.dat");
+
+    SelectRow(QStringLiteral("05月03日"));
+    Click(Settings(), "Button5");
+    recorder.Clear();  // the question, answered Yes; then the refusal
+    SelectRow(QStringLiteral("05月04日"));
+    EXPECT_TRUE(List()->selectedItems().isEmpty());  // the list was renewed
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("05月03日 別の日")});
+    EXPECT_EQ(Bytes("SpDay.dat"), before);
+
+    storage::StoreSpecialDay(dir, 5, 3, "三度目");
+    SelectRow(QStringLiteral("05月03日"));
+    Click(Settings(), "Button4");
+    EXPECT_EQ(TakeMessage(), outdated);
+    EXPECT_FALSE(SpecialDay()->isVisible());
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("05月03日 三度目")});
+}
+
 // A row clicked and deleted leaves no row selected, so a second 削除 deletes nothing unasked.
 TEST_F(HolidayDialogsTest, AfterADeletionNoRowIsSelected)
 {

@@ -433,6 +433,43 @@ TEST_F(RouteDialogsTest, AnEditLandsOnTheRouteItShowsOrIsRefused)
     EXPECT_EQ(names(), (QStringList{"B", "D2"}));
 }
 
+// Another copy of the program (or any other writer) changed Velmo.dat while the list was shown:
+// choosing and deleting first check that the record still holds the route that the row shows.
+// (An edit is checked where the form stores it.)
+TEST_F(RouteDialogsTest, ARowWhoseRecordChangedIsRefusedAndTheListRenewed)
+{
+    const QString outdated = QStringLiteral(
+        "選択した定期情報は、一覧を表示した後に変更または削除されています。\n"
+        "一覧を新しくしましたので、もう一度選択して下さい。");
+    Start();
+    for (const bool selection : {false, true}) {
+        for (const char* name : {"A", "B", "C"}) {
+            storage::RouteRecord route;
+            route.name = name;
+            storage::AppendRoute(dir, route);
+        }
+        session.SetCurrentRoute(0);
+        if (selection)
+            All().OpenRouteSelection();
+        else
+            All().OpenRouteSettings();
+        ASSERT_EQ(ListedRoutes().size(), 3);
+        storage::DeleteRoute(dir, 0);  // behind the list's back
+        const std::string before = Bytes("Velmo.dat");
+        SelectRow(1);  // shows B; record 1 holds C now
+        Click(List(), selection ? "Button1" : "Button4");
+        ASSERT_FALSE(recorder.Messages().empty());
+        EXPECT_EQ(recorder.Messages().back().text, outdated) << selection;
+        recorder.Clear();
+        EXPECT_EQ(Bytes("Velmo.dat"), before) << selection;
+        EXPECT_EQ(ListedRoutes(), (QStringList{"B", "C"})) << selection;
+        EXPECT_TRUE(ListBox()->selectedItems().isEmpty()) << selection;
+        EXPECT_EQ(session.CurrentRoute(), 0) << selection;
+        Click(List(), "Button2");
+        std::filesystem::remove(dir / "Velmo.dat");
+    }
+}
+
 TEST_F(RouteDialogsTest, DoubleClickSelectsOrEditsByMode)
 {
     Start();
