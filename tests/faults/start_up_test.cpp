@@ -240,6 +240,40 @@ TEST_F(StartUpTest, WithoutARuntimeFolderTheLockLivesInTheDataFolder)
     ::close(sink[1]);
 }
 
+// The lock lived in the runtime folder when that was safe: a copy started without one, or after
+// it was emptied, ran beside the first on the same data. Now one copy runs per data folder.
+TEST_F(StartUpTest, TheLockGuardsTheDataFolderWhateverTheEnvironment)
+{
+    const fs::path program = Install(VELMO_PROGRAM, root_ / "program");
+    int sink[2];
+    ASSERT_EQ(::pipe(sink), 0);
+    const pid_t first = Start(program, sink[1]);
+    const fs::path lock = root_ / "program" / "EX_Velmo.lock";
+    for (int i = 0; i < 300 && !IsFlockHeld(lock); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(IsFlockHeld(lock));
+
+    const fs::path probe = Install(VELMO_PROBE, root_ / "program");
+    fs::create_directory(root_ / "emptied");
+    ::chmod((root_ / "emptied").c_str(), 0700);
+    for (const char* runtime : {"", "emptied"}) {
+        if (*runtime)
+            env_["XDG_RUNTIME_DIR"] = (root_ / runtime).string();
+        else
+            env_.erase("XDG_RUNTIME_DIR");
+        const Outcome second = StartAndWait(probe);
+        EXPECT_TRUE(second.ended) << runtime;
+        EXPECT_EQ(second.status, 0) << runtime;  // ended before its window
+    }
+    // Another data folder may have its own copy.
+    fs::create_directory(root_ / "other");
+    const Outcome elsewhere = StartAndWait(Install(VELMO_PROBE, root_ / "other"));
+    EXPECT_EQ(elsewhere.status, Painted);
+    EXPECT_EQ(::waitpid(first, nullptr, WNOHANG), 0);  // the first runs on
+    ::close(sink[0]);
+    ::close(sink[1]);
+}
+
 // No safe place for the lock at all: the program runs, and says so once.
 TEST_F(StartUpTest, WithoutASafeLockTheProgramStartsAndSaysSoOnce)
 {

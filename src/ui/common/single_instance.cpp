@@ -1,7 +1,6 @@
 #include "ui/common/single_instance.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -19,12 +18,10 @@ bool IsPrivateDirectory(const std::filesystem::path& dir)
 
 std::filesystem::path LockDirectory(const std::filesystem::path& dataDirectory)
 {
-    // A runtime folder of another user, or a shared one, would let others hold or squat the lock.
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && IsPrivateDirectory(runtime))
-        return runtime;
-    if (IsPrivateDirectory(dataDirectory))
-        return dataDirectory;
-    return {};
+    // In the data folder itself: a lock elsewhere (the runtime folder) guards a login, not the
+    // data, and is gone when that folder is unset or emptied. A folder that others may write
+    // would let them hold or squat the lock.
+    return IsPrivateDirectory(dataDirectory) ? dataDirectory : std::filesystem::path();
 }
 
 SingleInstanceLock::SingleInstanceLock(const std::filesystem::path& directory, std::string_view name)

@@ -13,8 +13,8 @@ namespace velmo::ui {
 // group nor others may write.
 bool IsPrivateDirectory(const std::filesystem::path& dir);
 
-// Returns: $XDG_RUNTIME_DIR when it is private to the user, else `dataDirectory` when it is;
-// empty when neither is.
+// Returns: `dataDirectory` when it is private to the user, so that one copy runs per data folder
+// whatever the environment; empty when it is not.
 std::filesystem::path LockDirectory(const std::filesystem::path& dataDirectory);
 
 class SingleInstanceLock {

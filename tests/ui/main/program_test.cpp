@@ -56,26 +56,23 @@ TEST(SingleInstanceLockTest, AnUnusableDirectoryLeavesTheProgramUnguarded)
     EXPECT_EQ(SingleInstanceLock("/nonexistent/velmo", "EX_Velmo").GetState(), State::Unavailable);
 }
 
-TEST(LockDirectoryTest, IsTheRuntimeDirectoryOrElseTheDataDirectoryWhenPrivate)
+// The lock guards the data, so it lives with the data whatever the environment says.
+TEST(LockDirectoryTest, IsTheDataDirectoryWhenPrivateWhateverTheEnvironment)
 {
     QTemporaryDir runtime;
     QTemporaryDir data;
     const std::filesystem::path dataDirectory = data.path().toStdString();
     chmod(QFile::encodeName(runtime.path()).constData(), 0700);
     chmod(data.path().toUtf8().constData(), 0700);
-    {
-        ScopedEnv env("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-        EXPECT_EQ(LockDirectory(dataDirectory), runtime.path().toStdString());
-        // A runtime folder that others may write is not trusted with the lock.
-        for (const unsigned mode : {0777u, 01777u, 0770u}) {
-            chmod(QFile::encodeName(runtime.path()).constData(), mode);
-            EXPECT_EQ(LockDirectory(dataDirectory), dataDirectory) << std::oct << mode;
-        }
+    for (const QByteArray& value : {runtime.path().toUtf8(), QByteArray()}) {
+        ScopedEnv env("XDG_RUNTIME_DIR", value);
+        EXPECT_EQ(LockDirectory(dataDirectory), dataDirectory) << value.constData();
     }
-    ScopedEnv noRuntime("XDG_RUNTIME_DIR", "");
-    EXPECT_EQ(LockDirectory(dataDirectory), dataDirectory);
-    chmod(data.path().toUtf8().constData(), 0757);
-    EXPECT_EQ(LockDirectory(dataDirectory), std::filesystem::path());
+    for (const unsigned mode : {0757u, 0777u, 01777u, 0770u}) {
+        chmod(data.path().toUtf8().constData(), mode);
+        EXPECT_EQ(LockDirectory(dataDirectory), std::filesystem::path()) << std::oct << mode;
+    }
+    chmod(data.path().toUtf8().constData(), 0700);
 }
 
 TEST(DataDirectoryTest, IsTheProgramsDirectoryWhenOnlyTheUserMayWriteItElseTheUsersDataDirectory)
@@ -160,7 +157,7 @@ TEST(ProgramTest, ASecondCopyEndsAtOnceWhileTheFirstRuns)
     first.setProcessEnvironment(env);
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted(30000));
-    const QString lock = runtime.filePath("EX_Velmo.lock");
+    const QString lock = home.filePath("EX_Velmo.lock");  // beside the program: its data folder
     for (int i = 0; i < 600 && !IsFlockHeld(lock) && first.state() == QProcess::Running; ++i)
         first.waitForFinished(100);
     ASSERT_TRUE(IsFlockHeld(lock));
