@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -342,26 +343,27 @@ void MainWindow::ShowFirstTime()
 
 void MainWindow::LoadCurrentRoute()
 {
-    session_.SetCurrentRoute(-1);
-    session_.SetRouteLabel(QString());
+    int route = -1;
+    QString label;
+    // Set once, also with what was learnt before a read failed.
+    const auto setOnce = qScopeGuard([&] {
+        session_.SetRouteLabel(label);
+        session_.SetCurrentRoute(route);
+    });
     const auto& dir = session_.DataDirectory();
     std::error_code error;
     if (!std::filesystem::exists(dir / storage::RouteFileName, error))
         return;
-    int route = std::max(0, storage::ReadSettingInt(dir, "Setting", "Kukan", 0));
-    session_.SetCurrentRoute(route);
+    route = std::max(0, storage::ReadSettingInt(dir, "Setting", "Kukan", 0));
     const int count = storage::RouteCount(dir);
     if (count == 0) {
-        session_.SetCurrentRoute(-1);  // a file without a complete record holds no route
+        route = -1;  // a file without a complete record holds no route
         return;
     }
-    if (route >= count) {
+    if (route >= count)
         route = 0;
-        session_.SetCurrentRoute(route);
-    }
     const auto record = storage::ReadRoute(dir, route);
-    session_.SetRouteLabel(
-        QString::fromStdString(storage::RouteLabel(record.name, record.sectionStart, record.sectionEnd)));
+    label = QString::fromStdString(storage::RouteLabel(record.name, record.sectionStart, record.sectionEnd));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
