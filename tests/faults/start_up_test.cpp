@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -272,6 +274,37 @@ TEST_F(StartUpTest, TheLockGuardsTheDataFolderWhateverTheEnvironment)
     EXPECT_EQ(::waitpid(first, nullptr, WNOHANG), 0);  // the first runs on
     ::close(sink[0]);
     ::close(sink[1]);
+}
+
+// A logout sends SIGTERM; a closed terminal SIGHUP. Either ended the program at once, and the
+// settings (the route in use among them) were never written.
+TEST_F(StartUpTest, TerminationSignalsEndTheProgramWithTheSettingsWritten)
+{
+    const fs::path program = Install(VELMO_PROGRAM, root_ / "program");
+    const fs::path settings = root_ / "program" / "Velmo.ini";
+    for (const int signalNumber : {SIGTERM, SIGHUP}) {
+        fs::remove(settings);
+        int sink[2];
+        ASSERT_EQ(::pipe(sink), 0);
+        const pid_t pid = Start(program, sink[1]);
+        const fs::path lock = root_ / "program" / "EX_Velmo.lock";
+        for (int i = 0; i < 300 && !IsFlockHeld(lock); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(IsFlockHeld(lock));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the window up
+        ::kill(pid, signalNumber);
+        int status = 0;
+        for (int i = 0; i < 300 && ::waitpid(pid, &status, WNOHANG) != pid; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::erase(running_, pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << signalNumber;
+        std::ifstream in(settings, std::ios::binary);
+        const std::string written(std::istreambuf_iterator<char>(in), {});
+        EXPECT_THAT(written, ::testing::HasSubstr("[Location]\r\n")) << signalNumber;
+        EXPECT_THAT(written, ::testing::HasSubstr("Kukan=-1\r\n")) << signalNumber;
+        ::close(sink[0]);
+        ::close(sink[1]);
+    }
 }
 
 // No safe place for the lock at all: the program runs, and says so once.

@@ -191,6 +191,7 @@ void MainWindow::SetUpMenus()
 void MainWindow::ConnectSession()
 {
     connect(&session_, &Session::RouteLabelChanged, ui_.route, &QLineEdit::setText);
+    connect(&session_, &Session::CurrentRouteChanged, this, &MainWindow::StoreCurrentRoute);
     connect(ui_.start, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         session_.SetComparisonStart(ToSysDays(date));
     });
@@ -345,6 +346,7 @@ void MainWindow::LoadCurrentRoute()
 {
     int route = -1;
     QString label;
+    storedRoute_ = -1;
     // Set once, also with what was learnt before a read failed.
     const auto setOnce = qScopeGuard([&] {
         session_.SetRouteLabel(label);
@@ -354,7 +356,8 @@ void MainWindow::LoadCurrentRoute()
     std::error_code error;
     if (!std::filesystem::exists(dir / storage::RouteFileName, error))
         return;
-    route = std::max(0, storage::ReadSettingInt(dir, "Setting", "Kukan", 0));
+    storedRoute_ = storage::ReadSettingInt(dir, "Setting", "Kukan", 0);
+    route = std::max(0, storedRoute_);
     const int count = storage::RouteCount(dir);
     if (count == 0) {
         route = -1;  // a file without a complete record holds no route
@@ -364,6 +367,17 @@ void MainWindow::LoadCurrentRoute()
         route = 0;
     const auto record = storage::ReadRoute(dir, route);
     label = QString::fromStdString(storage::RouteLabel(record.name, record.sectionStart, record.sectionEnd));
+}
+
+// Written at once and durably, not only at a clean exit: after a crash or a logout the next start
+// must find the same route in use, also when deleting a route moved its record.
+void MainWindow::StoreCurrentRoute(int route)
+{
+    if (route == storedRoute_)
+        return;
+    if (RunReportingErrors(this,
+                           [&] { storage::WriteSettingInt(session_.DataDirectory(), "Setting", "Kukan", route); }))
+        storedRoute_ = route;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -63,6 +63,7 @@ private:
     void SettleOuterSize();
     void ShowFirstTime();
     void LoadCurrentRoute();
+    void StoreCurrentRoute(int route);
     void LayOutControls();
     void SetStatusText(int panel, const QString& text);
 
@@ -101,6 +102,7 @@ private:
     QSize restoredOuterSize_;
     bool outerSizeSettled_ = false;
     bool shown_ = false;
+    int storedRoute_ = -1;  // the route in use as Velmo.ini holds it
 };
 
 }  // namespace velmo::ui

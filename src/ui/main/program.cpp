@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSocketNotifier>
+#include <fcntl.h>
 #include <memory>
+#include <signal.h>
+#include <unistd.h>
 
 #include "ui/common/design_font.h"
 #include "ui/common/guarded_application.h"
@@ -38,6 +42,36 @@ QString UnguardedWarning()
         "Velmo を同時に二つ使うと、データが失われることがあります。");
 }
 
+int terminationPipe[2] = {-1, -1};
+
+extern "C" void OnTermination(int signalNumber)
+{
+    const char byte = static_cast<char>(signalNumber);
+    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
+}
+
+// SIGTERM (a logout, a shutdown) and SIGHUP (a closed terminal) end the program as closing its
+// window does, so that the settings are written. The handler only wakes the event loop; a second
+// signal ends the program at once.
+void QuitOnTermination(QObject* owner)
+{
+    if (::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char byte = 0;
+        while (::read(terminationPipe[0], &byte, 1) > 0) {
+        }
+        QCoreApplication::exit(0);  // every event loop, also that of a dialog being shown
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTermination;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signalNumber : {SIGTERM, SIGHUP})
+        ::sigaction(signalNumber, &action, nullptr);
+}
+
 QIcon ProgramIcon()
 {
     QIcon icon;
@@ -62,6 +96,7 @@ int RunVelmo(int argc, char* argv[])
         return 0;
 
     GuardedApplication app(argc, argv);
+    QuitOnTermination(&app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmo.Velmo"));  // matches the menu entry
     UseJapanese(app);
     LoadResources();

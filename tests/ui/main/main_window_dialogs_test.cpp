@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/radio_group.h"
 #include "ui/dialogs/range_progress.h"
+#include "ui/dialogs/route_list_dialog.h"
 #include "ui/dialogs/usage_input_dialog.h"
 #include "ui/dialogs/year_month_dialog.h"
 #include "ui/main/calendar_grid.h"
@@ -111,6 +113,36 @@ TEST_F(MainWindowDialogsTest, ThePurchasePlanItemOpensThePlanOfTheChosenRoute)
     ASSERT_TRUE(All().PurchasePlan().isVisible());
     ASSERT_TRUE(All().PurchasePlan().ShownPlan());
     EXPECT_EQ(All().PurchasePlan().ShownPlan()->first, std::chrono::sys_days{std::chrono::April / 1 / 2027});
+}
+
+// Kukan was written only at a clean exit: after a kill or a logout the next start had another
+// route in use. It is in Velmo.ini as soon as the route in use changes or its record moves.
+TEST_F(MainWindowDialogsTest, TheRouteInUseIsStoredAtOnceWheneverItChangesOrMoves)
+{
+    for (const char* name : {"A", "B", "C", "D"}) {
+        storage::RouteRecord route;
+        route.name = name;
+        storage::AppendRoute(dir, route);
+    }
+    const auto stored = [&] { return storage::ReadSettingInt(dir, "Setting", "Kukan", -99); };
+    auto* list = &All().RouteList();
+    auto* rows = Find<QListWidget>(list, "ListBox1");
+
+    All().OpenRouteSelection();
+    rows->item(2)->setSelected(true);  // C
+    Click(list, "Button1");
+    EXPECT_EQ(stored(), 2);
+
+    All().OpenRouteSettings();
+    rows->item(0)->setSelected(true);  // A goes: C moves to record 1
+    Click(list, "Button4");
+    EXPECT_EQ(stored(), 1);
+    rows->item(1)->setSelected(true);  // C itself goes
+    Click(list, "Button4");
+    EXPECT_EQ(stored(), -1);
+    Click(list, "Button2");
+    recorder.Clear();  // the questions, answered Yes
+    EXPECT_EQ(session_.CurrentRoute(), -1);
 }
 
 TEST_F(MainWindowDialogsTest, TheYearMonthButtonJumpsAndItsCaptionFollows)
