@@ -307,21 +307,41 @@ TEST_F(StartUpTest, TerminationSignalsEndTheProgramWithTheSettingsWritten)
     }
 }
 
-// No safe place for the lock at all: the program runs, and says so once.
-TEST_F(StartUpTest, WithoutASafeLockTheProgramStartsAndSaysSoOnce)
+// The per-user data folder in a shared XDG_DATA_HOME, made by someone else or open to all: the
+// program read the planted route and wrote its settings there, without a word. Now it says so
+// once, names the folder and what to do, and ends, writing nothing there.
+TEST_F(StartUpTest, ADataFolderOfAnotherUserOrOpenToAllIsRefusedAndNothingIsWrittenThere)
 {
-    env_.erase("XDG_RUNTIME_DIR");
-    // A program folder that others may write sends the data to the data home; its folder is
-    // shared as well (the user's own choice), so no lock can be trusted there either.
-    ::chmod((root_ / "program").c_str(), 0777);
-    fs::create_directories(root_ / "data" / "Velmo");
-    ::chmod((root_ / "data" / "Velmo").c_str(), 0777);
-    const Outcome run = StartAndWait(Install(VELMO_PROBE, root_ / "program"));
-    EXPECT_TRUE(run.ended);
-    EXPECT_EQ(run.status, Painted);
-    EXPECT_THAT(Messages(run.stderrText),
-                ::testing::ElementsAre("警告\tほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。"
-                                       "Velmo を同時に二つ使うと、データが失われることがあります。"));
+    ::chmod((root_ / "program").c_str(), 0777);  // refused: the data go to the data home
+    const fs::path velmo = root_ / "data" / "Velmo";
+    const fs::path program = Install(VELMO_PROBE, root_ / "program");
+    struct Case {
+        const char* name;
+        unsigned mode;
+        bool othersOwnIt;
+    };
+    for (const Case& c : {Case{"open to all", 0777, false},
+                          Case{"sticky and open to all", 01777, false},
+                          Case{"another user's", 0755, true}}) {
+        if (c.othersOwnIt && ::geteuid() != 0)
+            continue;  // only root can give a folder away
+        fs::remove_all(velmo);
+        fs::create_directories(velmo);
+        std::ofstream(velmo / "Velmo.dat") << "planted";
+        ::chmod(velmo.c_str(), c.mode);
+        if (c.othersOwnIt) {
+            ASSERT_EQ(::chown(velmo.c_str(), Nobody, Nobody), 0);
+        }
+        const Outcome run = StartAndWait(program);
+        EXPECT_TRUE(run.ended) << c.name;
+        EXPECT_EQ(run.status, 1) << c.name;
+        const auto messages = Messages(run.stderrText);
+        ASSERT_EQ(messages.size(), 1u) << c.name;
+        EXPECT_THAT(messages[0], ::testing::HasSubstr("データを保存するフォルダー " + velmo.string() + " は"))
+            << c.name;
+        EXPECT_THAT(messages[0], ::testing::HasSubstr("chmod 700")) << c.name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(velmo), {}), 1) << c.name;  // only what was planted
+    }
 }
 
 }  // namespace

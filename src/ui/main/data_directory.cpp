@@ -65,6 +65,22 @@ QString RefusedDataFolderWarning(const QString& executableDirectory, const std::
         .arg(refused, kept);
 }
 
+bool IsUsableDataDirectory(const std::filesystem::path& dataDirectory)
+{
+    return IsOnlyTheUsersToWrite(QFile::decodeName(dataDirectory.c_str()));
+}
+
+QString UnusableDataFolderWarning(const std::filesystem::path& dataDirectory)
+{
+    const QString folder = QDir::cleanPath(QFile::decodeName(dataDirectory.c_str()));
+    return QStringLiteral(
+               "データを保存するフォルダー %1 は、ほかのユーザーのものか、ほかのユーザーも書き込めるか、"
+               "あなたが書き込めないため、使えません。Velmo を終了します。\n"
+               "%1 をあなたのものにしてあなただけが書き込めるようにするか (chmod 700)、"
+               "中身を確かめてから削除して、Velmo を起動し直して下さい。")
+        .arg(folder);
+}
+
 std::filesystem::path ChooseDataDirectory(const QString& executableDirectory)
 {
     if (IsOnlyTheUsersToWrite(executableDirectory))

@@ -12,6 +12,15 @@ namespace velmo::ui {
 // in it). Otherwise the user's application data directory, created private when missing.
 std::filesystem::path ChooseDataDirectory(const QString& executableDirectory);
 
+// Returns: whether `dataDirectory` (as ChooseDataDirectory gave it) passes the same checks as the
+// program's folder: the user owns it, may write it, and nobody else may. The per-user folder may
+// exist already, made by someone else (a shared XDG_DATA_HOME): then nothing may be read from or
+// written to it.
+bool IsUsableDataDirectory(const std::filesystem::path& dataDirectory);
+// Returns: the message that ends the program when the data folder is not usable: which folder,
+// and what to do.
+QString UnusableDataFolderWarning(const std::filesystem::path& dataDirectory);
+
 // Returns: the warning to give at start when `executableDirectory` was refused as the data folder
 // because others may write it, although it holds data files: the data shown is not those files.
 // Empty otherwise. `dataDirectory` is where the data is kept instead.

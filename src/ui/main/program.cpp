@@ -91,6 +91,13 @@ int RunVelmo(int argc, char* argv[])
     // it makes its application, as silently as the system lets it.
     const QString executableDirectory = ExecutableDirectory();
     const std::filesystem::path dataDirectory = ChooseDataDirectory(executableDirectory);
+    if (!IsUsableDataDirectory(dataDirectory)) {
+        // Someone else's folder: its files are not the user's, and nothing may be written there.
+        GuardedApplication app(argc, argv);
+        UseJapanese(app);
+        ShowWarning(nullptr, UnusableDataFolderWarning(dataDirectory));
+        return 1;
+    }
     SingleInstanceLock lock(LockDirectory(dataDirectory), "EX_Velmo");
     if (lock.GetState() == SingleInstanceLock::State::HeldByAnother)
         return 0;

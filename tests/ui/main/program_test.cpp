@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "faults/child_process.h"
 #include "support/window_test.h"
 #include "ui/common/single_instance.h"
 #include "ui/main/data_directory.h"
@@ -97,6 +98,38 @@ TEST(DataDirectoryTest, IsTheProgramsDirectoryWhenOnlyTheUserMayWriteItElseTheUs
     ASSERT_EQ(stat(QFile::encodeName(appData).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);  // created private
     QStandardPaths::setTestModeEnabled(false);
+}
+
+// A folder of the user's own that the user may not write (0555) was taken as the data folder. The
+// tests run as root, which may write anything, so the check runs in a child that is nobody.
+TEST(DataDirectoryTest, AFolderTheUserMayNotWriteIsNoDataFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can become another user";
+    constexpr uid_t Nobody = 65534;
+    QTemporaryDir dir;
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString program = dir.filePath("program");
+    const QString data = dir.filePath("data");
+    for (const QString& folder : {program, data}) {
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_EQ(chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
+    }
+    const int status = velmo::test::RunInChild([&] {
+        if (setresgid(Nobody, Nobody, Nobody) != 0 || setresuid(Nobody, Nobody, Nobody) != 0)
+            return 3;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        const std::filesystem::path own = program.toStdString() + "/";
+        int failures = 0;
+        for (const unsigned mode : {0755u, 0555u, 0500u}) {
+            chmod(QFile::encodeName(program).constData(), mode);
+            const bool taken = ChooseDataDirectory(program) == own;
+            failures += taken != (mode == 0755u);
+            failures += IsUsableDataDirectory(own) != (mode == 0755u);
+        }
+        return failures;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST(DataDirectoryTest, ARefusedProgramFolderThatHoldsDataFilesIsToldOf)
