@@ -123,7 +123,9 @@ std::size_t RawRead(const fs::path& file, std::vector<char>& buffer)
     return done;
 }
 
-void RawWrite(const fs::path& file, const char* data, std::size_t size)
+namespace {
+
+void WriteAll(const fs::path& file, const char* data, std::size_t size, bool sync)
 {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     Check(fd >= 0, "open", file);
@@ -133,7 +135,21 @@ void RawWrite(const fs::path& file, const char* data, std::size_t size)
         Check(put > 0, "write", file);
         done += static_cast<std::size_t>(put);
     }
+    if (sync)
+        Check(::fsync(fd) == 0, "fsync", file);
     ::close(fd);
+}
+
+}  // namespace
+
+void RawWrite(const fs::path& file, const char* data, std::size_t size)
+{
+    WriteAll(file, data, size, false);
+}
+
+void RawWriteSynced(const fs::path& file, const char* data, std::size_t size)
+{
+    WriteAll(file, data, size, true);
 }
 
 namespace {
@@ -155,13 +171,18 @@ double Median(std::vector<double> values)
 }  // namespace
 
 void SideBySide(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& operation,
-                const std::function<void()>& restore)
+                const std::function<void()>& restore, const std::function<void()>& syncedBaseline)
 {
-    std::vector<double> base, op;
+    std::vector<double> base, synced, op;
     bool baselineFirst = true;
+    const auto baselines = [&] {
+        base.push_back(Milliseconds(baseline));
+        if (syncedBaseline)
+            synced.push_back(Milliseconds(syncedBaseline));
+    };
     for (auto _ : state) {
         if (baselineFirst)
-            base.push_back(Milliseconds(baseline));
+            baselines();
         op.push_back(Milliseconds(operation));
         if (restore) {
             state.PauseTiming();
@@ -169,10 +190,12 @@ void SideBySide(benchmark::State& state, const std::function<void()>& baseline, 
             state.ResumeTiming();
         }
         if (!baselineFirst)
-            base.push_back(Milliseconds(baseline));
+            baselines();
         baselineFirst = !baselineFirst;
     }
     ReportRatio(state, "", base, op);
+    if (syncedBaseline)
+        ReportRatio(state, "synced_", synced, op);
 }
 
 void ReportRatio(benchmark::State& state, const std::string& prefix, const std::vector<double>& baseline,

@@ -47,11 +47,14 @@ void RemoveScratch(const std::filesystem::path& dir);
 std::vector<char> ReadBuffer(const std::filesystem::path& file);
 std::size_t RawRead(const std::filesystem::path& file, std::vector<char>& buffer);
 void RawWrite(const std::filesystem::path& file, const char* data, std::size_t size);
+// RawWrite followed by one fsync, as every operation that writes now syncs once.
+void RawWriteSynced(const std::filesystem::path& file, const char* data, std::size_t size);
 
 // Times `baseline` and `operation` in turns, each iteration in the other order, `restore` (not
-// timed) after each operation; reports the medians in milliseconds and their ratio.
+// timed) after each operation; reports the medians in milliseconds and their ratio. A
+// `syncedBaseline`, when given, is timed in the same turns and reported with the prefix synced_.
 void SideBySide(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& operation,
-                const std::function<void()>& restore = {});
+                const std::function<void()>& restore = {}, const std::function<void()>& syncedBaseline = {});
 
 // Reports the medians of `baseline` and `operation` (milliseconds) and their ratio as counters
 // named <prefix>baseline_ms, <prefix>op_ms and <prefix>ratio.

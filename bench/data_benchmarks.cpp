@@ -96,16 +96,23 @@ void CheapestPlan(benchmark::State& state)
         [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), 0, CompareFrom, 12).total); });
 }
 
+// The second baseline syncs once, as the operation does: a raw read, the raw write of one record
+// (what the flip writes) and one fsync.
 void ToggleUsage(benchmark::State& state)
 {
     const DataDirectory& data = Data(state.range(0));
     const auto size = fs::file_size(data.UsageFile());
+    const fs::path copy = data.Path() / "raw-write.dat";
     std::vector<char> buffer = ReadBuffer(data.UsageFile());
     SideBySide(
         state,
         [&] { RawRead(data.UsageFile(), buffer); },
         [&] { storage::ToggleUsage(data.Path(), UnrecordedDay); },
-        [&] { fs::resize_file(data.UsageFile(), size); });
+        [&] { fs::resize_file(data.UsageFile(), size); },
+        [&] {
+            RawRead(data.UsageFile(), buffer);
+            RawWriteSynced(copy, buffer.data(), storage::UsageRecordSize);
+        });
 }
 
 // Ten years stored in one pass over days that already have a live record each (every record is
@@ -129,7 +136,8 @@ void SetUsageRange(benchmark::State& state, sys_days first, storage::Usage usage
                 data.RestoreUsageFile();
             else
                 fs::resize_file(data.UsageFile(), size);
-        });
+        },
+        [&] { RawWriteSynced(copy, buffer.data(), RawRead(data.UsageFile(), buffer)); });
 }
 
 void RangeOverRecordedDays(benchmark::State& state)
