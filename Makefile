@@ -70,28 +70,40 @@ fuzz: deps
 	done
 
 # Velmo keeps its files beside its executable: it runs from run/, which rebuilds and `make clean`
-# leave alone. With no display it is served by a VNC server that only this machine can reach.
+# leave alone. Only the program and its help are built, none of the tests. Qt wants a private
+# runtime folder: without one of the session's, run/.runtime stands in, the same for every
+# `make run` here, so that the single-instance lock in it still keeps a second copy out. With no
+# display it is served by a VNC server that only this machine can reach, with a small window
+# manager (Openbox) so that the dialogs have frames and can be moved.
 RUN_DIR := run
+RUN_PACKAGES := tigervnc-standalone-server openbox
 
-run: build
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target velmo_run
 	@mkdir -p $(RUN_DIR)
 	@cp --remove-destination $(BUILD)/bin/velmo $(RUN_DIR)/velmo
 	@if [ -f $(BUILD)/bin/velmo.chm ]; then cp --remove-destination $(BUILD)/bin/velmo.chm $(RUN_DIR)/; fi
 	@rm -rf $(RUN_DIR)/html && cp -r $(BUILD)/bin/html $(RUN_DIR)/html
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then exec ./$(RUN_DIR)/velmo; fi; \
+	@if [ -z "$$XDG_RUNTIME_DIR" ]; then \
+	  mkdir -p $(RUN_DIR)/.runtime && chmod 700 $(RUN_DIR)/.runtime; \
+	  export XDG_RUNTIME_DIR="$(CURDIR)/$(RUN_DIR)/.runtime"; \
+	fi; \
+	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then exec ./$(RUN_DIR)/velmo; fi; \
 	echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set. Velmo will be served through VNC on localhost."; \
-	$(MAKE) --no-print-directory deps PACKAGES=tigervnc-standalone-server || exit 1; \
+	$(MAKE) --no-print-directory deps PACKAGES="$(RUN_PACKAGES)" || exit 1; \
 	rm -f $(RUN_DIR)/.display; \
 	Xvnc -displayfd 5 -localhost -SecurityTypes None -geometry 1024x768 -depth 24 -desktop Velmo \
 	     5>$(RUN_DIR)/.display >$(RUN_DIR)/xvnc.log 2>&1 & xvnc=$$!; \
-	trap 'kill $$xvnc 2>/dev/null' EXIT INT TERM; \
+	wm=; trap 'kill $$wm $$xvnc 2>/dev/null' EXIT INT TERM; \
 	for i in $$(seq 100); do [ -s $(RUN_DIR)/.display ] && break; sleep 0.1; done; \
 	display=$$(cat $(RUN_DIR)/.display 2>/dev/null); \
 	if [ -z "$$display" ]; then echo "The VNC server did not start; see $(RUN_DIR)/xvnc.log." >&2; exit 1; fi; \
+	export DISPLAY=:$$display; \
+	openbox >$(RUN_DIR)/openbox.log 2>&1 & wm=$$!; \
 	echo "Velmo is at vnc://127.0.0.1:$$((5900 + display)) (display :$$display); open it with a VNC viewer"; \
 	echo "on this machine (from elsewhere: ssh -L $$((5900 + display)):127.0.0.1:$$((5900 + display)) this-host)."; \
 	echo "Choose 操作 > 終了 in Velmo, or press Ctrl+C here, to end."; \
-	DISPLAY=:$$display ./$(RUN_DIR)/velmo
+	./$(RUN_DIR)/velmo
 
 # The Debian package build/velmo_<version>_<arch>.deb.
 package: build

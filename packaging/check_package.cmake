@@ -2,7 +2,7 @@
 # centre would get from it: the files and where they go, nothing else, the packages it depends on,
 # lintian's verdict (no error, no warning), and the AppStream data of the installed tree.
 #   cmake -DCPACK=<cpack> -DBINARY_DIR=<build> -DWORK_DIR=<scratch> -DWITH_HELP=<0|1>
-#         -DAPP_ID=<id> -DHTML_PAGES=<page,page,...> -P check_package.cmake
+#         -DAPP_ID=<id> -DHTML_PAGES=<page,page,...> -DICON_SIZES=<size;size;...> -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
 execute_process(COMMAND "${CPACK}" -G DEB -B "${WORK_DIR}" --config "${BINARY_DIR}/CPackConfig.cmake"
@@ -33,6 +33,9 @@ set(expected
   "./usr/share/doc-base/velmo"
   "./usr/share/man/man1/velmo.1.gz"
   "./usr/share/man/ja/man1/velmo.1.gz")
+foreach(size IN LISTS ICON_SIZES)
+  list(APPEND expected "./usr/share/icons/hicolor/${size}x${size}/apps/velmo.png")
+endforeach()
 if(WITH_HELP)
   list(APPEND expected "./usr/lib/velmo/velmo.chm")
 endif()
@@ -60,9 +63,11 @@ foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-tra
     message(FATAL_ERROR "The package does not depend on ${dependency}:\n${fields}")
   endif()
 endforeach()
-if(NOT fields MATCHES "Recommends:[^\n]*xchm")
-  message(FATAL_ERROR "The package does not recommend a CHM viewer:\n${fields}")
-endif()
+foreach(recommended xchm qt6-wayland)
+  if(NOT fields MATCHES "Recommends:[^\n]*[ ,]${recommended}[ ,(\n]")
+    message(FATAL_ERROR "The package does not recommend ${recommended}:\n${fields}")
+  endif()
+endforeach()
 
 # Lintian's warnings are what a Debian maintainer would not let through either.
 find_program(LINTIAN lintian)

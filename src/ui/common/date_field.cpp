@@ -38,8 +38,6 @@ DateField::DateField(QWidget* parent) : QDateEdit(parent)
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-    calendarWidget()->setLocale(japanese);
-    calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
 
     entry_ = new QLineEdit(this);
     entry_->setObjectName(QStringLiteral("TypedDate"));
@@ -139,6 +137,24 @@ bool DateField::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+QCalendarWidget* DateField::calendarWidget()
+{
+    QCalendarWidget* calendar = QDateEdit::calendarWidget();
+    calendar->setFirstDayOfWeek(Qt::Sunday);
+    return calendar;
+}
+
+// A calendar that drops down before anyone asked for it is made by QDateEdit itself: its first
+// week day is set as its window is polished, before it is seen.
+bool DateField::event(QEvent* event)
+{
+    if (event->type() == QEvent::ChildPolished) {
+        if (auto* calendar = static_cast<QChildEvent*>(event)->child()->findChild<QCalendarWidget*>())
+            calendar->setFirstDayOfWeek(Qt::Sunday);
+    }
+    return QDateEdit::event(event);
 }
 
 void DateField::resizeEvent(QResizeEvent* event)

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <optional>
 
+class QCalendarWidget;
 class QLineEdit;
 
 namespace velmo::ui {
@@ -23,7 +24,12 @@ public:
     // Whether a free entry is under way.
     bool IsTyping() const;
 
+    // The drop-down calendar, made on the first call (or when it first drops down), which keeps
+    // it out of the program's start. Hides QDateEdit's: what it returns starts on Sunday.
+    QCalendarWidget* calendarWidget();
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,9 +1,12 @@
 #include "ui/common/help_launcher.h"
 
-#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <memory>
+#include <vector>
 
 #include "ui/common/message_box.h"
 
@@ -12,6 +15,13 @@ namespace {
 
 constexpr char ChmFileName[] = "velmo.chm";
 constexpr char InstalledHtmlIndex[] = "/usr/share/doc/velmo/html/index.html";
+const QString Opener = QStringLiteral("xdg-open");
+const QString ChmViewer = QStringLiteral("xchm");
+const QString Browser = QStringLiteral("x-www-browser");
+
+// xdg-open may wait for the viewer it started: a failure reported after this long is the
+// viewer's own end, not a failure to show the help.
+constexpr qint64 OpenerSettledMs = 10'000;
 
 // Returns: whether xdg-mime names a program for `mimeType`.
 bool HasDefaultApplication(const QString& mimeType)
@@ -29,12 +39,81 @@ bool HasDefaultApplication(const QString& mimeType)
     return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
-bool HasChmViewer()
+bool HasChmHandler()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("xchm")).isEmpty() ||
-           HasDefaultApplication(QStringLiteral("application/vnd.ms-htmlhelp")) ||
+    return HasDefaultApplication(QStringLiteral("application/vnd.ms-htmlhelp")) ||
            HasDefaultApplication(QStringLiteral("application/x-chm"));
 }
+
+// The opener reports through its exit status; a viewer or browser started directly is taken as
+// shown once it runs. Neither is ended with the program.
+void Run(const QString& program, const QString& file, std::function<void(bool)> done)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (program != Opener) {
+        done(!path.isEmpty() && QProcess::startDetached(path, {file}));
+        return;
+    }
+    auto* process = new QProcess;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(process, &QProcess::finished, process, [process, clock, done](int code, QProcess::ExitStatus how) {
+        process->deleteLater();
+        done((how == QProcess::NormalExit && code == 0) || clock->elapsed() > OpenerSettledMs);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, done](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        done(false);
+    });
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start(path.isEmpty() ? program : path, {file});
+}
+
+struct Attempt {
+    QString program;
+    QString file;
+};
+
+// The ways still to try, one after another; the box when none is left.
+class HelpAttempts : public std::enable_shared_from_this<HelpAttempts> {
+public:
+    HelpAttempts(QWidget* parent, std::vector<Attempt> attempts, QString htmlPage, HelpDesktop desktop)
+        : parent_(parent), attempts_(std::move(attempts)), htmlPage_(std::move(htmlPage)), desktop_(std::move(desktop))
+    {
+    }
+
+    void TryNext()
+    {
+        if (next_ == attempts_.size()) {
+            ShowWarning(parent_, NothingOpensText());
+            return;
+        }
+        const Attempt& attempt = attempts_[next_++];
+        desktop_.run(attempt.program, attempt.file, [self = shared_from_this()](bool opened) {
+            if (!opened)
+                self->TryNext();
+        });
+    }
+
+private:
+    QString NothingOpensText() const
+    {
+        QString text = QStringLiteral(
+            "ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm を"
+            "インストールして下さい（sudo apt-get install xchm）。");
+        if (!htmlPage_.isEmpty())
+            text += QStringLiteral("\n同じヘルプを HTML でブラウザから開けます: %1").arg(htmlPage_);
+        return text;
+    }
+
+    QPointer<QWidget> parent_;
+    std::vector<Attempt> attempts_;
+    std::size_t next_ = 0;
+    QString htmlPage_;
+    HelpDesktop desktop_;
+};
 
 }  // namespace
 
@@ -46,7 +125,8 @@ HelpPlaces InstalledHelp(const QString& applicationDirectory)
 
 HelpDesktop RealDesktop()
 {
-    return {HasChmViewer, [](const QUrl& url) { return QDesktopServices::openUrl(url); }};
+    return {
+        HasChmHandler, [](const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }, Run};
 }
 
 void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desktop)
@@ -55,14 +135,25 @@ void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desk
         ShowWarning(parent, QStringLiteral("velmo.chmファイルが見つかりません！"));
         return;
     }
-    if (desktop.hasChmViewer() && desktop.open(QUrl::fromLocalFile(places.chmFile)))
-        return;
-    for (const QString& index : places.htmlIndexFiles)
-        if (QFileInfo::exists(index) && desktop.open(QUrl::fromLocalFile(index)))
-            return;
-    ShowWarning(parent,
-                QStringLiteral("ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm を"
-                               "インストールして下さい（sudo apt-get install xchm）。"));
+    std::vector<Attempt> attempts;
+    const auto add = [&](const QString& program, const QString& file) {
+        if (desktop.has(program))
+            attempts.push_back({program, file});
+    };
+    // Without a CHM viewer named for it, the opener would hand velmo.chm to whatever takes any file.
+    if (desktop.hasChmHandler())
+        add(Opener, places.chmFile);
+    add(ChmViewer, places.chmFile);
+    QString htmlPage;
+    for (const QString& index : places.htmlIndexFiles) {
+        if (!QFileInfo::exists(index))
+            continue;
+        if (htmlPage.isEmpty())
+            htmlPage = index;
+        add(Opener, index);
+        add(Browser, index);
+    }
+    std::make_shared<HelpAttempts>(parent, std::move(attempts), htmlPage, desktop)->TryNext();
 }
 
 }  // namespace velmo::ui

@@ -1,10 +1,10 @@
 #pragma once
-// Opens the help: velmo.chm in the desktop's CHM viewer, or else the same pages as HTML in the
-// browser, or else a box that says what to install. Never nothing.
+// Opens the help: velmo.chm through the desktop's opener when it knows a CHM viewer, else in
+// xchm directly, else the same pages as HTML through the opener or in the browser, or else a box
+// that names the HTML page and what to install. Never nothing.
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <functional>
 
 class QWidget;
@@ -18,16 +18,23 @@ struct HelpPlaces {
 
 // How the help reaches the desktop; tests replace it.
 struct HelpDesktop {
-    std::function<bool()> hasChmViewer;
-    std::function<bool(const QUrl&)> open;  // false when nothing could be started
+    // Whether xdg-mime names a program for CHM files.
+    std::function<bool()> hasChmHandler;
+    // Whether `program` is installed.
+    std::function<bool(const QString& program)> has;
+    // Starts `program` with `file`, and later calls `done` with false when it could not start or
+    // ended with a failure.
+    std::function<void(const QString& program, const QString& file, std::function<void(bool opened)> done)> run;
 };
 
 // Returns: the places of the installed help for an executable in `applicationDirectory`.
 HelpPlaces InstalledHelp(const QString& applicationDirectory);
 
-// Returns: the real desktop: a CHM viewer is one that xdg-mime names for CHM files, or xchm.
+// Returns: the real desktop.
 HelpDesktop RealDesktop();
 
+// Tries each way in turn, the next only once the one before has failed; the box, when every way
+// failed, belongs to `parent`.
 void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desktop = RealDesktop());
 
 }  // namespace velmo::ui

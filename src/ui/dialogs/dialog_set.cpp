@@ -12,75 +12,134 @@
 
 namespace velmo::ui {
 
+// The parent's frame is taken now, where start-up put it: every dialog places itself from it.
 DialogSet::DialogSet(Session& session, QWidget* parent)
-    : about_(new AboutDialog(session, parent)),
-      holidaySettings_(new HolidaySettingsDialog(session, parent)),
-      yearMonth_(new YearMonthDialog(session, parent)),
-      routeList_(new RouteListDialog(session, parent)),
-      route_(new RouteDialog(session, parent)),
-      usageInput_(new UsageInputDialog(session, parent)),
-      options_(new OptionsDialog(session, parent)),
-      specialDay_(new SpecialDayDialog(session, parent)),
-      purchasePlan_(new PlanWindow(session, parent))
+    : session_(session), parent_(parent), parentFrameAtStart_(parent ? parent->frameGeometry() : QRect())
 {
-    Wire();
 }
 
-void DialogSet::Wire()
+template <class Dialog>
+Dialog& DialogSet::Made(Dialog*& dialog)
 {
-    QObject::connect(routeList_, &RouteListDialog::AddRouteRequested, route_, &RouteDialog::OpenForAdd);
-    QObject::connect(routeList_, &RouteListDialog::EditRouteRequested, route_, &RouteDialog::OpenForEdit);
-    QObject::connect(routeList_, &RouteListDialog::RouteDeleted, route_, &RouteDialog::FollowDeletedRoute);
-    // Closing the route form, by OK, by cancel or by its frame, shows the route list again.
-    QObject::connect(route_, &QDialog::finished, routeList_, &RouteListDialog::ShowOrRaise);
+    if (!dialog) {
+        const PlacedAsAtStartUp placement(parent_, parentFrameAtStart_);
+        dialog = new Dialog(session_, parent_);
+        Wire(*dialog);
+    }
+    return *dialog;
+}
 
+AboutDialog& DialogSet::About()
+{
+    return Made(about_);
+}
+HolidaySettingsDialog& DialogSet::HolidaySettings()
+{
+    return Made(holidaySettings_);
+}
+YearMonthDialog& DialogSet::YearMonth()
+{
+    return Made(yearMonth_);
+}
+RouteListDialog& DialogSet::RouteList()
+{
+    return Made(routeList_);
+}
+RouteDialog& DialogSet::Route()
+{
+    return Made(route_);
+}
+UsageInputDialog& DialogSet::UsageInput()
+{
+    return Made(usageInput_);
+}
+OptionsDialog& DialogSet::Options()
+{
+    return Made(options_);
+}
+SpecialDayDialog& DialogSet::SpecialDay()
+{
+    return Made(specialDay_);
+}
+PlanWindow& DialogSet::PurchasePlan()
+{
+    return Made(purchasePlan_);
+}
+
+void DialogSet::Wire(RouteListDialog& made)
+{
+    QObject::connect(&made, &RouteListDialog::AddRouteRequested, &made, [this] { Route().OpenForAdd(); });
     QObject::connect(
-        holidaySettings_, &HolidaySettingsDialog::AddSpecialDayRequested, specialDay_, &SpecialDayDialog::OpenForAdd);
-    QObject::connect(holidaySettings_,
+        &made, &RouteListDialog::EditRouteRequested, &made, [this](int record) { Route().OpenForEdit(record); });
+    // A route form not made yet shows no route that could go.
+    QObject::connect(&made, &RouteListDialog::RouteDeleted, &made, [this](int record) {
+        if (route_)
+            route_->FollowDeletedRoute(record);
+    });
+}
+
+// Closing the route form, by OK, by cancel or by its frame, shows the route list again.
+void DialogSet::Wire(RouteDialog& made)
+{
+    QObject::connect(&made, &QDialog::finished, &made, [this] { RouteList().ShowOrRaise(); });
+}
+
+void DialogSet::Wire(HolidaySettingsDialog& made)
+{
+    QObject::connect(
+        &made, &HolidaySettingsDialog::AddSpecialDayRequested, &made, [this] { SpecialDay().OpenForAdd(); });
+    QObject::connect(&made,
                      &HolidaySettingsDialog::ChangeSpecialDayRequested,
-                     specialDay_,
-                     &SpecialDayDialog::OpenForChange);
-    QObject::connect(specialDay_,
-                     &SpecialDayDialog::SpecialDaysChanged,
-                     holidaySettings_,
-                     &HolidaySettingsDialog::ReloadSpecialDays);
+                     &made,
+                     [this](qint64 record, int month, int day, const QString& name) {
+                         SpecialDay().OpenForChange(record, month, day, name);
+                     });
+}
+
+// A list not made yet reads the special days when it first shows.
+void DialogSet::Wire(SpecialDayDialog& made)
+{
+    QObject::connect(&made, &SpecialDayDialog::SpecialDaysChanged, &made, [this] {
+        if (holidaySettings_)
+            holidaySettings_->ReloadSpecialDays();
+    });
 }
 
 void DialogSet::OpenRouteSelection()
 {
-    routeList_->OpenForSelection();
+    RouteList().OpenForSelection();
 }
 void DialogSet::OpenRouteSettings()
 {
-    routeList_->OpenForMaintenance();
+    RouteList().OpenForMaintenance();
 }
 void DialogSet::OpenUsageInputForToday()
 {
-    usageInput_->OpenForToday();
+    UsageInput().OpenForToday();
 }
 void DialogSet::OpenUsageInputForDay(std::chrono::sys_days day)
 {
-    usageInput_->OpenForDay(day);
+    UsageInput().OpenForDay(day);
 }
 void DialogSet::OpenHolidaySettings()
 {
-    holidaySettings_->ShowOrRaise();
+    HolidaySettings().ShowOrRaise();
 }
 void DialogSet::OpenOptions()
 {
-    options_->ShowOrRaise();
+    Options().ShowOrRaise();
 }
 void DialogSet::OpenAbout()
 {
-    about_->ShowOrRaise();
+    About().ShowOrRaise();
 }
 void DialogSet::OpenYearMonth()
 {
-    yearMonth_->ShowOrRaise();
+    YearMonth().ShowOrRaise();
 }
 void DialogSet::OpenPurchasePlan()
 {
-    purchasePlan_->Open();
+    PurchasePlan().Open();
 }
 
 }  // namespace velmo::ui

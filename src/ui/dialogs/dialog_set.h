@@ -1,8 +1,9 @@
 #pragma once
-// Every dialog of the program, created once at start-up in the designed order, hidden, over a
-// parent window that owns them; and the wiring between them. The main window reaches the dialogs
-// only through this set.
+// Every dialog of the program, each made when it is first asked for, hidden, over a parent window
+// that owns them; and the wiring between them. The main window reaches the dialogs only through
+// this set. A dialog made late places itself as if it had been made at start-up.
 
+#include <QRect>
 #include <chrono>
 
 class QWidget;
@@ -22,7 +23,8 @@ class YearMonthDialog;
 
 class DialogSet {
 public:
-    // The dialogs are placed relative to `parent`, stay above it and are destroyed with it.
+    // The dialogs are placed relative to `parent` where it stands now, stay above it and are
+    // destroyed with it.
     DialogSet(Session& session, QWidget* parent);
 
     // The commands of the main window.
@@ -36,28 +38,38 @@ public:
     void OpenYearMonth();
     void OpenPurchasePlan();
 
-    AboutDialog& About() const { return *about_; }
-    HolidaySettingsDialog& HolidaySettings() const { return *holidaySettings_; }
-    YearMonthDialog& YearMonth() const { return *yearMonth_; }
-    RouteListDialog& RouteList() const { return *routeList_; }
-    RouteDialog& Route() const { return *route_; }
-    UsageInputDialog& UsageInput() const { return *usageInput_; }
-    OptionsDialog& Options() const { return *options_; }
-    SpecialDayDialog& SpecialDay() const { return *specialDay_; }
-    PlanWindow& PurchasePlan() const { return *purchasePlan_; }
+    // Each dialog, made on the first call.
+    AboutDialog& About();
+    HolidaySettingsDialog& HolidaySettings();
+    YearMonthDialog& YearMonth();
+    RouteListDialog& RouteList();
+    RouteDialog& Route();
+    UsageInputDialog& UsageInput();
+    OptionsDialog& Options();
+    SpecialDayDialog& SpecialDay();
+    PlanWindow& PurchasePlan();
 
 private:
-    void Wire();
+    template <class Dialog>
+    Dialog& Made(Dialog*& dialog);
+    void Wire(HolidaySettingsDialog& made);
+    void Wire(RouteListDialog& made);
+    void Wire(RouteDialog& made);
+    void Wire(SpecialDayDialog& made);
+    void Wire(QWidget&) {}
 
-    AboutDialog* about_;
-    HolidaySettingsDialog* holidaySettings_;
-    YearMonthDialog* yearMonth_;
-    RouteListDialog* routeList_;
-    RouteDialog* route_;
-    UsageInputDialog* usageInput_;
-    OptionsDialog* options_;
-    SpecialDayDialog* specialDay_;
-    PlanWindow* purchasePlan_;
+    Session& session_;
+    QWidget* parent_;
+    QRect parentFrameAtStart_;
+    AboutDialog* about_ = nullptr;
+    HolidaySettingsDialog* holidaySettings_ = nullptr;
+    YearMonthDialog* yearMonth_ = nullptr;
+    RouteListDialog* routeList_ = nullptr;
+    RouteDialog* route_ = nullptr;
+    UsageInputDialog* usageInput_ = nullptr;
+    OptionsDialog* options_ = nullptr;
+    SpecialDayDialog* specialDay_ = nullptr;
+    PlanWindow* purchasePlan_ = nullptr;
 };
 
 }  // namespace velmo::ui

@@ -2,12 +2,36 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
 #include "ui/common/design_font.h"
 
 namespace velmo::ui {
+namespace {
+
+constexpr char StartUpFrame[] = "velmoStartUpFrame";
+
+// A Wayland compositor places windows itself and ignores a client's wishes.
+bool PlacesItsWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
+PlacedAsAtStartUp::PlacedAsAtStartUp(QWidget* parent, const QRect& frame) : parent_(parent)
+{
+    if (parent_)
+        parent_->setProperty(StartUpFrame, frame);
+}
+
+PlacedAsAtStartUp::~PlacedAsAtStartUp()
+{
+    if (parent_)
+        parent_->setProperty(StartUpFrame, QVariant());
+}
 
 // The window manager draws the caption in its own title font, usually the desktop's font in bold,
 // beside the window icon and up to three buttons, each about as wide as the bar is high. That
@@ -46,13 +70,23 @@ void VelmoDialog::ShowOrRaise()
     activateWindow();
 }
 
+QRect VelmoDialog::ParentFrame() const
+{
+    if (!parentWidget())
+        return {};
+    const QVariant startUpFrame = parentWidget()->property(StartUpFrame);
+    return startUpFrame.isValid() ? startUpFrame.toRect() : parentWidget()->frameGeometry();
+}
+
 void VelmoDialog::PlaceFromParent(QPoint offset)
 {
-    PlaceAt((parentWidget() ? parentWidget()->frameGeometry().topLeft() : QPoint()) + offset);
+    PlaceAt(ParentFrame().topLeft() + offset);
 }
 
 void VelmoDialog::PlaceAt(QPoint topLeft)
 {
+    if (!PlacesItsWindows())
+        return;
     place_ = FramePlace{topLeft, false};
     placeSettled_ = false;
     // Before the first show this already places the frame, as far as the platform can.
@@ -62,7 +96,9 @@ void VelmoDialog::PlaceAt(QPoint topLeft)
 
 void VelmoDialog::CentreOverParent()
 {
-    const QRect parent = parentWidget() ? parentWidget()->frameGeometry() : QRect();
+    if (!PlacesItsWindows())
+        return;
+    const QRect parent = ParentFrame();
     place_ = FramePlace{parent.topLeft() + QPoint(parent.width() / 2, parent.height() / 2), true};
     placeSettled_ = false;
     move(FrameTopLeft());

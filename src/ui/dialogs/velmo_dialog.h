@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,20 @@ class Session;
 // Returns: the width that a title bar needs to show `caption` whole.
 int TitleBarWidthFor(const QString& caption);
 
+// While it lives, a dialog made over `parent` places itself from `frame` rather than from the
+// parent's frame as it stands: dialogs made when first needed are placed as if they had been
+// made at start-up.
+class PlacedAsAtStartUp {
+public:
+    PlacedAsAtStartUp(QWidget* parent, const QRect& frame);
+    ~PlacedAsAtStartUp();
+    PlacedAsAtStartUp(const PlacedAsAtStartUp&) = delete;
+    PlacedAsAtStartUp& operator=(const PlacedAsAtStartUp&) = delete;
+
+private:
+    QWidget* parent_;
+};
+
 // A modeless dialog of fixed client size that stays above its parent (the main window), hides
 // when it is closed and lives for the whole run.
 class VelmoDialog : public QDialog {
@@ -28,12 +43,14 @@ public:
     void ShowOrRaise();
 
 protected:
-    // Puts the dialog's frame `offset` from the parent window's frame as it stands now.
+    // Puts the dialog's frame `offset` from the parent window's frame as it stands now (or as it
+    // stood at start-up, see PlacedAsAtStartUp).
     void PlaceFromParent(QPoint offset);
     // Puts the dialog's frame at `topLeft` on the screen.
     void PlaceAt(QPoint topLeft);
-    // Centres the dialog's frame over the parent window's frame as it stands now.
+    // Centres the dialog's frame over the parent window's frame, as PlaceFromParent takes it.
     void CentreOverParent();
+    // On Wayland the compositor places every window: these three then do nothing.
     // Widens the dialog, if need be, so that a title bar shows each of `captions` whole.
     void FitCaptions(const QStringList& captions);
     // Enter anywhere in the dialog moves the focus on, as Tab does, and presses no button.
@@ -52,6 +69,7 @@ private:
         bool centred = false;
     };
 
+    QRect ParentFrame() const;
     QPoint FrameTopLeft() const;
     void SettlePlace();
 

@@ -162,6 +162,7 @@ void MainWindow::SetUpMenus()
         QAction* action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
+        return action;
     };
 
     QMenu* operation = bar->addMenu(QStringLiteral("操作(&F)"));
@@ -178,7 +179,10 @@ void MainWindow::SetUpMenus()
     add(settings, "オプション(&O)...", "OptionsItem", &MainWindow::OpenOptions);
 
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    add(help, "ヘルプ(&H)", "HelpItem", &MainWindow::OpenHelp);
+    QAction* helpItem = add(help, "ヘルプ(&H)", "HelpItem", &MainWindow::OpenHelp);
+    // F1 opens the help from every window of the program, the dialogs included.
+    helpItem->setShortcut(Qt::Key_F1);
+    helpItem->setShortcutContext(Qt::ApplicationShortcut);
     help->addSeparator();
     add(help, "バージョン情報(&A)...", "AboutItem", &MainWindow::OpenAbout);
 

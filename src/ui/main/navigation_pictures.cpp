@@ -1,34 +1,46 @@
 #include "ui/main/navigation_pictures.h"
 
 #include <QPainter>
-#include <QPolygon>
+#include <QPolygonF>
 
 namespace velmo::ui {
 namespace {
 
 constexpr int Width = 17;
 constexpr int Height = 19;
+constexpr qreal Scales[] = {1, 1.5, 2, 3};
 
-// Draws the left-pointing form of a picture; the right-pointing ones are its mirror image.
-QImage LeftPicture(CalendarStep step)
+// Draws the left-pointing form of a picture at `scale`; the right-pointing ones are its mirror
+// image. Bars and squares keep whole device pixels; the triangles' slopes are smoothed above 1.
+QImage LeftPicture(CalendarStep step, qreal scale)
 {
-    QImage image(Width, Height, QImage::Format_ARGB32);
+    QImage image(qRound(Width * scale), qRound(Height * scale), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
+    const auto block = [&](int left, int top, int width, int height) {
+        const QPoint topLeft(qRound(left * scale), qRound(top * scale));
+        const QPoint end(qRound((left + width) * scale), qRound((top + height) * scale));
+        painter.drawRect(QRect(topLeft, end - QPoint(1, 1)));
+    };
+    const auto triangle = [&](int tipLeft) {
+        painter.setRenderHint(QPainter::Antialiasing, scale != 1);
+        const QPolygonF shape({QPointF(tipLeft, 9), QPointF(tipLeft + 6, 3), QPointF(tipLeft + 6, 15)});
+        painter.drawPolygon(scale == 1 ? QPolygonF(shape.toPolygon()) : QTransform::fromScale(scale, scale).map(shape));
+    };
     switch (step) {
     case CalendarStep::CurrentMonth:
-        painter.drawRect(5, 6, 7, 7);
+        block(5, 6, 7, 7);
         break;
     case CalendarStep::PreviousMonth:
     case CalendarStep::NextMonth:
-        painter.drawPolygon(QPolygon({QPoint(5, 9), QPoint(11, 3), QPoint(11, 15)}));
+        triangle(5);
         break;
     case CalendarStep::PreviousYear:
     case CalendarStep::NextYear:
-        painter.drawRect(3, 3, 2, 13);
-        painter.drawPolygon(QPolygon({QPoint(7, 9), QPoint(13, 3), QPoint(13, 15)}));
+        block(3, 3, 2, 13);
+        triangle(7);
         break;
     }
     return image;
@@ -36,12 +48,18 @@ QImage LeftPicture(CalendarStep step)
 
 }  // namespace
 
-QPixmap NavigationPicture(CalendarStep step)
+QIcon NavigationPicture(CalendarStep step)
 {
-    QImage image = LeftPicture(step);
-    if (step == CalendarStep::NextMonth || step == CalendarStep::NextYear)
-        image = image.mirrored(true, false);
-    return QPixmap::fromImage(image);
+    QIcon icon;
+    for (const qreal scale : Scales) {
+        QImage image = LeftPicture(step, scale);
+        if (step == CalendarStep::NextMonth || step == CalendarStep::NextYear)
+            image = image.mirrored(true, false);
+        QPixmap picture = QPixmap::fromImage(image);
+        picture.setDevicePixelRatio(scale);
+        icon.addPixmap(picture);
+    }
+    return icon;
 }
 
 }  // namespace velmo::ui

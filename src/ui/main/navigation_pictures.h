@@ -1,13 +1,14 @@
 #pragma once
 // The black 17 x 19 pictures of the five calendar navigation buttons, drawn rather than stored.
 
-#include <QPixmap>
+#include <QIcon>
 
 #include "ui/main/month_layout.h"
 
 namespace velmo::ui {
 
-// Returns: the picture for `step`, black on a transparent ground.
-QPixmap NavigationPicture(CalendarStep step);
+// Returns: the picture for `step`, black on a transparent ground, drawn for screens at 100 %,
+// 150 %, 200 % and 300 %, so that it stays sharp there (and is scaled from the nearest between).
+QIcon NavigationPicture(CalendarStep step);
 
 }  // namespace velmo::ui

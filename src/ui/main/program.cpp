@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <array>
 #include <fcntl.h>
 #include <memory>
 #include <signal.h>
@@ -71,11 +73,13 @@ void QuitOnTermination(QObject* owner)
     for (const int signalNumber : {SIGTERM, SIGHUP})
         ::sigaction(signalNumber, &action, nullptr);
 }
+// Every size of the icon, so that task bars and switchers at 150 % and 200 % find a sharp one.
+constexpr std::array IconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 64})
+    for (const int size : IconSizes)
         icon.addFile(QStringLiteral(":/velmo/icons/velmo-%1.png").arg(size), QSize(size, size));
     return icon;
 }
@@ -86,7 +90,7 @@ int RunVelmo(int argc, char* argv[])
 {
     // Only the name: a display name would be appended to every other window's caption. Set
     // before the application exists, since the per-user data folder is named after it.
-    QApplication::setApplicationName(QStringLiteral("Velmo"));
+    QApplication::setApplicationName(ProgramName);
     // The data folder is known first: the lock may have to live in it. A second copy ends before
     // it makes its application, as silently as the system lets it.
     const QString executableDirectory = ExecutableDirectory();
@@ -107,16 +111,18 @@ int RunVelmo(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmo.Velmo"));  // matches the menu entry
     UseJapanese(app);
     LoadResources();
-    QApplication::setWindowIcon(ProgramIcon());  // before the About box takes it
     InstallFontSubstitutions();
     QApplication::setFont(DesignFont());  // menus and message boxes are windows of their own
 
     Session session(dataDirectory);
     auto window = std::make_unique<MainWindow>(session);
+    // The dialogs are made when first asked for, each placed from where the window stands now.
     DialogSet dialogs(session, window.get());
     window->AttachDialogs(dialogs);
     QObject::connect(window.get(), &MainWindow::Closed, &app, &QApplication::quit);
     window->show();
+    // Decoding the icon's eight pictures waits until the window has been painted.
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ProgramIcon()); });
     if (lock.GetState() == SingleInstanceLock::State::Unavailable)
         ShowWarning(window.get(), UnguardedWarning());
     if (const QString refused = RefusedDataFolderWarning(executableDirectory, dataDirectory); !refused.isEmpty())

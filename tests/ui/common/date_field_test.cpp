@@ -96,10 +96,18 @@ TEST_F(DateFieldTest, EscapeAndBadDatesKeepTheDate)
 
 TEST_F(DateFieldTest, DropDownCalendarStartsOnSundayInJapanese)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // A default whose weeks start on Monday: the calendar, made only when it first drops down,
+    // still follows the field.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     DateField field;
+    field.resize(169, 20);
+    field.show();
     EXPECT_TRUE(field.calendarPopup());
-    EXPECT_EQ(field.calendarWidget()->firstDayOfWeek(), Qt::Sunday);
+    QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 4, field.height() / 2));
+    const QCalendarWidget* dropped = static_cast<QDateEdit&>(field).calendarWidget();  // as Qt made it
+    ASSERT_TRUE(dropped->isVisible());
+    EXPECT_EQ(dropped->firstDayOfWeek(), Qt::Sunday);
+    EXPECT_EQ(DateField().calendarWidget()->firstDayOfWeek(), Qt::Sunday);
     EXPECT_EQ(field.calendarWidget()->locale().language(), QLocale::Japanese);
     EXPECT_EQ(field.locale().language(), QLocale::Japanese);
 }

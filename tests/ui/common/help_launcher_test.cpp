@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <set>
 #include <vector>
 
 #include "support/window_test.h"
@@ -20,67 +21,129 @@ protected:
             folder_.filePath(QStringLiteral("velmo.chm")),
             {folder_.filePath(QStringLiteral("html/index.html")), folder_.filePath(QStringLiteral("doc/index.html"))}};
     }
-    void Touch(const QString& file)
+    void Touch(const QString& file, const QByteArray& content = {})
     {
         QDir().mkpath(QFileInfo(file).path());
         QFile touched(file);
         ASSERT_TRUE(touched.open(QIODevice::WriteOnly));
-    }
-    // A desktop that opens whatever `opens` accepts, and records what it was asked to open.
-    HelpDesktop Desktop(bool chmViewer, std::function<bool(const QUrl&)> opens)
-    {
-        return {[chmViewer] { return chmViewer; },
-                [this, opens](const QUrl& url) {
-                    asked_.push_back(url.toLocalFile());
-                    return opens(url);
-                }};
+        touched.write(content);
     }
 
     QTemporaryDir folder_;
     HelpPlaces places_;
-    std::vector<QString> asked_;
     testing::MessageRecorder messages_;
 };
 
-TEST_F(HelpLauncherTest, ChmViewerOpensTheChmFile)
-{
-    Touch(places_.chmFile);
-    Touch(places_.htmlIndexFiles[0]);
-    ShowHelp(nullptr, places_, Desktop(true, [](const QUrl&) { return true; }));
-    EXPECT_EQ(asked_, std::vector<QString>{places_.chmFile});
-    EXPECT_TRUE(messages_.Messages().empty());
-}
+// A desktop with the programs `installed`, of which those in `failing` fail; it records each
+// program it is asked to run, with the file.
+struct FakeDesktop {
+    bool chmHandler = false;
+    std::set<QString> installed;
+    std::set<QString> failing;
+    std::vector<QString> asked;
 
-// No CHM viewer, or one that cannot start: the same help as HTML pages, the first that opens.
-TEST_F(HelpLauncherTest, WithoutChmViewerTheHtmlPagesOpen)
+    HelpDesktop Desktop()
+    {
+        return {[this] { return chmHandler; },
+                [this](const QString& program) { return installed.count(program) > 0; },
+                [this](const QString& program, const QString& file, std::function<void(bool)> done) {
+                    asked.push_back(program + QLatin1Char(' ') + QFileInfo(file).dir().dirName() + QLatin1Char('/') +
+                                    QFileInfo(file).fileName());
+                    done(failing.count(program) == 0);
+                }};
+    }
+};
+
+struct HelpCase {
+    const char* title;
+    bool chmHandler;
+    std::set<QString> installed;
+    std::set<QString> failing;
+    std::vector<QString> asked;  // program and the file's folder/name
+    bool box;                    // nothing opened
+};
+
+TEST_F(HelpLauncherTest, EachWayIsTriedOnlyWhenTheOneBeforeFailed)
 {
     Touch(places_.chmFile);
     Touch(places_.htmlIndexFiles[1]);
-    ShowHelp(nullptr, places_, Desktop(false, [](const QUrl&) { return true; }));
-    EXPECT_EQ(asked_, std::vector<QString>{places_.htmlIndexFiles[1]});
-
-    asked_.clear();
-    const QString chm = places_.chmFile;
-    ShowHelp(nullptr, places_, Desktop(true, [chm](const QUrl& url) { return url.toLocalFile() != chm; }));
-    EXPECT_EQ(asked_, (std::vector<QString>{places_.chmFile, places_.htmlIndexFiles[1]}));
-    EXPECT_TRUE(messages_.Messages().empty());
+    const QString chm = QFileInfo(folder_.path()).fileName() + QStringLiteral("/velmo.chm");
+    const QString xdg = QStringLiteral("xdg-open"), xchm = QStringLiteral("xchm"),
+                  www = QStringLiteral("x-www-browser");
+    const HelpCase cases[] = {
+        {"the opener knows a CHM viewer", true, {xdg, xchm, www}, {}, {xdg + ' ' + chm}, false},
+        {"the opener fails: xchm directly", true, {xdg, xchm, www}, {xdg}, {xdg + ' ' + chm, xchm + ' ' + chm}, false},
+        {"xchm without xdg-open", true, {xchm}, {}, {xchm + ' ' + chm}, false},
+        {"no CHM viewer named: xchm first", false, {xdg, xchm}, {}, {xchm + ' ' + chm}, false},
+        {"no CHM viewer: the HTML pages", false, {xdg, www}, {}, {xdg + QStringLiteral(" doc/index.html")}, false},
+        {"the opener fails on the pages too: the browser",
+         true,
+         {xdg, xchm, www},
+         {xdg, xchm},
+         {xdg + ' ' + chm,
+          xchm + ' ' + chm,
+          xdg + QStringLiteral(" doc/index.html"),
+          www + QStringLiteral(" doc/index.html")},
+         false},
+        {"nothing installed", false, {}, {}, {}, true},
+        {"everything fails", true, {xdg, xchm, www}, {xdg, xchm, www}, {}, true},
+    };
+    for (const HelpCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        FakeDesktop desktop{c.chmHandler, c.installed, c.failing, {}};
+        messages_.Clear();
+        ShowHelp(nullptr, places_, desktop.Desktop());
+        if (!c.asked.empty()) {
+            EXPECT_EQ(desktop.asked, c.asked);
+        }
+        EXPECT_EQ(messages_.Messages().size(), c.box ? 1u : 0u);
+    }
 }
 
-TEST_F(HelpLauncherTest, NothingToOpenWithSaysWhatToInstall)
+TEST_F(HelpLauncherTest, NothingToOpenWithNamesTheHtmlPageAndWhatToInstall)
 {
     Touch(places_.chmFile);
-    Touch(places_.htmlIndexFiles[0]);
-    ShowHelp(nullptr, places_, Desktop(false, [](const QUrl&) { return false; }));
+    Touch(places_.htmlIndexFiles[1]);
+    FakeDesktop desktop;
+    ShowHelp(nullptr, places_, desktop.Desktop());
     ASSERT_EQ(messages_.Messages().size(), 1u);
-    EXPECT_TRUE(messages_.Messages()[0].text.contains(QStringLiteral("xchm")));
+    EXPECT_TRUE(messages_.Messages()[0].text.contains(QStringLiteral("apt-get install xchm")));
+    EXPECT_TRUE(messages_.Messages()[0].text.contains(places_.htmlIndexFiles[1]));
     EXPECT_EQ(messages_.Messages()[0].icon, QMessageBox::Warning);
 }
 
 TEST_F(HelpLauncherTest, MissingChmFileIsReportedAsBefore)
 {
-    ShowHelp(nullptr, places_, Desktop(true, [](const QUrl&) { return true; }));
-    EXPECT_TRUE(asked_.empty());
+    FakeDesktop desktop{true, {QStringLiteral("xdg-open"), QStringLiteral("xchm")}, {}, {}};
+    ShowHelp(nullptr, places_, desktop.Desktop());
+    EXPECT_TRUE(desktop.asked.empty());
     EXPECT_EQ(messages_.Texts(), QStringList{QStringLiteral("velmo.chmファイルが見つかりません！")});
+}
+
+// The real desktop, with stand-ins on the PATH: an xdg-open that fails as it does with no
+// handler, and an xchm that writes down what it was given.
+TEST_F(HelpLauncherTest, AFailingXdgOpenIsFollowedByXchmOnTheRealDesktop)
+{
+    Touch(places_.chmFile);
+    const QString bin = folder_.filePath(QStringLiteral("bin"));
+    const QString shown = folder_.filePath(QStringLiteral("shown"));
+    Touch(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\nexit 3\n");
+    Touch(bin + QStringLiteral("/xchm"), QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\n").arg(shown).toUtf8());
+    for (const char* name : {"/xdg-open", "/xchm"})
+        QFile::setPermissions(bin + QLatin1String(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toLocal8Bit());
+    HelpDesktop desktop = RealDesktop();
+    desktop.hasChmHandler = [] { return true; };  // as if xdg-mime named a viewer
+    ShowHelp(nullptr, places_, desktop);
+    const bool opened = QTest::qWaitFor([&] { return QFile::exists(shown); }, 5000);
+    qputenv("PATH", path);
+    ASSERT_TRUE(opened);
+    QTest::qWait(50);
+    QFile written(shown);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().trimmed(), places_.chmFile.toLocal8Bit());
+    EXPECT_TRUE(messages_.Messages().empty());
 }
 
 }  // namespace

@@ -163,6 +163,26 @@ TEST_F(DialogLayoutTest, EveryDialogShowsItsFrameInItsPlace)
     EXPECT_LE(off.manhattanLength(), 2) << off.x() << ", " << off.y();  // halves rounded
 }
 
+// The dialogs are made when first asked for, yet each appears where it would have appeared had
+// it been made at start-up: beside the main window as it stood then, not where it was moved to.
+TEST_F(DialogLayoutTest, DialogsMadeLateArePlacedFromTheMainWindowAtStart)
+{
+    Owner().move(30, 40);
+    Owner().show();
+    const QRect startFrame = Owner().frameGeometry();
+    Start();
+    EXPECT_TRUE(Owner().findChildren<QDialog*>().isEmpty());
+    Owner().move(300, 200);
+    QWidget* about = OpeningOf("about").Open(All());
+    EXPECT_EQ(Owner().findChildren<QDialog*>(), QList<QDialog*>{&All().About()});
+    EXPECT_EQ(about->frameGeometry().topLeft(), startFrame.topLeft() + QPoint(100, 50));
+    QWidget* holiday = OpeningOf("holiday settings").Open(All());
+    const QPoint off = holiday->frameGeometry().center() - startFrame.center();
+    EXPECT_LE(off.manhattanLength(), 2) << off.x() << ", " << off.y();
+    QWidget* usage = OpeningOf("usage input").Open(All());
+    EXPECT_EQ(usage->frameGeometry().topLeft(), startFrame.topLeft() + QPoint(100, 100));
+}
+
 // The route form, unlike the others, follows the main window wherever it has moved.
 TEST_F(DialogLayoutTest, TheRouteFormAppearsBesideTheMainWindowAtEveryShow)
 {

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
-#include <QUrl>
 #include <memory>
 
 #include "planner/comparison.h"
@@ -24,6 +22,7 @@
 #include "support/window_test.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
+#include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/route_dialog.h"
 #include "ui/dialogs/route_list_dialog.h"
 #include "ui/main/calendar_grid.h"
@@ -295,46 +294,40 @@ TEST_F(MainWindowTest, TheComparisonWithoutARouteWarnsAndLeavesTheReport)
     EXPECT_EQ(Find<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("earlier"));
 }
 
-// Stands in for the desktop's opener of local files.
-class FileOpener : public QObject {
-    Q_OBJECT
-public:
-    FileOpener() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~FileOpener() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
-
-TEST_F(MainWindowTest, HelpOpensTheHelpFileOrWarnsWhenItIsMissing)
+// The help menu item and F1, in the main window and in a dialog, open velmo.chm; a missing file
+// is reported as designed.
+TEST_F(MainWindowTest, HelpOpensTheHelpFileFromEveryWindowOrWarnsWhenItIsMissing)
 {
     MainWindow& form = Start();
+    DialogSet dialogs(session_, &form);
+    form.AttachDialogs(dialogs);
     const QString help = FilePath("velmo.chm");
-    const QString pages = FilePath("index.html");
-    bool chmViewer = true;
-    form.SetHelp({help, {pages}}, {[&] { return chmViewer; }, QDesktopServices::openUrl});
+    QStringList opened;
+    form.SetHelp({help, {FilePath("index.html")}},
+                 {[] { return true; },
+                  [](const QString&) { return true; },
+                  [&](const QString& program, const QString& file, std::function<void(bool)> done) {
+                      opened << program + QLatin1Char(' ') + file;
+                      done(true);
+                  }});
     MessageRecorder messages;
-    FileOpener opener;
     Find<QAction>("HelpItem")->trigger();
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("velmo.chmファイルが見つかりません！")});
-    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
 
-    for (const QString& made : {help, pages}) {
-        QFile file(made);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    QFile file(help);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     messages.Clear();
     Find<QAction>("HelpItem")->trigger();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F1);
+    dialogs.OpenOptions();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogs.Options()));
+    QTest::keyClick(&dialogs.Options(), Qt::Key_F1);
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(help)});
-
-    // A desktop without a CHM viewer gets the same help as HTML pages.
-    chmViewer = false;
-    opener.opened.clear();
-    Find<QAction>("HelpItem")->trigger();
-    EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(pages)});
+    EXPECT_EQ(opened, QStringList(3, QStringLiteral("xdg-open ") + help));
 }
 
 TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
@@ -467,5 +460,3 @@ TEST_F(MainWindowTest, ExitClosesTheWindow)
 
 }  // namespace
 }  // namespace velmo::ui
-
-#include "main_window_test.moc"
