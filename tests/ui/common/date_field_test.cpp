@@ -107,6 +107,18 @@ TEST_F(DateFieldTest, EscapeAndBadDatesKeepTheDate)
     EXPECT_EQ(field->date(), QDate(2026, 12, 15));
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_TRUE(messages.Messages()[0].text.contains(QStringLiteral("2026/2/30")));
+    messages.Clear();
+
+    // Typed and erased again: nothing was typed, so nothing is wrong.
+    field->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    ASSERT_TRUE(field->IsTyping());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(field->IsTyping());
+    EXPECT_EQ(field->date(), QDate(2026, 12, 15));
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 // A key that the typed entry ignores once came back to the field, which sent it to the entry again
