@@ -19,6 +19,21 @@ bool StartsEntry(const QKeyEvent& key)
            !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+// Whether `key` may set off a shortcut of the window, such as Alt+O for OK.
+bool MayBeShortcut(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Shift:
+        return false;
+    default:
+        return (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    }
+}
+
 std::optional<QDate> ValidDate(int year, int month, int day)
 {
     if (year < 1 || year > 9999)
@@ -79,8 +94,18 @@ bool DateField::IsTyping() const
 
 void DateField::keyPressEvent(QKeyEvent* event)
 {
+    // While the user types, the keys go to the entry. A key that it ignores comes back here and
+    // goes on to the window: it is sent to the entry once, as the entry would ignore it again
+    // without end.
     if (IsTyping()) {
+        if (forwarding_) {
+            event->ignore();
+            return;
+        }
+        forwarding_ = true;
         QCoreApplication::sendEvent(entry_, event);
+        forwarding_ = false;
+        event->accept();  // the send has taken it or passed it on
         return;
     }
     if (!isReadOnly() && StartsEntry(*event)) {
@@ -131,6 +156,16 @@ bool DateField::eventFilter(QObject* watched, QEvent* event)
                 FinishTyping(true);
                 setFocus(Qt::OtherFocusReason);
                 return true;
+            }
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            // A shortcut acts on the date as typed: it is taken before the shortcut goes off.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (MayBeShortcut(*key)) {
+                entry_->event(key);
+                if (!key->isAccepted()) {
+                    FinishTyping(true);
+                    setFocus(Qt::ShortcutFocusReason);
+                }
             }
         } else if (event->type() == QEvent::FocusOut) {
             FinishTyping(true);

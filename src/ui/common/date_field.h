@@ -39,6 +39,7 @@ private:
     void FinishTyping(bool take);
 
     QLineEdit* entry_ = nullptr;  // lies over the field's own text while the user types
+    bool forwarding_ = false;     // a key is on its way to the entry
 };
 
 // A date field at its designed bounds, with its designed name.

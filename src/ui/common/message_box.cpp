@@ -41,6 +41,11 @@ bool AskYesNo(QWidget* parent, const QString& text)
     return answer == QMessageBox::Yes;
 }
 
+QString NoRouteWarningText()
+{
+    return QStringLiteral("定期利用区間を設定して下さい！");
+}
+
 MessageHandler SetMessageHandler(MessageHandler handler)
 {
     return std::exchange(CurrentHandler(), std::move(handler));

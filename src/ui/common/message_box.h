@@ -27,6 +27,9 @@ void ShowWarning(QWidget* parent, const QString& text);
 // "確認", Yes and No, question icon, Yes the default. Returns whether Yes was chosen.
 bool AskYesNo(QWidget* parent, const QString& text);
 
+// The warning when no route is in use.
+QString NoRouteWarningText();
+
 // Replaces the real message box (tests); an empty handler restores it. Returns the previous one.
 MessageHandler SetMessageHandler(MessageHandler handler);
 

@@ -26,6 +26,7 @@
 #include "planner/report.h"
 #include "storage/record_file.h"
 #include "storage/routes.h"
+#include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
@@ -47,19 +48,7 @@ void ClearChart(QChart& chart)
     }
 }
 
-const QString NoRouteWarning = QStringLiteral("定期利用区間を設定して下さい！");
 constexpr QSize InitialSize(780, 640);
-
-QDate ToDate(std::chrono::sys_days day)
-{
-    const std::chrono::year_month_day date{day};
-    return QDate(int(date.year()), unsigned(date.month()), unsigned(date.day()));
-}
-
-QString DateText(std::chrono::sys_days day)
-{
-    return ToDate(day).toString(QStringLiteral("yyyy/MM/dd"));
-}
 
 // Returns: "12,345円"; wide amounts as well.
 QString YenText(WideAmount amount)
@@ -114,7 +103,7 @@ QString BreakEvenText(const QString& pass, const QString& against, const std::op
 // The chart's x: the start of the day, in the local time that the date axis shows.
 qreal ChartX(std::chrono::sys_days day)
 {
-    return qreal(ToDate(day).startOfDay().toMSecsSinceEpoch());
+    return qreal(ToQDate(day).startOfDay().toMSecsSinceEpoch());
 }
 
 // The cumulative cost holds two points on the day of each pass purchase, so a pass shows as a step.
@@ -248,7 +237,7 @@ void PlanWindow::SetHorizonMonths(int months)
 void PlanWindow::Open()
 {
     if (session_.CurrentRoute() < 0) {
-        ShowWarning(parentWidget(), NoRouteWarning);
+        ShowWarning(parentWidget(), NoRouteWarningText());
         return;
     }
     Recompute();
@@ -271,7 +260,7 @@ void PlanWindow::Recompute()
 {
     const int route = session_.CurrentRoute();
     if (route < 0) {
-        ShowMessageInstead(NoRouteWarning);
+        ShowMessageInstead(NoRouteWarningText());
         return;
     }
     std::optional<planner::Plan> plan;
@@ -282,7 +271,7 @@ void PlanWindow::Recompute()
         plan = planner::CheapestPlan(session_.DataDirectory(), route, session_.ComparisonStart(), HorizonMonths());
     });
     if (!plan) {
-        ShowMessageInstead(ran ? NoRouteWarning : QStringLiteral("データを読み込めませんでした。"));
+        ShowMessageInstead(ran ? NoRouteWarningText() : QStringLiteral("データを読み込めませんでした。"));
         return;
     }
     plan_ = std::move(plan);
@@ -369,7 +358,7 @@ void PlanWindow::FillChart(const planner::Plan& plan)
 
     auto* xAxis = new QDateTimeAxis;
     xAxis->setFormat(QStringLiteral("M/d"));
-    xAxis->setRange(ToDate(plan.first).startOfDay(), ToDate(plan.end - std::chrono::days{1}).startOfDay());
+    xAxis->setRange(ToQDate(plan.first).startOfDay(), ToQDate(plan.end - std::chrono::days{1}).startOfDay());
     auto* yAxis = new QValueAxis;
     yAxis->setLabelFormat(QStringLiteral("%.0f"));
     yAxis->setTitleText(QStringLiteral("累計（円）"));

@@ -259,15 +259,13 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
     const auto couponPrice = CheckedInt(ui_.couponPrice, AmountNotInteger);
     if (!couponPrice)
         return std::nullopt;
-    const auto rides = CheckedInt(ui_.couponRides, QStringLiteral("枚数は整数で入力して下さい！"));
+    // The record keeps the rides in 16 bits: a count beyond them is refused, never cut. Coupons
+    // on sale need a ride at least.
+    const auto rides =
+        CheckedInRange(ui_.couponRides, QStringLiteral("枚数"), *couponPrice > 0 ? 1 : 0, 32767, QStringLiteral("枚"));
     if (!rides)
         return std::nullopt;
-    // The record keeps the rides in 16 bits; the stored value is the one that must count.
-    route.couponRides = static_cast<std::int16_t>(static_cast<std::uint16_t>(*rides));
-    if (*couponPrice > 0 && route.couponRides < 1) {
-        Warn(ui_.couponRides, QStringLiteral("枚数は1枚以上で入力して下さい！"));
-        return std::nullopt;
-    }
+    route.couponRides = *rides;
     const auto pass1 = CheckedInt(ui_.pass1, AmountNotInteger);
     const auto pass3 = pass1 ? CheckedInt(ui_.pass3, AmountNotInteger) : std::nullopt;
     const auto pass6 = pass3 ? CheckedInt(ui_.pass6, AmountNotInteger) : std::nullopt;

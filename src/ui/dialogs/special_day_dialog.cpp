@@ -152,6 +152,8 @@ void SpecialDayDialog::Warn(QWidget* field, const QString& message)
 
 void SpecialDayDialog::Store(const SpecialDay& special)
 {
+    if (mode_ == Mode::Change && !MayReplaceOther(special))
+        return;
     const auto& dir = session_.DataDirectory();
     const std::string name = special.name.toStdString();
     bool gone = false;
@@ -178,6 +180,26 @@ void SpecialDayDialog::Store(const SpecialDay& special)
     emit SpecialDaysChanged();
     session_.NotifyTravelDaysChanged();
     accept();
+}
+
+// A special day moved onto the date of another would replace it: the user is asked first.
+bool SpecialDayDialog::MayReplaceOther(const SpecialDay& special)
+{
+    std::optional<QString> other;
+    const bool read = RunReportingErrors(this, [&] {
+        for (const auto& stored : storage::ReadSpecialDays(session_.DataDirectory()))
+            if (stored.record != changedRecord_ && stored.month == special.month && stored.day == special.day)
+                other = QString::fromStdString(stored.name);
+    });
+    if (!read)
+        return false;
+    if (!other)
+        return true;
+    const QString date = QString::fromStdString(storage::MonthDayText(special.month, special.day));
+    if (AskYesNo(this, QStringLiteral("%1には特定日「%2」があります。置き換えてもよろしいですか？").arg(date, *other)))
+        return true;
+    ui_.day->setFocus();
+    return false;
 }
 
 // Returns: whether the record being changed is still in force and holds what was opened.

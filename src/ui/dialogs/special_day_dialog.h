@@ -45,6 +45,7 @@ private:
     std::optional<SpecialDay> CheckedSpecialDay();
     void Warn(QWidget* field, const QString& message);
     void Store(const SpecialDay& special);
+    bool MayReplaceOther(const SpecialDay& special);
     bool ChangedDayStillStored() const;
 
     Mode mode_ = Mode::Add;

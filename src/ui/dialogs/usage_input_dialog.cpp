@@ -10,6 +10,7 @@
 #include "storage/io_error.h"
 #include "storage/usage_days.h"
 #include "ui/common/date_field.h"
+#include "ui/common/dates.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
@@ -24,23 +25,6 @@ using std::chrono::sys_days;
 // The items of the usage choice.
 constexpr int NotTravelling = 0;
 constexpr int Travelling = 1;
-
-constexpr qint64 UnixEpochJulianDay = 2440588;
-
-sys_days ToSysDays(const QDate& date)
-{
-    return sys_days{std::chrono::days{date.toJulianDay() - UnixEpochJulianDay}};
-}
-
-QDate ToQDate(sys_days day)
-{
-    return QDate::fromJulianDay(day.time_since_epoch().count() + UnixEpochJulianDay);
-}
-
-QString DateText(sys_days day)
-{
-    return ToQDate(day).toString(QStringLiteral("yyyy/MM/dd"));
-}
 
 // Says what a stopped store left stored.
 QString StoppedText(sys_days first, sys_days storedThrough)

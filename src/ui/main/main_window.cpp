@@ -23,6 +23,7 @@
 #include "storage/settings.h"
 #include "ui/common/controls.h"
 #include "ui/common/date_field.h"
+#include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
@@ -57,13 +58,6 @@ constexpr std::array<NavigationButton, 5> NavigationButtons{{
     {CalendarStep::NextMonth, 344, "翌月", "翌月を表示します。"},
     {CalendarStep::NextYear, 368, "翌年", "翌年を表示します。"},
 }};
-
-constexpr qint64 UnixEpochJulianDay = 2440588;
-
-std::chrono::sys_days ToSysDays(const QDate& date)
-{
-    return std::chrono::sys_days{std::chrono::days{date.toJulianDay() - UnixEpochJulianDay}};
-}
 
 }  // namespace
 
@@ -437,7 +431,7 @@ void MainWindow::ShowComparison()
                                        report);
     });
     if (ran && status == planner::ComparisonStatus::NoRoute) {
-        ShowWarning(this, QStringLiteral("定期利用区間を設定して下さい！"));
+        ShowWarning(this, NoRouteWarningText());
         return;
     }
     // After a failed file step the report shows the lines written before it.

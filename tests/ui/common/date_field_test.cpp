@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
+#include "faults/child_process.h"
 #include "support/window_test.h"
 #include "ui/common/date_field.h"
 
@@ -12,6 +14,19 @@ namespace velmo::ui {
 namespace {
 
 class DateFieldTest : public testing::WindowTest {};
+
+// A window that counts the keys that reach it.
+class KeyCountingWindow : public QWidget {
+public:
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        ++keys;
+        QWidget::keyPressEvent(event);
+    }
+};
 
 TEST_F(DateFieldTest, ParsesWhatPeopleType)
 {
@@ -92,6 +107,60 @@ TEST_F(DateFieldTest, EscapeAndBadDatesKeepTheDate)
     EXPECT_EQ(field->date(), QDate(2026, 12, 15));
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_TRUE(messages.Messages()[0].text.contains(QStringLiteral("2026/2/30")));
+    messages.Clear();
+
+    // Typed and erased again: nothing was typed, so nothing is wrong.
+    field->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    ASSERT_TRUE(field->IsTyping());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(field->IsTyping());
+    EXPECT_EQ(field->date(), QDate(2026, 12, 15));
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+// A key that the typed entry ignores once came back to the field, which sent it to the entry again
+// without end. Each case runs in a child, so that such a fault fails the test, not the suite.
+TEST_F(DateFieldTest, AKeyTheEntryIgnoresGoesOnToTheWindowOnce)
+{
+    KeyCountingWindow window;
+    auto* field = AddDateField(&window, "Picker", {8, 8, 169, 20});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // A modifier is pressed on its own before the key it goes with: each press reaches the window.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int presses;
+    } cases[] = {
+        {Qt::Key_Control, Qt::NoModifier, 1},
+        {Qt::Key_Shift, Qt::NoModifier, 1},
+        {Qt::Key_Alt, Qt::NoModifier, 1},
+        {Qt::Key_Up, Qt::NoModifier, 1},
+        {Qt::Key_Down, Qt::NoModifier, 1},
+        {Qt::Key_PageUp, Qt::NoModifier, 1},
+        {Qt::Key_F1, Qt::NoModifier, 1},
+        {Qt::Key_F2, Qt::NoModifier, 1},
+        {Qt::Key_Left, Qt::AltModifier, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        const int status = test::RunInChild([&] {
+            field->setDate(QDate(2026, 12, 15));
+            field->setFocus();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2027/1/4"));
+            QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+            if (window.keys != c.presses)
+                return 10 + window.keys;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return field->date() == QDate(2027, 1, 4) ? 0 : 4;
+        });
+        EXPECT_EQ(status, 0) << "-1: the child crashed; 10 + n: the window saw n presses";
+    }
 }
 
 TEST_F(DateFieldTest, DropDownCalendarStartsOnSundayInJapanese)

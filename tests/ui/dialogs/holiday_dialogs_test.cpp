@@ -176,6 +176,38 @@ TEST_F(HolidayDialogsTest, ChangingMovesOrRenamesASpecialDay)
     EXPECT_EQ(MarkOf(21), QString());
 }
 
+TEST_F(HolidayDialogsTest, MovingOntoAnotherSpecialDayAsksBeforeReplacingIt)
+{
+    storage::StoreSpecialDay(dir, 5, 3, "創立記念日");
+    storage::StoreSpecialDay(dir, 5, 4, "振替休暇");
+    Start();
+    OpenSettings();
+    const QStringList both = {QStringLiteral("05月03日 創立記念日"), QStringLiteral("05月04日 振替休暇")};
+
+    recorder.AnswerNext(QMessageBox::No);
+    ChangeRow(QStringLiteral("05月03日"), QStringLiteral("創立記念日"), "5", "4");
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_EQ(recorder.Messages()[0].text,
+              QStringLiteral("05月04日には特定日「振替休暇」があります。置き換えてもよろしいですか？"));
+    EXPECT_EQ(recorder.Messages()[0].caption, QStringLiteral("確認"));
+    EXPECT_EQ(recorder.Messages()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    recorder.Clear();
+    EXPECT_TRUE(SpecialDay()->isVisible());
+    EXPECT_EQ(FocusName(SpecialDay()), QStringLiteral("ComboBox2"));
+    EXPECT_EQ(Rows(), both);
+    EXPECT_EQ(storage::ReadSpecialDays(dir).size(), 2u);
+
+    Click(SpecialDay(), "Button1");  // asked again; this time yes
+    EXPECT_EQ(TakeMessage(), QStringLiteral("05月04日には特定日「振替休暇」があります。置き換えてもよろしいですか？"));
+    EXPECT_FALSE(SpecialDay()->isVisible());
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("05月04日 創立記念日")});
+
+    // A new name on the same date replaces nothing else: no question.
+    ChangeRow(QStringLiteral("05月04日"), QStringLiteral("記念日"), "05", "04");
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("05月04日 記念日")});
+}
+
 TEST_F(HolidayDialogsTest, DeletingAsksAndRedrawsTheDisplayedMonth)
 {
     storage::StoreSpecialDay(dir, 3, 20, "春");

@@ -11,7 +11,7 @@ namespace velmo::ui::test {
 namespace {
 
 const QString AmountNotInteger = QStringLiteral("金額は整数で入力して下さい！");
-const QString RidesAtLeastOne = QStringLiteral("枚数は1枚以上で入力して下さい！");
+const QString RidesOutOfRange = QStringLiteral("枚数は1～32767枚で入力して下さい！");
 
 struct Field {
     const char* name;
@@ -75,8 +75,15 @@ TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
         {"fare beyond 32 bits", {{"Edit4", "2147483648"}}, AmountNotInteger, "Edit4"},
         {"empty 3-month field", {{"Edit6", ""}}, AmountNotInteger, "Edit6"},
         {"rides not a number", {{"Edit10", "x"}}, QStringLiteral("枚数は整数で入力して下さい！"), "Edit10"},
-        {"coupon price without rides", {{"Edit9", "1500"}, {"Edit10", "0"}}, RidesAtLeastOne, "Edit10"},
-        {"rides 65536 store as 0", {{"Edit9", "1500"}, {"Edit10", "65536"}}, RidesAtLeastOne, "Edit10"},
+        {"coupon price without rides", {{"Edit9", "1500"}, {"Edit10", "0"}}, RidesOutOfRange, "Edit10"},
+        {"rides 65536 would store as 0", {{"Edit9", "1500"}, {"Edit10", "65536"}}, RidesOutOfRange, "Edit10"},
+        {"rides 65537 would store as 1", {{"Edit9", "1500"}, {"Edit10", "65537"}}, RidesOutOfRange, "Edit10"},
+        {"rides beyond 16 bits", {{"Edit9", "1500"}, {"Edit10", "32768"}}, RidesOutOfRange, "Edit10"},
+        {"rides 100000", {{"Edit9", "1500"}, {"Edit10", "100000"}}, RidesOutOfRange, "Edit10"},
+        {"rides beyond 16 bits without coupons",
+         {{"Edit10", "65537"}},
+         QStringLiteral("枚数は0～32767枚で入力して下さい！"),
+         "Edit10"},
         {"bad fare and bad 6-month", {{"Edit4", "abc"}, {"Edit7", "x"}}, AmountNotInteger, "Edit4"},
         {"bad prepaid value", {{"Edit12", "1,000"}}, AmountNotInteger, "Edit12"},
         {"name outside code page 932",
@@ -149,7 +156,7 @@ TEST_F(RouteDialogsTest, AddStoresTheFieldsAndShowsTheListAgain)
           {"Edit3", QStringLiteral("大手町")},
           {"Edit4", "230"},
           {"Edit9", "2300"},
-          {"Edit10", "65537"},
+          {"Edit10", "32767"},
           {"Edit5", "0x1F40"},
           {"Edit6", "-1"},
           {"Edit7", " +40000"},
@@ -165,7 +172,7 @@ TEST_F(RouteDialogsTest, AddStoresTheFieldsAndShowsTheListAgain)
     const storage::RouteRecord stored = storage::ReadRoute(dir, 0);
     EXPECT_EQ(stored.fare, 230);
     EXPECT_EQ(stored.couponPrice, 2300);
-    EXPECT_EQ(stored.couponRides, 1);  // 65537 keeps its low 16 bits
+    EXPECT_EQ(stored.couponRides, 32767);  // the most that 16 bits hold
     EXPECT_EQ(stored.passPrice, (std::array<std::int32_t, 6>{8000, 0, -1, 0, 0, 40000}));
     EXPECT_EQ(stored.prepaidPrice, 1000);
     EXPECT_EQ(stored.prepaidValue, 1100);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dialogs_fixture.h"
+#include "faults/child_process.h"
 #include "storage/settings.h"
 #include "storage/usage_days.h"
 #include "ui/dialogs/radio_group.h"
@@ -139,6 +140,26 @@ TEST_F(UsageInputTest, ARangeOfCenturiesIsStoredInFull)
     EXPECT_EQ(entries.back(), (UsageEntry{Live, Serial(2099, 12, 31), 0}));
     for (int day = 1; day <= 31; ++day)
         EXPECT_EQ(MarkOf(day), Mark) << day;
+}
+
+// Alt+O while a date is typed once ended the program; it stores the typed date. In a child, so
+// that such a fault fails the test, not the suite; the child's store is read here.
+TEST_F(UsageInputTest, AltOWhileTypingADateTakesTheDateAndPressesOk)
+{
+    Start();
+    All().OpenUsageInputForDay(sys_days{2026y / January / 5});
+    Dialog()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog()));
+    const int status = velmo::test::RunInChild([&] {
+        Choose(Group("RadioGroup1"), 0);
+        Find<QDateEdit>(Dialog(), "DateTimePicker1")->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2026/1/7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        return QTest::qWaitFor([&] { return !Dialog()->isVisible(); }) ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0) << "-1: the child crashed";
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, Serial(2026, 1, 7), 0}}));
 }
 
 TEST_F(UsageInputTest, PrefillFollowsTheLiveRecordOrTheDefault)

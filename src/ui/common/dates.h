@@ -1,0 +1,15 @@
+#pragma once
+// Dates between the program's std::chrono::sys_days and the QDate of the windows' controls.
+
+#include <QDate>
+#include <QString>
+#include <chrono>
+
+namespace velmo::ui {
+
+std::chrono::sys_days ToSysDays(const QDate& date);
+QDate ToQDate(std::chrono::sys_days day);
+// Returns: "yyyy/MM/dd".
+QString DateText(std::chrono::sys_days day);
+
+}  // namespace velmo::ui
