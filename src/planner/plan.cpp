@@ -32,7 +32,7 @@ struct Horizon {
     std::vector<int> monthOf;       // a number for each day's calendar month; count + 1 entries
     std::vector<int> remaining;     // travel days from day i to the end; count + 1 entries
     std::vector<PassOffer> offers;
-    std::vector<std::array<int, 3>> passEnd;  // [i][offer]: the day after the pass, at most `count`
+    std::vector<std::array<int, PassPeriods.size()>> passEnd;  // [i][offer]: the day after the pass, at most `count`
 
     bool NewMonth(int from, int to) const { return to == count || monthOf[to] != monthOf[from]; }
 };
