@@ -66,17 +66,12 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const bool> tra
     return horizon;
 }
 
+// Preconditions: `way` is offered by `route`.
 WideAmount Price(const WayToPay& way, const storage::RouteRecord& route, std::span<const std::int64_t> travelDays)
 {
     PeriodResult scratch;
-    return way.price(route, travelDays, scratch).value_or(0);
-}
-
-bool Offered(const WayToPay& way, const storage::RouteRecord& route)
-{
-    PeriodResult scratch;
     scratch.months = 1;
-    return way.price(route, {}, scratch).has_value();
+    return *way.price(route, travelDays, scratch);
 }
 
 // The passes of a plan as the choice made on each day: -1 leaves the day to the per-ride way.
@@ -335,7 +330,7 @@ Candidate Cheapest(const Horizon& horizon, const storage::RouteRecord& route)
     };
     std::optional<ByCountTable> byCount;
     for (const WayToPay& way : WaysToPay()) {
-        if (way.priced == Priced::PerPeriod || !Offered(way, route))
+        if (way.priced == Priced::PerPeriod || !way.offered(route))
             continue;
         if (way.priced == Priced::AllTogether) {
             if (!byCount)
@@ -381,7 +376,7 @@ std::vector<SingleWay> Singles(const Horizon& horizon, const storage::RouteRecor
     }
     const std::vector<bool> all(horizon.travels.begin(), horizon.travels.end());
     for (const WayToPay& way : WaysToPay()) {
-        if (way.priced == Priced::PerPeriod || !Offered(way, route))
+        if (way.priced == Priced::PerPeriod || !way.offered(route))
             continue;
         const std::vector<WideAmount> soFar = RideCostSoFar(horizon, route, way, all);
         singles.push_back({way.option, 0, soFar.empty() ? 0 : soFar.back(), Cumulative(horizon, {}, soFar)});
@@ -441,7 +436,7 @@ std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<c
         for (const WayToPay& way : WaysToPay()) {
             if (way.option == CostOption::Ticket)
                 breakEven.againstTickets = LeastRoundTrips(way, route, start, periodDays, price);
-            if (way.option == CostOption::IcCard && Offered(way, route))
+            if (way.option == CostOption::IcCard && way.offered(route))
                 breakEven.againstIcCard = LeastRoundTrips(way, route, start, periodDays, price);
         }
         breakEvens.push_back(breakEven);

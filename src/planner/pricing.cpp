@@ -19,6 +19,27 @@ std::int64_t Rides(MonthlyTravelDays travelDays)
     return 2 * std::accumulate(travelDays.begin(), travelDays.end(), std::int64_t{0});
 }
 
+bool Always(const storage::RouteRecord&)
+{
+    return true;
+}
+
+bool CouponOffered(const storage::RouteRecord& route)
+{
+    // Rides per book of 0 or less (a hand-edited file) leave no way to count books: no coupons.
+    return route.couponPrice > 0 && route.couponRides > 0;
+}
+
+bool PrepaidOffered(const storage::RouteRecord& route)
+{
+    return route.prepaidPrice > 0;
+}
+
+bool IcCardOffered(const storage::RouteRecord& route)
+{
+    return route.icFare > 0;
+}
+
 std::optional<WideAmount> PricePass(const storage::RouteRecord& route, MonthlyTravelDays, PeriodResult& period)
 {
     period.passPrice = route.passPrice[period.months - 1];
@@ -35,8 +56,7 @@ std::optional<WideAmount> PriceTicket(const storage::RouteRecord& route, Monthly
 std::optional<WideAmount> PriceCoupon(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
                                       PeriodResult& period)
 {
-    // Rides per book of 0 or less (a hand-edited file) leave no way to count books: no coupons.
-    period.couponOffered = route.couponPrice > 0 && route.couponRides > 0;
+    period.couponOffered = CouponOffered(route);
     if (!period.couponOffered)
         return std::nullopt;
     const std::int64_t rides = Rides(travelDays);
@@ -49,7 +69,7 @@ std::optional<WideAmount> PriceCoupon(const storage::RouteRecord& route, Monthly
 std::optional<WideAmount> PricePrepaid(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
                                        PeriodResult& period)
 {
-    period.prepaidOffered = route.prepaidPrice > 0;
+    period.prepaidOffered = PrepaidOffered(route);
     if (!period.prepaidOffered)
         return std::nullopt;
     const std::int64_t fares = route.fare * Rides(travelDays);
@@ -64,7 +84,7 @@ std::optional<WideAmount> PricePrepaid(const storage::RouteRecord& route, Monthl
 std::optional<WideAmount> PriceIcCard(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
                                       PeriodResult& period)
 {
-    period.icOffered = route.icFare > 0;
+    period.icOffered = IcCardOffered(route);
     if (!period.icOffered)
         return std::nullopt;
     period.icEarned = 0;
@@ -93,11 +113,11 @@ std::int64_t RebatePerRide(const storage::RouteRecord& route)
 
 // The report's order; ties go to the way already holding, so the pass beats an equal ticket.
 constexpr WayToPay Ways[] = {
-    {CostOption::Pass, Priced::PerPeriod, PricePass},
-    {CostOption::Ticket, Priced::AllTogether, PriceTicket},
-    {CostOption::Coupon, Priced::AllTogether, PriceCoupon},
-    {CostOption::Prepaid, Priced::AllTogether, PricePrepaid},
-    {CostOption::IcCard, Priced::MonthByMonth, PriceIcCard},
+    {CostOption::Pass, Priced::PerPeriod, PricePass, Always},
+    {CostOption::Ticket, Priced::AllTogether, PriceTicket, Always},
+    {CostOption::Coupon, Priced::AllTogether, PriceCoupon, CouponOffered},
+    {CostOption::Prepaid, Priced::AllTogether, PricePrepaid, PrepaidOffered},
+    {CostOption::IcCard, Priced::MonthByMonth, PriceIcCard, IcCardOffered},
 };
 
 // Moves a month number past 12 into the next year.

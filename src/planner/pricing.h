@@ -57,10 +57,14 @@ enum class Priced {
 using PriceFunction = std::optional<WideAmount> (*)(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
                                                     PeriodResult& period);
 
+// Returns: whether `route` offers a way to pay.
+using OfferedFunction = bool (*)(const storage::RouteRecord& route);
+
 struct WayToPay {
     CostOption option;
     Priced priced;
-    PriceFunction price;
+    PriceFunction price;  // gives a cost whenever `offered` holds
+    OfferedFunction offered;
 };
 
 // Returns: every way to pay, in the order of the report; a later way wins only when strictly
