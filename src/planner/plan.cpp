@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <stdexcept>
 
 #include "planner/travel_days.h"
 
@@ -125,6 +126,7 @@ public:
                 ++i;
                 continue;
             }
+            const int before = i;
             for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
                 const int j = horizon_.passEnd[i][o];
                 if (horizon_.offers[o].price + At(j, u) == At(i, u)) {
@@ -133,6 +135,9 @@ public:
                     break;
                 }
             }
+            // No branch gives the table's figure: a fault in the table, which must not hang the window.
+            if (i == before)
+                throw std::logic_error("plan: no choice gives the least price");
         }
         return passAt;
     }
