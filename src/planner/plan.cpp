@@ -239,32 +239,23 @@ private:
     std::vector<WideAmount> least_;
 };
 
-std::vector<std::int64_t> UncoveredByMonth(const Horizon& horizon, const std::vector<bool>& uncovered)
-{
-    std::vector<std::int64_t> counts;
-    for (int i = 0; i < horizon.count; ++i) {
-        if (i == 0 || horizon.NewMonth(i - 1, i))
-            counts.push_back(0);
-        counts.back() += uncovered[i];
-    }
-    return counts;
-}
-
 // Returns: for each day, what the uncovered rides up to its end cost together by `way`.
 std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const storage::RouteRecord& route, const WayToPay& way,
                                       const std::vector<bool>& uncovered)
 {
     std::vector<WideAmount> soFar(horizon.count);
+    const std::vector<std::int64_t> starts = MonthStarts(horizon.start, horizon.count);
     std::vector<std::int64_t> counts;
     WideAmount cost = 0;
-    for (int i = 0; i < horizon.count; ++i) {
-        if (i == 0 || horizon.NewMonth(i - 1, i))
-            counts.push_back(0);
-        if (uncovered[i]) {
-            ++counts.back();
-            cost = Price(way, route, counts);
+    for (std::size_t m = 0; m + 1 < starts.size(); ++m) {
+        counts.push_back(0);
+        for (std::int64_t i = starts[m]; i < starts[m + 1]; ++i) {
+            if (uncovered[i]) {
+                ++counts.back();
+                cost = Price(way, route, counts);
+            }
+            soFar[i] = cost;
         }
-        soFar[i] = cost;
     }
     return soFar;
 }
@@ -389,24 +380,6 @@ std::vector<SingleWay> Singles(const Horizon& horizon, const storage::RouteRecor
     return singles;
 }
 
-// Returns: the day offsets from `start` at which the calendar months of `periodDays` days begin,
-// the first 0, and `periodDays` last.
-std::vector<std::int64_t> MonthStarts(sys_days start, int periodDays)
-{
-    std::vector<std::int64_t> starts{0};
-    year_month_day date{start};
-    for (;;) {
-        const auto month = date.year() / date.month() + std::chrono::months{1};
-        const auto offset = (sys_days{month / 1} - start).count();
-        if (offset >= periodDays)
-            break;
-        starts.push_back(offset);
-        date = month / 1;
-    }
-    starts.push_back(periodDays);
-    return starts;
-}
-
 // Returns: the least round trips, up to the period's days, from which `way` costs at least the
 // pass; the round trips spread evenly: trip n on day floor(n * days / trips).
 std::optional<std::int64_t> LeastRoundTrips(const WayToPay& way, const storage::RouteRecord& route, sys_days start,
@@ -468,7 +441,9 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> trav
     Plan plan;
     plan.passes = choice.passes;
     plan.perRideWay = cheapest.way->option;
-    plan.perRideCost = Price(*cheapest.way, route, UncoveredByMonth(horizon, choice.uncovered));
+    plan.perRideCost = Price(*cheapest.way, route, SumByMonth(choice.uncovered, start, horizon.count, [](bool day) {
+        return std::int64_t{day};
+    }));
     plan.perRideTravelDays = std::count(choice.uncovered.begin(), choice.uncovered.end(), true);
     plan.total = cheapest.total;
     plan.first = start;

@@ -190,21 +190,29 @@ sys_days PeriodEnd(sys_days start, int months)
     return std::chrono::year{year} / month / day;
 }
 
+std::vector<std::int64_t> MonthStarts(sys_days start, std::int64_t dayCount)
+{
+    std::vector<std::int64_t> starts;
+    if (dayCount <= 0)
+        return {0};
+    starts.push_back(0);
+    for (year_month_day date{start};;) {
+        const auto month = date.year() / date.month() + std::chrono::months{1};
+        const auto offset = (sys_days{month / 1} - start).count();
+        if (offset >= dayCount)
+            break;
+        starts.push_back(offset);
+        date = month / 1;
+    }
+    starts.push_back(dayCount);
+    return starts;
+}
+
 std::vector<std::int64_t> CountByMonth(std::span<const bool> travels, sys_days start, std::int64_t dayCount)
 {
-    std::vector<std::int64_t> counts;
-    const auto end = travels.begin() + std::clamp<std::int64_t>(dayCount, 0, std::ssize(travels));
-    auto from = travels.begin();
-    sys_days monthStart = start;
-    while (from < end) {
-        const year_month_day date{monthStart};
-        const sys_days nextMonth{(date.year() / date.month() + std::chrono::months{1}) / 1};
-        const auto to = std::min(end, from + (nextMonth - monthStart).count());
-        counts.push_back(std::count(from, to, true));
-        from = to;
-        monthStart = nextMonth;
-    }
-    return counts;
+    return SumByMonth(travels, start, std::clamp<std::int64_t>(dayCount, 0, std::ssize(travels)), [](bool travel) {
+        return std::int64_t{travel};
+    });
 }
 
 std::vector<PeriodResult> ComparePeriods(const storage::RouteRecord& route, std::span<const bool> travels,

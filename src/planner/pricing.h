@@ -88,6 +88,24 @@ std::int64_t IcMonthEarning(const storage::RouteRecord& route, std::int64_t ride
 // the end month lacks moves the end to the 1st of the month after.
 std::chrono::sys_days PeriodEnd(std::chrono::sys_days start, int months);
 
+// Returns: the day offsets from `start` at which the calendar months of `dayCount` days begin: 0
+// first (when dayCount > 0), then the 1st of each month, and `dayCount` last.
+std::vector<std::int64_t> MonthStarts(std::chrono::sys_days start, std::int64_t dayCount);
+
+// Returns: the sum of `count(days[i])` over each calendar month of the first `dayCount` days
+// (entry i: start + i days), one sum per month. Preconditions: `days` has `dayCount` entries.
+template <typename Days, typename Count>
+std::vector<std::int64_t> SumByMonth(const Days& days, std::chrono::sys_days start, std::int64_t dayCount, Count count)
+{
+    const std::vector<std::int64_t> starts = MonthStarts(start, dayCount);
+    std::vector<std::int64_t> sums(starts.size() - 1);
+    for (std::size_t m = 0; m < sums.size(); ++m) {
+        for (std::int64_t i = starts[m]; i < starts[m + 1]; ++i)
+            sums[m] += count(days[i]);
+    }
+    return sums;
+}
+
 // Returns: the travel days of the `dayCount` first entries of `travels` (entry i: start + i days),
 // one count per calendar month. Preconditions: 0 <= dayCount <= travels.size().
 std::vector<std::int64_t> CountByMonth(std::span<const bool> travels, std::chrono::sys_days start,
