@@ -101,14 +101,42 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor)
     return quotient * divisor > value ? quotient - 1 : quotient;
 }
 
-std::int64_t PointsPerRide(const storage::RouteRecord& route)
+// Returns: ⌊fare × perMille / 1000⌋.
+std::int64_t PerMilleOf(std::int64_t fare, std::int64_t perMille)
 {
-    return FloorDivide(std::int64_t{route.icFare} * route.icPointsPerMille, 1000);
+    return FloorDivide(fare * perMille, 1000);
 }
 
-std::int64_t RebatePerRide(const storage::RouteRecord& route)
+// Returns: the rate in 0.1 % of the band with the largest start <= n among the bands before the
+// first start of 0; 0 when there is none. Of bands with equal starts the first listed holds.
+std::int64_t BandRate(const storage::RouteRecord& route, std::int64_t n)
 {
-    return FloorDivide(std::int64_t{route.icFare} * route.icRebatePercent, 100);
+    std::optional<storage::IcBand> holding;
+    for (const storage::IcBand& band : route.icBands) {
+        if (band.from == 0)
+            break;
+        if (band.from <= n && (!holding || band.from > holding->from))
+            holding = band;
+    }
+    return holding ? holding->perMille : 0;
+}
+
+// Returns: what ride `ride` of a month of `monthRides` rides earns by the rule's shape alone.
+std::int64_t ShapeEarning(const storage::RouteRecord& route, std::int64_t ride, std::int64_t monthRides)
+{
+    const std::int64_t fare = route.icFare;
+    switch (route.icRuleShape) {
+    case storage::IcRuleShape::RideBands:
+        return PerMilleOf(fare, BandRate(route, ride));
+    case storage::IcRuleShape::MonthBand:
+        return PerMilleOf(fare, BandRate(route, monthRides));
+    case storage::IcRuleShape::OneFareBack:
+        break;
+    }
+    // Today's shape, and the reading of a shape byte that no shape has.
+    if (route.icRebateFrom <= 0 || ride < route.icRebateFrom)
+        return 0;
+    return ride == route.icRebateFrom ? fare : FloorDivide(fare * route.icRebatePercent, 100);
 }
 
 // The report's order; ties go to the way already holding, so the pass beats an equal ticket.
@@ -119,6 +147,23 @@ constexpr WayToPay Ways[] = {
     {CostOption::Prepaid, Priced::AllTogether, PricePrepaid, PrepaidOffered},
     {CostOption::IcCard, Priced::MonthByMonth, PriceIcCard, IcCardOffered},
 };
+
+// Returns: the cost of the cheapest way in `Ways`, whose figures it writes into `period`.
+WideAmount PriceEveryWay(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays,
+                         PeriodResult& period)
+{
+    period.months = months;
+    period.travelDays = Rides(travelDays) / 2;
+    std::optional<WideAmount> best;
+    for (const WayToPay& way : Ways) {
+        const std::optional<WideAmount> cost = way.price(route, travelDays, period);
+        if (cost && (!best || *cost < *best)) {
+            best = cost;
+            period.winner = way.option;
+        }
+    }
+    return *best;  // the pass always has a price
+}
 
 // Moves a month number past 12 into the next year.
 void CarryMonth(int& year, int& month)
@@ -139,17 +184,39 @@ std::span<const WayToPay> WaysToPay()
 PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays)
 {
     PeriodResult period;
-    period.months = months;
-    period.travelDays = Rides(travelDays) / 2;
-    std::optional<WideAmount> best;
-    for (const WayToPay& way : Ways) {
-        const std::optional<WideAmount> cost = way.price(route, travelDays, period);
-        if (cost && (!best || *cost < *best)) {
-            best = cost;
-            period.winner = way.option;
-        }
-    }
+    PriceEveryWay(route, months, travelDays, period);
     return period;
+}
+
+PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays,
+                           MonthlyTravelDays peakDays)
+{
+    PeriodResult period;
+    const WideAmount least = PriceEveryWay(route, months, travelDays, period);
+    const std::int64_t price = OffPeakPrice(route, months);
+    period.offPeakOffered = price > 0;
+    if (!period.offPeakOffered)
+        return period;
+    period.peakRides = std::accumulate(peakDays.begin(), peakDays.end(), std::int64_t{0});
+    period.peakCost = PeakRidesCost(route, peakDays);
+    period.offPeakCost = price + period.peakCost;
+    if (period.offPeakCost < least)
+        period.winner = CostOption::OffPeakPass;
+    return period;
+}
+
+std::int64_t OffPeakPrice(const storage::RouteRecord& route, int months)
+{
+    const auto at = std::find(PassPeriods.begin(), PassPeriods.end(), months);
+    return at == PassPeriods.end() ? 0 : route.offPeakPrice[at - PassPeriods.begin()];
+}
+
+std::int64_t PeakRidesCost(const storage::RouteRecord& route, MonthlyTravelDays peakRides)
+{
+    std::int64_t cost = 0;
+    for (const std::int64_t rides : peakRides)
+        cost += IcCardOffered(route) ? IcMonthCost(route, rides) : rides * route.fare;
+    return cost;
 }
 
 PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, std::int64_t travelDays)
@@ -157,22 +224,40 @@ PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, std::i
     return ComparePeriod(route, months, MonthlyTravelDays(&travelDays, 1));
 }
 
+std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride, std::int64_t monthRides)
+{
+    const std::int64_t fare = route.icFare;
+    const std::int64_t earned =
+        PerMilleOf(fare, route.icPointsPerMille) + route.icFixedPoints + ShapeEarning(route, ride, monthRides);
+    // A ride never earns back more than its fare: no way to pay costs less than nothing.
+    return std::min(earned, fare);
+}
+
 std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride)
 {
-    std::int64_t earned = PointsPerRide(route);
-    if (route.icRebateFrom > 0 && ride == route.icRebateFrom)
-        earned += route.icFare;
-    if (route.icRebateFrom > 0 && ride > route.icRebateFrom)
-        earned += RebatePerRide(route);
-    return earned;
+    return IcRideEarning(route, ride, ride);
 }
 
 std::int64_t IcMonthEarning(const storage::RouteRecord& route, std::int64_t rides)
 {
-    std::int64_t earned = rides * PointsPerRide(route);
-    if (route.icRebateFrom > 0 && rides >= route.icRebateFrom)
-        earned += route.icFare + (rides - route.icRebateFrom) * RebatePerRide(route);
+    // Rides earn alike between the rule's turning points: the rebate's ride and each band's start.
+    std::vector<std::int64_t> turns{1, rides + 1};
+    if (route.icRebateFrom > 0)
+        turns.insert(turns.end(), {std::int64_t{route.icRebateFrom}, route.icRebateFrom + std::int64_t{1}});
+    for (const storage::IcBand& band : route.icBands)
+        turns.push_back(band.from);
+    std::erase_if(turns, [&](std::int64_t ride) { return ride < 1 || ride > rides + 1; });
+    std::sort(turns.begin(), turns.end());
+    turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+    std::int64_t earned = 0;
+    for (std::size_t t = 0; t + 1 < turns.size(); ++t)
+        earned += (turns[t + 1] - turns[t]) * IcRideEarning(route, turns[t], rides);
     return earned;
+}
+
+std::int64_t IcMonthCost(const storage::RouteRecord& route, std::int64_t rides)
+{
+    return rides * route.icFare - IcMonthEarning(route, rides);
 }
 
 sys_days PeriodEnd(sys_days start, int months)
@@ -218,12 +303,24 @@ std::vector<std::int64_t> CountByMonth(std::span<const bool> travels, sys_days s
 std::vector<PeriodResult> ComparePeriods(const storage::RouteRecord& route, std::span<const bool> travels,
                                          sys_days start)
 {
+    std::vector<storage::Usage> days(travels.size());
+    std::transform(travels.begin(), travels.end(), days.begin(), [](bool travel) {
+        return travel ? storage::Usage::Travelled : storage::Usage::NotTravelled;
+    });
+    return ComparePeriods(route, days, start);
+}
+
+std::vector<PeriodResult> ComparePeriods(const storage::RouteRecord& route, std::span<const storage::Usage> days,
+                                         sys_days start)
+{
     std::vector<PeriodResult> periods;
     for (int months : PassPeriods) {
         if (route.passPrice[months - 1] <= 0)
             continue;
-        const auto periodDays = (PeriodEnd(start, months) - start).count();
-        periods.push_back(ComparePeriod(route, months, CountByMonth(travels, start, periodDays)));
+        const auto periodDays = std::min<std::int64_t>((PeriodEnd(start, months) - start).count(), std::ssize(days));
+        const auto travelDays = SumByMonth(days, start, periodDays, [](storage::Usage day) { return IsTravel(day); });
+        const auto peakDays = SumByMonth(days, start, periodDays, [](storage::Usage day) { return IsPeak(day); });
+        periods.push_back(ComparePeriod(route, months, travelDays, peakDays));
     }
     return periods;
 }

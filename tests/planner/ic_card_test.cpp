@@ -42,7 +42,7 @@ TEST(IcCardTest, WhatEachRideOfAMonthEarns)
         {"T < 0 as T = 0", IcRoute(168, -3, 10, 0), 11, 0},
         {"points only: 0.5% of 1000", IcRoute(1000, 0, 0, 5), 1, 5},
         {"points rounded down: 0.5% of 168", IcRoute(168, 0, 0, 5), 3, 0},
-        {"points and the rebate together", IcRoute(1000, 1, 10, 5), 1, 1005},
+        {"points and the rebate together: never more than the fare", IcRoute(1000, 1, 10, 5), 1, 1000},
         {"points and the rate after it", IcRoute(1000, 1, 10, 5), 2, 105},
     };
     for (const auto& c : cases)

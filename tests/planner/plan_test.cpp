@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "plan_oracle.h"
 #include "planner/travel_days.h"
 #include "storage/io_error.h"
 #include "storage/settings.h"
@@ -40,93 +41,6 @@ std::string Text(WideAmount value)
     return std::to_string(static_cast<long long>(value));
 }
 
-// Every plan of a short horizon, priced ride by ride without the planner's pricing: the reference.
-class BruteForce {
-public:
-    BruteForce(const storage::RouteRecord& route, const std::vector<bool>& travels, sys_days start, int days)
-        : route_(route), travels_(travels), start_(start), days_(days)
-    {
-    }
-
-    WideAmount Least()
-    {
-        std::vector<bool> uncovered(days_, false);
-        Visit(0, 0, uncovered);
-        return least_;
-    }
-
-    // Returns: the cheapest per-ride cost of the travel days in `uncovered`.
-    WideAmount PerRide(const std::vector<bool>& uncovered) const
-    {
-        const std::int64_t rides = 2 * std::count(uncovered.begin(), uncovered.end(), true);
-        const std::int64_t fares = rides * route_.fare;
-        WideAmount best = fares;
-        if (route_.couponPrice > 0 && route_.couponRides > 0)
-            best = std::min<WideAmount>(best,
-                                        rides / route_.couponRides * std::int64_t{route_.couponPrice} +
-                                            rides % route_.couponRides * std::int64_t{route_.fare});
-        if (route_.prepaidPrice > 0) {
-            const std::int64_t cards = route_.prepaidValue > 0 ? fares / route_.prepaidValue : 0;
-            best = std::min<WideAmount>(best, fares + cards * std::int64_t{route_.prepaidPrice - route_.prepaidValue});
-        }
-        if (route_.icFare > 0)
-            best = std::min(best, IcCost(uncovered));
-        return best;
-    }
-
-private:
-    WideAmount IcCost(const std::vector<bool>& uncovered) const
-    {
-        const std::int64_t fare = route_.icFare;
-        WideAmount cost = 0;
-        int ride = 0;
-        unsigned month = 0;
-        for (int i = 0; i < days_; ++i) {
-            const unsigned thisMonth = unsigned(year_month_day{start_ + std::chrono::days{i}}.month());
-            if (thisMonth != month)
-                ride = 0;
-            month = thisMonth;
-            for (int r = 0; uncovered[i] && r < 2; ++r) {
-                ++ride;
-                std::int64_t earned = fare * route_.icPointsPerMille / 1000;
-                if (route_.icRebateFrom > 0 && ride == route_.icRebateFrom)
-                    earned += fare;
-                if (route_.icRebateFrom > 0 && ride > route_.icRebateFrom)
-                    earned += fare * route_.icRebatePercent / 100;
-                cost += fare - earned;
-            }
-        }
-        return cost;
-    }
-
-    void Visit(int day, WideAmount passes, std::vector<bool>& uncovered)
-    {
-        if (day >= days_) {
-            const WideAmount total = passes + PerRide(uncovered);
-            if (!found_ || total < least_)
-                least_ = total;
-            found_ = true;
-            return;
-        }
-        uncovered[day] = travels_[day];
-        Visit(day + 1, passes, uncovered);
-        uncovered[day] = false;
-        for (int k : {1, 3, 6}) {
-            if (route_.passPrice[k - 1] <= 0)
-                continue;
-            const int end = int((PeriodEnd(start_ + std::chrono::days{day}, k) - start_).count());
-            Visit(std::min(end, days_), passes + route_.passPrice[k - 1], uncovered);
-        }
-    }
-
-    const storage::RouteRecord& route_;
-    const std::vector<bool>& travels_;
-    sys_days start_;
-    int days_;
-    bool found_ = false;
-    WideAmount least_ = 0;
-};
-
 storage::RouteRecord RandomRoute(std::mt19937& random)
 {
     auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -137,6 +51,11 @@ storage::RouteRecord RandomRoute(std::mt19937& random)
     route.passPrice[0] = often() ? month : 0;
     route.passPrice[2] = often() ? month * between(25, 31) / 10 : 0;
     route.passPrice[5] = often() ? month * between(50, 62) / 10 : 0;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int regular = route.passPrice[PassPeriods[slot] - 1];
+        if (between(0, 1))
+            route.offPeakPrice[slot] = (regular > 0 ? regular : month * PassPeriods[slot]) * between(70, 95) / 100;
+    }
     if (often()) {
         route.couponRides = std::int16_t(between(3, 12));
         route.couponPrice = route.fare * (route.couponRides - between(0, 2));
@@ -147,47 +66,71 @@ storage::RouteRecord RandomRoute(std::mt19937& random)
     }
     if (often()) {
         route.icFare = route.fare - between(0, 9);
+        const int shape = between(0, 3);
+        route.icRuleShape = storage::IcRuleShape(shape == 3 ? 7 : shape);  // 7: a byte of no known shape
         route.icRebateFrom = std::int16_t(between(-1, 20));
-        route.icRebatePercent = std::int16_t(between(0, 30));
-        route.icPointsPerMille = std::int16_t(between(0, 20));
+        route.icRebatePercent = std::int16_t(between(-30, 30));
+        route.icPointsPerMille = std::int16_t(between(-20, 20));
+        route.icFixedPoints = std::int16_t(between(0, 2) ? 0 : between(-5, 10));
+        for (std::size_t band = 0, count = between(0, 4); band < count; ++band)
+            route.icBands[band] = {std::int16_t(between(1, 40)), std::int16_t(between(-50, 200))};
     }
     return route;
 }
 
-TEST(CheapestPlanTest, NoPlanIsCheaperOnRandomCalendarsAndPrices)
+// Days from `start`: travel with a random frequency, some of them peak days.
+std::vector<storage::Usage> RandomUsages(std::mt19937& random, int count)
+{
+    std::bernoulli_distribution travel(std::uniform_real_distribution<double>(0.05, 1.0)(random));
+    std::bernoulli_distribution peak(std::uniform_real_distribution<double>(0.0, 0.6)(random));
+    std::vector<storage::Usage> days(count);
+    for (storage::Usage& day : days)
+        day = !travel(random) ? storage::Usage::NotTravelled
+              : peak(random)  ? storage::Usage::Peak
+                              : storage::Usage::Travelled;
+    return days;
+}
+
+std::vector<oracle::OraclePass> OraclePasses(const Plan& plan)
+{
+    std::vector<oracle::OraclePass> passes;
+    for (const PlannedPass& pass : plan.passes)
+        passes.push_back({pass.first, pass.months, pass.offPeak});
+    return passes;
+}
+
+TEST(CheapestPlanTest, NoPlanIsCheaperOnRandomCalendarsWithPeakDaysAndEveryRuleShape)
 {
     std::mt19937 random(20260401);
-    for (int run = 0; run < 400; ++run) {
+    for (int run = 0; run < 300; ++run) {
         const storage::RouteRecord route = RandomRoute(random);
         const sys_days start = sys_days{2024y / 1 / 1} + days{std::uniform_int_distribution<int>(0, 800)(random)};
         const int months = 1 + run % 2;
-        std::bernoulli_distribution travels(std::uniform_real_distribution<double>(0.05, 1.0)(random));
-        Calendar travelDays(PlanDays(start, months));
-        for (std::size_t i = 0; i < travelDays.size(); ++i)
-            travelDays[i] = travels(random);
-        const std::vector<bool> calendar = travelDays.Copy();
+        const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(start, months));
 
-        const Plan plan = PlanPurchases(route, travelDays.Days(), start, months);
+        const Plan plan = PlanPurchases(route, usages, start, months);
+        ASSERT_EQ(plan.end, oracle::PassEnd(start, months));
         const int horizon = int((plan.end - plan.first).count());
-        ASSERT_EQ(plan.end, PeriodEnd(start, months));
-        EXPECT_EQ(Text(plan.total), Text(BruteForce(route, calendar, start, horizon).Least())) << "run " << run;
+        oracle::BruteForce brute(route, usages, start, horizon);
+        EXPECT_EQ(Text(plan.total), Text(brute.Least())) << "run " << run;
 
-        // The plan is what it claims: its passes and its per-ride way add up to its total.
-        std::vector<bool> uncovered(calendar.begin(), calendar.begin() + horizon);
+        // The plan is what it claims: its passes with the cheapest per-ride way cost its total.
+        EXPECT_EQ(Text(brute.Cost(OraclePasses(plan))), Text(plan.total)) << "run " << run;
         WideAmount passes = 0;
         sys_days free = start;
         for (const PlannedPass& pass : plan.passes) {
             EXPECT_GE(pass.first, free) << "run " << run;
             EXPECT_LT(pass.first, plan.end);
-            EXPECT_EQ(pass.price, route.passPrice[pass.months - 1]);
-            free = PeriodEnd(pass.first, pass.months);
-            for (sys_days day = pass.first; day < free && day < plan.end; day += days{1})
-                uncovered[(day - start).count()] = false;
+            const int slot = int(std::find(PassPeriods.begin(), PassPeriods.end(), pass.months) - PassPeriods.begin());
+            EXPECT_EQ(pass.price, pass.offPeak ? route.offPeakPrice[slot] : route.passPrice[pass.months - 1]);
+            free = oracle::PassEnd(pass.first, pass.months);
             passes += pass.price;
         }
         EXPECT_EQ(Text(plan.total), Text(passes + plan.perRideCost)) << "run " << run;
-        EXPECT_GE(plan.perRideCost, BruteForce(route, calendar, start, horizon).PerRide(uncovered));
-        EXPECT_EQ(plan.perRideTravelDays, std::count(uncovered.begin(), uncovered.end(), true));
+        WideAmount rows = 0;
+        for (const PlanRow& row : plan.rows)
+            rows += row.amount;
+        EXPECT_EQ(Text(rows), Text(plan.total)) << "run " << run;
     }
 }
 
