@@ -15,6 +15,8 @@
 #include "planner/travel_days.h"
 #include "storage/io_error.h"
 #include "storage/settings.h"
+#include "storage/special_days.h"
+#include "storage/usage_days.h"
 
 namespace velmo::planner {
 namespace {
@@ -230,6 +232,98 @@ TEST(CheapestPlanTest, BreakEvenAgainstTicketsAndTheCard)
     plan = PlanPurchases(route, calendar.Days(), start, 1);
     EXPECT_FALSE(plan.breakEvens[0].againstTickets.has_value());
     EXPECT_FALSE(plan.breakEvens[0].againstIcCard.has_value());
+}
+
+TEST(CheapestPlanTest, TiesKeepThePerRideWayAndTheEarlierWay)
+{
+    // June 2025, every day: 60 rides at 200 cost 12000, as much as the 1-month pass.
+    const sys_days start = 2025y / 6 / 1;
+    const std::vector<storage::Usage> june(PlanDays(start, 1), storage::Usage::Travelled);
+    storage::RouteRecord route;
+    route.fare = 200;
+    route.passPrice[0] = 12000;
+    const struct {
+        const char* name;
+        std::int32_t icFare;
+        std::int32_t couponPrice;
+        CostOption way;
+    } cases[] = {
+        {"the pass ties with tickets", 0, 0, CostOption::Ticket},
+        {"the card ties with tickets", 200, 0, CostOption::Ticket},
+        {"coupons tie with tickets", 0, 2000, CostOption::Ticket},
+        {"a card one yen cheaper a ride wins", 199, 2000, CostOption::IcCard},
+    };
+    for (const auto& c : cases) {
+        route.icFare = c.icFare;
+        route.couponPrice = c.couponPrice;
+        route.couponRides = 10;
+        const Plan plan = PlanPurchases(route, june, start, 1);
+        EXPECT_EQ(Text(plan.total), Text(c.way == CostOption::IcCard ? 60 * 199 : 12000)) << c.name;
+        EXPECT_EQ(plan.perRideWay, c.way) << c.name;
+    }
+}
+
+TEST(CheapestPlanTest, OffPeakBreakEvenCountsPeakRidesAtTheCardOrTicketFare)
+{
+    storage::RouteRecord route;
+    route.fare = 200;
+    route.passPrice = {8000, 0, 0, 0, 0, 0};
+    route.offPeakPrice = {6800, 0, 0};
+    const sys_days start = 2025y / 6 / 1;
+    const std::vector<storage::Usage> june(PlanDays(start, 1), storage::Usage::Travelled);
+    Plan plan = PlanPurchases(route, june, start, 1);
+    ASSERT_EQ(plan.offPeakBreakEvens.size(), 1u);
+    EXPECT_EQ(plan.offPeakBreakEvens[0].months, 1);
+    EXPECT_EQ(plan.offPeakBreakEvens[0].peakRidesUpTo, 5);  // 6800 + 5 x 200 = 7800; 6 make 8000
+
+    route.icFare = 190;  // 6800 + 6 x 190 = 7940; 7 make 8130
+    route.icRebateFrom = 10;
+    plan = PlanPurchases(route, june, start, 1);
+    EXPECT_EQ(plan.offPeakBreakEvens[0].peakRidesUpTo, 6);
+
+    route.offPeakPrice[0] = 8000;
+    plan = PlanPurchases(route, june, start, 1);
+    EXPECT_FALSE(plan.offPeakBreakEvens[0].peakRidesUpTo.has_value());
+    route.passPrice[0] = 0;
+    EXPECT_TRUE(PlanPurchases(route, june, start, 1).offPeakBreakEvens.empty());
+}
+
+TEST(CheapestPlanTest, FromTheDataFilesToTheTotalWithPeakDaysAndASpecialDayOnThe31st)
+{
+    std::string pattern = (fs::temp_directory_path() / "velmo-plan-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(pattern.data());
+    storage::RestDayFlags rest{};
+    rest[0] = rest[6] = rest[7] = true;  // Sundays, Saturdays, public holidays
+    storage::WriteRestDayFlags(dir, rest);
+    storage::StoreSpecialDay(dir, 7, 31, "創立記念日");
+    storage::SetUsage(dir, 2025y / 7 / 15, storage::Usage::Peak);
+    storage::SetUsage(dir, 2025y / 7 / 16, storage::Usage::NotTravelled);
+    storage::SetUsage(dir, 2025y / 7 / 19, storage::Usage::Travelled);  // a Saturday
+    storage::SetUsage(dir, 2025y / 7 / 25, storage::Usage::Peak);
+    storage::RouteRecord route = SuburbanRoute();
+    route.passPrice = {13000, 0, 0, 0, 0, 0};
+    route.offPeakPrice = {11000, 0, 0};
+    route.icRuleShape = storage::IcRuleShape::MonthBand;
+    route.icBands = {{{10, 50}, {30, 100}}};
+    storage::AppendRoute(dir, route);
+
+    // July 2025 by hand: weekdays, less Marine Day (21st), the special 31st and the 16th, plus the 19th.
+    const sys_days start = 2025y / 7 / 1;
+    std::vector<storage::Usage> july(31, storage::Usage::NotTravelled);
+    for (int day = 1; day <= 31; ++day) {
+        const weekday wd{sys_days{2025y / 7 / day}};
+        if (wd != Saturday && wd != Sunday && day != 21 && day != 31 && day != 16)
+            july[day - 1] = storage::Usage::Travelled;
+    }
+    july[18] = storage::Usage::Travelled;
+    july[14] = july[24] = storage::Usage::Peak;
+
+    const Plan plan = CheapestPlan(dir, 0, start, 1);
+    EXPECT_EQ(plan.travelDays, 21);
+    EXPECT_EQ(Text(plan.total), Text(oracle::BruteForce(route, july, start, 31).Least()));
+    EXPECT_EQ(plan.passes.size(), 1u);
+    EXPECT_TRUE(!plan.passes.empty() && plan.passes[0].offPeak);
+    fs::remove_all(dir);
 }
 
 TEST(CheapestPlanTest, ReadsTheRouteAndTheTravelDaysFromTheFiles)
