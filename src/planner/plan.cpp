@@ -58,6 +58,11 @@ PassSpan SpanOf(const Horizon& horizon, const storage::RouteRecord& route, int i
     PassSpan span;
     const auto end = (PeriodEnd(horizon.start + days{i}, offer.months) - horizon.start).count();
     span.end = int(std::min<std::int64_t>(end, horizon.count));
+    if (!offer.offPeak) {
+        // No rides inside: only whether the first day's month ends inside the pass matters.
+        span.closesMonth = span.end == horizon.count || horizon.monthOf[span.end] != horizon.monthOf[i];
+        return span;
+    }
     int rides = 0;
     for (int d = i; d < span.end; ++d) {
         if (offer.offPeak && horizon.Peak(d)) {
@@ -181,13 +186,11 @@ public:
             if (i < horizon.count && horizon.Travel(i))
                 before += countUncovered ? (peakRides && horizon.Peak(i) ? 1 : 0) : 2;
         }
-        least_.resize(size);
-        least_[at_[horizon.count]] = 0;
+        least_.assign(size, Unreachable);
+        least_[at_[horizon.count]] = 0;  // past the last day: nothing left uncovered, every month settled
         for (int i = horizon.count - 1; i >= 0; --i) {
-            for (int u = 0; u < uWidth_[i]; ++u) {
-                for (int n = 0; n < nWidth_[i]; ++n)
-                    least_[Index(i, u, n)] = Best(i, u, n).cost;
-            }
+            for (int n = 0; n < nWidth_[i]; ++n)
+                Fill(i, n);
         }
     }
 
@@ -225,7 +228,49 @@ private:
         int n = 0;
     };
 
-    std::size_t Index(int i, int u, int n) const { return at_[i] + std::size_t(u) * nWidth_[i] + n; }
+    // For each n, the entries of every u side by side, so that a row is filled in a few sweeps.
+    std::size_t Index(int i, int u, int n) const { return at_[i] + std::size_t(n) * uWidth_[i] + u; }
+
+    // Sets row[u] to min(row[u], cost + least[j][u + shift][n]) for each u, as Best does.
+    void Improve(std::int64_t* row, int width, std::int64_t cost, int j, int shift, int n)
+    {
+        if (n >= nWidth_[j])
+            return;
+        const std::int64_t* next = least_.data() + Index(j, 0, n);
+        const int from = std::max(0, -shift);
+        const int to = std::min(width, uWidth_[j] - shift);
+        for (int u = from; u < to; ++u) {
+            const std::int64_t after = next[u + shift];
+            if (after < Unreachable)
+                row[u] = std::min(row[u], cost + after);
+        }
+    }
+
+    // least[i][.][n]: Best for every u at once.
+    void Fill(int i, int n)
+    {
+        std::int64_t* row = least_.data() + Index(i, 0, n);
+        const int width = uWidth_[i];
+        std::fill(row, row + width, Unreachable);
+        const int t = horizon_.Travel(i);
+        int next = countUncovered_ ? n : n + 2 * t;
+        std::int64_t settled = 0;
+        if (horizon_.NewMonth(i, i + 1) && next <= MaxMonthRides) {
+            settled = horizon_.monthCost[next];
+            next = 0;
+        }
+        Improve(row, width, settled, i + 1, countUncovered_ ? -t : 0, next);
+        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+            const PassSpan& span = horizon_.passes[i][o];
+            std::int64_t cost = horizon_.offers[o].price + span.extra;
+            int carried = n + span.firstRides;
+            if (span.closesMonth) {
+                cost += horizon_.monthCost[carried] + span.middleCost;
+                carried = span.carried;
+            }
+            Improve(row, width, cost, span.end, 0, carried);
+        }
+    }
 
     // Returns: `cost` plus the least from day j on, or Unreachable.
     std::int64_t Then(std::int64_t cost, int j, int u, int n) const
