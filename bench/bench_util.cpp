@@ -23,9 +23,10 @@ using namespace std::chrono;
 namespace {
 
 // One usage record as the program writes it.
-void PutUsageRecord(char* at, sys_days day, bool travel, bool deleted)
+void PutUsageRecord(char* at, sys_days day, storage::Usage usage, bool deleted)
 {
-    const std::string record = testing::UsageRecord(testing::DayNumber(day), travel ? 2 : 0, deleted ? 1 : 0);
+    const std::string record =
+        testing::UsageRecord(testing::DayNumber(day), static_cast<std::int16_t>(usage), deleted ? 1 : 0);
     std::memcpy(at, record.data(), record.size());
 }
 
@@ -64,11 +65,20 @@ DataDirectory::DataDirectory(std::int64_t records) : dir_(MakeScratch("data"))
     route.icRebatePercent = 10;
     route.icPointsPerMille = 5;
     storage::AppendRoute(dir_, route);
+    // Route 1: off-peak passes as well, and the month's-band rule.
+    route.offPeakPrice = {13600, 38760, 73440};
+    route.icRuleShape = storage::IcRuleShape::MonthBand;
+    route.icBands = {{{8, 40}, {16, 80}, {24, 120}}};
+    storage::AppendRoute(dir_, route);
 
     usage_.assign(static_cast<std::size_t>(records) * storage::UsageRecordSize, '\0');
     for (std::int64_t i = 0; i < records; ++i) {
         const sys_days day = FirstDay() + days{i % SpanDays};
-        PutUsageRecord(usage_.data() + i * storage::UsageRecordSize, day, i % 3 != 0, i + SpanDays < records);
+        // Two in three days travelled, one in seven of them a peak day.
+        const storage::Usage usage = i % 3 == 0   ? storage::Usage::NotTravelled
+                                     : i % 7 == 1 ? storage::Usage::Peak
+                                                  : storage::Usage::Travelled;
+        PutUsageRecord(usage_.data() + i * storage::UsageRecordSize, day, usage, i + SpanDays < records);
     }
     WriteFile(UsageFile(), usage_);
 }

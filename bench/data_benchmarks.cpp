@@ -96,6 +96,20 @@ void CheapestPlan(benchmark::State& state)
         [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), 0, CompareFrom, 12).total); });
 }
 
+// The same with off-peak passes, peak days and the month's-band rule (route 1).
+void CheapestPlanOffPeak(benchmark::State& state)
+{
+    const DataDirectory& data = Data(state.range(0));
+    SideBySide(
+        state,
+        [&] {
+            planner::Report report;
+            planner::CompareCosts(data.Path(), 1, CompareFrom, "中央線 (新宿-八王子)", report);
+            benchmark::DoNotOptimize(report.Lines().data());
+        },
+        [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), 1, CompareFrom, 12).total); });
+}
+
 // The second baseline syncs once, as the operation does: a raw read, the raw write of one record
 // (what the flip writes) and one fsync.
 void ToggleUsage(benchmark::State& state)
@@ -158,6 +172,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(Redraw)->Apply(Sizes);
 BENCHMARK(CompareCosts)->Apply(Sizes);
 BENCHMARK(CheapestPlan)->Apply(Sizes);
+BENCHMARK(CheapestPlanOffPeak)->Apply(Sizes);
 BENCHMARK(ToggleUsage)->Apply(Sizes);
 BENCHMARK(RangeOverRecordedDays)->Apply(Sizes);
 BENCHMARK(RangeOverNewDays)->Apply(Sizes);

@@ -12,7 +12,7 @@ ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int cu
     // The header goes out before any file is read: a failed read leaves it in the report.
     report.Clear();
     report.Header(routeText);
-    const TravelDayTable table = BuildTravelDayTable(dataDirectory, startDate);
+    const UsageTable table = BuildUsageTable(dataDirectory, startDate);
     const storage::RouteRecord route = storage::ReadRoute(dataDirectory, currentRoute);
     for (const PeriodResult& period : ComparePeriods(route, table, startDate))
         report.PeriodBlock(period);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <stdexcept>
 
 #include "planner/travel_days.h"
 
@@ -14,257 +15,329 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-// Past any sum of up to 366 pass prices of 32 bits, and safe to add one more price to.
+// Past any sum of the prices and ride costs of a horizon, and safe to add a few more to.
 constexpr std::int64_t Unreachable = std::numeric_limits<std::int64_t>::max() / 4;
 constexpr int MaxPlanDays = 366 + 1;
-constexpr int MaxMonthDays = 31;
+constexpr int MaxMonthRides = 62;
 
 struct PassOffer {
     int months = 0;
     std::int64_t price = 0;
+    bool offPeak = false;
+};
+
+// What a pass bought on a day covers: where it ends, and the rides that its peak days leave to pay.
+struct PassSpan {
+    int end = 0;                  // the day after the pass, at most the horizon's count
+    std::int64_t extra = 0;       // peak rides paid with tickets (a route without an IC card)
+    int firstRides = 0;           // IC peak rides in the month of its first day
+    bool closesMonth = false;     // the first day's month (or the horizon) ends inside the pass
+    std::int64_t middleCost = 0;  // IC cost of the later months that end inside the pass
+    int carried = 0;              // IC peak rides of the month of `end`, before it (when closesMonth)
 };
 
 // The horizon's days, indexed 0 .. count - 1 from `start`.
 struct Horizon {
     sys_days start;
     int count = 0;
-    std::span<const bool> travels;  // the first `count` entries
-    std::vector<int> monthOf;       // a number for each day's calendar month; count + 1 entries
-    std::vector<int> remaining;     // travel days from day i to the end; count + 1 entries
+    std::vector<storage::Usage> days;
+    std::vector<int> monthOf;    // a number for each day's calendar month; count + 1 entries
+    std::vector<int> remaining;  // travel days from day i to the end; count + 1 entries
     std::vector<PassOffer> offers;
-    std::vector<std::array<int, 3>> passEnd;  // [i][offer]: the day after the pass, at most `count`
+    std::vector<std::array<PassSpan, 2 * PassPeriods.size()>> passes;  // [i][offer]
+    bool icCard = false;
+    std::array<std::int64_t, MaxMonthRides + 1> monthCost{};  // of a month's IC rides
 
+    bool Travel(int i) const { return storage::IsTravel(days[i]); }
+    bool Peak(int i) const { return IsPeak(days[i]); }
     bool NewMonth(int from, int to) const { return to == count || monthOf[to] != monthOf[from]; }
 };
 
-Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const bool> travels, sys_days start, int months)
+PassSpan SpanOf(const Horizon& horizon, const storage::RouteRecord& route, int i, const PassOffer& offer)
+{
+    PassSpan span;
+    const auto end = (PeriodEnd(horizon.start + days{i}, offer.months) - horizon.start).count();
+    span.end = int(std::min<std::int64_t>(end, horizon.count));
+    if (!offer.offPeak) {
+        // No rides inside: only whether the first day's month ends inside the pass matters.
+        span.closesMonth = span.end == horizon.count || horizon.monthOf[span.end] != horizon.monthOf[i];
+        return span;
+    }
+    int rides = 0;
+    for (int d = i; d < span.end; ++d) {
+        if (offer.offPeak && horizon.Peak(d)) {
+            if (horizon.icCard)
+                ++rides;
+            else
+                span.extra += route.fare;
+        }
+        if (!horizon.NewMonth(d, d + 1))
+            continue;
+        if (span.closesMonth)
+            span.middleCost += horizon.monthCost[rides];
+        else
+            span.firstRides = rides;
+        span.closesMonth = true;
+        rides = 0;
+    }
+    if (span.closesMonth)
+        span.carried = rides;
+    else
+        span.firstRides = rides;
+    return span;
+}
+
+Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::Usage> usages, sys_days start,
+                    int months)
 {
     Horizon horizon;
     horizon.start = start;
-    horizon.count = int((PeriodEnd(start, months) - start).count());
-    horizon.travels = travels.first(std::min<std::size_t>(horizon.count, travels.size()));
-    horizon.count = int(horizon.travels.size());
-    for (int k : PassPeriods) {
-        if (route.passPrice[k - 1] > 0)
-            horizon.offers.push_back({k, route.passPrice[k - 1]});
-    }
-    horizon.monthOf.resize(horizon.count + 1);
-    horizon.remaining.resize(horizon.count + 1);
-    horizon.passEnd.resize(horizon.count);
-    for (int i = horizon.count - 1; i >= 0; --i)
-        horizon.remaining[i] = horizon.remaining[i + 1] + horizon.travels[i];
-    for (int i = 0; i < horizon.count; ++i) {
-        const sys_days day = start + days{i};
-        const year_month_day date{day};
-        horizon.monthOf[i] = int(date.year()) * 12 + int(unsigned(date.month()));
-        for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
-            const auto end = (PeriodEnd(day, horizon.offers[o].months) - start).count();
-            horizon.passEnd[i][o] = int(std::min<std::int64_t>(end, horizon.count));
+    const auto count = (PeriodEnd(start, months) - start).count();
+    horizon.days.assign(usages.begin(), usages.begin() + std::min<std::int64_t>(count, std::ssize(usages)));
+    horizon.count = int(horizon.days.size());
+    for (bool offPeak : {false, true}) {
+        for (int k : PassPeriods) {
+            const std::int64_t price = offPeak ? OffPeakPrice(route, k) : route.passPrice[k - 1];
+            if (price > 0)
+                horizon.offers.push_back({k, price, offPeak});
         }
     }
+    horizon.icCard = route.icFare > 0;
+    for (int n = 0; horizon.icCard && n <= MaxMonthRides; ++n)
+        horizon.monthCost[n] = IcMonthCost(route, n);
+    horizon.monthOf.resize(horizon.count + 1);
+    horizon.remaining.resize(horizon.count + 1);
+    for (int i = horizon.count - 1; i >= 0; --i)
+        horizon.remaining[i] = horizon.remaining[i + 1] + horizon.Travel(i);
+    for (int i = 0; i < horizon.count; ++i) {
+        const year_month_day date{start + days{i}};
+        horizon.monthOf[i] = int(date.year()) * 12 + int(unsigned(date.month()));
+    }
     horizon.monthOf[horizon.count] = -1;
+    horizon.passes.resize(horizon.count);
+    for (int i = 0; i < horizon.count; ++i) {
+        for (std::size_t o = 0; o < horizon.offers.size(); ++o)
+            horizon.passes[i][o] = SpanOf(horizon, route, i, horizon.offers[o]);
+    }
     return horizon;
 }
 
+// Preconditions: `way` is offered by `route`.
 WideAmount Price(const WayToPay& way, const storage::RouteRecord& route, std::span<const std::int64_t> travelDays)
 {
     PeriodResult scratch;
-    return way.price(route, travelDays, scratch).value_or(0);
-}
-
-bool Offered(const WayToPay& way, const storage::RouteRecord& route)
-{
-    PeriodResult scratch;
     scratch.months = 1;
-    return way.price(route, {}, scratch).has_value();
+    return *way.price(route, travelDays, scratch);
 }
 
 // The passes of a plan as the choice made on each day: -1 leaves the day to the per-ride way.
 struct Choice {
     std::vector<PlannedPass> passes;
-    std::vector<bool> uncovered;  // travel days that no pass covers
+    std::vector<bool> uncovered;    // travel days that no pass covers
+    std::vector<bool> offPeakRide;  // peak days that an off-peak pass covers
 };
 
 Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
 {
     Choice choice;
     choice.uncovered.assign(horizon.count, false);
+    choice.offPeakRide.assign(horizon.count, false);
     for (int i = 0; i < horizon.count;) {
         if (passAt[i] < 0) {
-            choice.uncovered[i] = horizon.travels[i];
+            choice.uncovered[i] = horizon.Travel(i);
             ++i;
             continue;
         }
         const PassOffer& offer = horizon.offers[passAt[i]];
-        choice.passes.push_back({horizon.start + days{i}, offer.months, offer.price});
-        i = horizon.passEnd[i][passAt[i]];
+        choice.passes.push_back({horizon.start + days{i}, offer.months, offer.price, offer.offPeak});
+        const int end = horizon.passes[i][passAt[i]].end;
+        for (; i < end; ++i)
+            choice.offPeakRide[i] = offer.offPeak && horizon.Peak(i);
     }
     return choice;
 }
 
-// For ways priced on the number of rides alone: least[i][u] = the least price of passes over days
-// i .. end that leave exactly u travel days uncovered (0 <= u <= remaining[i]).
-class ByCountTable {
+// The dynamic programme: least[i][u][n] = the least cost of days i .. end (passes, the peak rides
+// of off-peak passes, and the IC rides of each month from day i's on) when n IC rides of day i's
+// month come before day i and u travel days of days i .. end are left uncovered. With `countUncovered`
+// the per-ride way prices the uncovered days all together (afterwards, from u); without it, it is
+// the IC card, whose uncovered days add two rides each to their month, and u is always 0.
+class PlanTable {
 public:
-    explicit ByCountTable(const Horizon& horizon) : horizon_(horizon), rowAt_(horizon.count + 2)
+    PlanTable(const Horizon& horizon, bool countUncovered)
+        : horizon_(horizon),
+          countUncovered_(countUncovered),
+          at_(horizon.count + 1),
+          uWidth_(horizon.count + 1),
+          nWidth_(horizon.count + 1)
     {
-        for (int i = horizon.count; i >= 0; --i)
-            rowAt_[i] = rowAt_[i + 1] + horizon.remaining[i] + 1;
-        least_.resize(rowAt_[0]);
-        Row(horizon.count)[0] = 0;
-        for (int i = horizon.count - 1; i >= 0; --i)
-            Fill(i);
+        const bool peakRides = horizon.icCard && std::any_of(horizon.offers.begin(),
+                                                             horizon.offers.end(),
+                                                             [](const PassOffer& offer) { return offer.offPeak; });
+        std::size_t size = 0;
+        int before = 0;  // IC rides that the days of the month before day i can bring
+        for (int i = 0; i <= horizon.count; ++i) {
+            if (i > 0 && horizon.NewMonth(i - 1, i))
+                before = 0;
+            uWidth_[i] = countUncovered ? horizon.remaining[i] + 1 : 1;
+            nWidth_[i] = std::min(before, MaxMonthRides) + 1;
+            at_[i] = size;
+            size += std::size_t(uWidth_[i]) * nWidth_[i];
+            if (i < horizon.count && horizon.Travel(i))
+                before += countUncovered ? (peakRides && horizon.Peak(i) ? 1 : 0) : 2;
+        }
+        least_.assign(size, Unreachable);
+        least_[at_[horizon.count]] = 0;  // past the last day: nothing left uncovered, every month settled
+        for (int i = horizon.count - 1; i >= 0; --i) {
+            for (int n = 0; n < nWidth_[i]; ++n)
+                Fill(i, n);
+        }
     }
 
-    std::int64_t At(int i, int u) const { return u <= horizon_.remaining[i] ? least_[rowAt_[i + 1] + u] : Unreachable; }
+    std::int64_t At(int i, int u, int n) const
+    {
+        if (u < 0 || u >= uWidth_[i] || n >= nWidth_[i])
+            return Unreachable;
+        return least_[Index(i, u, n)];
+    }
 
-    // Returns: the choices on each day of a plan that leaves `u` travel days uncovered at the least
-    // price of passes; a day is left to the per-ride way whenever that is as cheap.
+    // Returns: the choices on each day of the least plan from day 0 that leaves `u` travel days
+    // uncovered. Throws std::logic_error when the table holds no such plan.
     std::vector<int> Trace(int u) const
     {
+        if (At(0, u, 0) >= Unreachable)
+            throw std::logic_error("plan: no plan leaves that many days uncovered");
         std::vector<int> passAt(horizon_.count, -1);
+        int n = 0;
         for (int i = 0; i < horizon_.count;) {
-            const int t = horizon_.travels[i];
-            if (u >= t && At(i + 1, u - t) == At(i, u)) {
-                u -= t;
-                ++i;
-                continue;
-            }
-            for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-                const int j = horizon_.passEnd[i][o];
-                if (horizon_.offers[o].price + At(j, u) == At(i, u)) {
-                    passAt[i] = int(o);
-                    i = j;
-                    break;
-                }
-            }
+            const Step step = Best(i, u, n);
+            passAt[i] = step.offer;
+            i = step.next;
+            u = step.u;
+            n = step.n;
         }
         return passAt;
     }
 
 private:
-    std::int64_t* Row(int i) { return least_.data() + rowAt_[i + 1]; }
-    const std::int64_t* Row(int i) const { return least_.data() + rowAt_[i + 1]; }
+    struct Step {
+        std::int64_t cost = Unreachable;
+        int offer = -1;  // -1: the day is left to the per-ride way
+        int next = 0;
+        int u = 0;
+        int n = 0;
+    };
 
-    void Fill(int i)
+    // For each n, the entries of every u side by side, so that a row is filled in a few sweeps.
+    std::size_t Index(int i, int u, int n) const { return at_[i] + std::size_t(n) * uWidth_[i] + u; }
+
+    // Sets row[u] to min(row[u], cost + least[j][u + shift][n]) for each u, as Best does.
+    void Improve(std::int64_t* row, int width, std::int64_t cost, int j, int shift, int n)
     {
-        std::int64_t* row = Row(i);
-        const std::int64_t* next = Row(i + 1);
-        const int width = horizon_.remaining[i] + 1;
-        const int t = horizon_.travels[i];
-        // Left to the per-ride way: day i adds t uncovered travel days.
-        if (t)
-            row[0] = Unreachable;
-        std::copy(next, next + horizon_.remaining[i + 1] + 1, row + t);
+        if (n >= nWidth_[j])
+            return;
+        const std::int64_t* next = least_.data() + Index(j, 0, n);
+        const int from = std::max(0, -shift);
+        const int to = std::min(width, uWidth_[j] - shift);
+        for (int u = from; u < to; ++u) {
+            const std::int64_t after = next[u + shift];
+            if (after < Unreachable)
+                row[u] = std::min(row[u], cost + after);
+        }
+    }
+
+    // least[i][.][n]: Best for every u at once.
+    void Fill(int i, int n)
+    {
+        std::int64_t* row = least_.data() + Index(i, 0, n);
+        const int width = uWidth_[i];
+        std::fill(row, row + width, Unreachable);
+        const int t = horizon_.Travel(i);
+        int next = countUncovered_ ? n : n + 2 * t;
+        std::int64_t settled = 0;
+        if (horizon_.NewMonth(i, i + 1) && next <= MaxMonthRides) {
+            settled = horizon_.monthCost[next];
+            next = 0;
+        }
+        Improve(row, width, settled, i + 1, countUncovered_ ? -t : 0, next);
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const int j = horizon_.passEnd[i][o];
-            const std::int64_t price = horizon_.offers[o].price;
-            const std::int64_t* after = Row(j);
-            const int reach = std::min(width, horizon_.remaining[j] + 1);
-            for (int u = 0; u < reach; ++u)
-                row[u] = std::min(row[u], price + after[u]);
-        }
-    }
-
-    const Horizon& horizon_;
-    std::vector<std::size_t> rowAt_;  // row i starts at rowAt_[i + 1]
-    std::vector<std::int64_t> least_;
-};
-
-// For ways priced month by month: least[i][c] = the least cost of days i .. end, passes and
-// per-ride cost together, when c travel days of day i's month before it are left uncovered.
-class ByMonthTable {
-public:
-    ByMonthTable(const Horizon& horizon, const std::array<WideAmount, MaxMonthDays + 1>& monthCost)
-        : horizon_(horizon), monthCost_(monthCost), least_(std::size_t(horizon.count + 1) * Width)
-    {
-        for (int i = horizon.count - 1; i >= 0; --i) {
-            for (int c = 0; c < Width; ++c)
-                least_[Index(i, c)] = Best(i, c).first;
-        }
-    }
-
-    WideAmount Total() const { return horizon_.count == 0 ? 0 : least_[Index(0, 0)]; }
-
-    std::vector<int> Trace() const
-    {
-        std::vector<int> passAt(horizon_.count, -1);
-        int c = 0;
-        for (int i = 0; i < horizon_.count;) {
-            const int choice = Best(i, c).second;
-            if (choice < 0) {
-                c += horizon_.travels[i];
-                if (horizon_.NewMonth(i, i + 1))
-                    c = 0;
-                ++i;
-                continue;
+            const PassSpan& span = horizon_.passes[i][o];
+            std::int64_t cost = horizon_.offers[o].price + span.extra;
+            int carried = n + span.firstRides;
+            if (span.closesMonth) {
+                cost += horizon_.monthCost[carried] + span.middleCost;
+                carried = span.carried;
             }
-            passAt[i] = choice;
-            const int j = horizon_.passEnd[i][choice];
-            if (horizon_.NewMonth(i, j))
-                c = 0;
-            i = j;
+            Improve(row, width, cost, span.end, 0, carried);
         }
-        return passAt;
     }
 
-private:
-    static constexpr int Width = MaxMonthDays + 1;
-
-    std::size_t Index(int i, int c) const { return std::size_t(i) * Width + c; }
-
-    // The cost from day j on, with c uncovered travel days in day i's month so far.
-    WideAmount From(int i, int j, int c) const
+    // Returns: `cost` plus the least from day j on, or Unreachable.
+    std::int64_t Then(std::int64_t cost, int j, int u, int n) const
     {
-        if (horizon_.NewMonth(i, j))
-            return monthCost_[c] + (j == horizon_.count ? 0 : least_[Index(j, 0)]);
-        return least_[Index(j, c)];
+        const std::int64_t after = At(j, u, n);
+        return after >= Unreachable ? Unreachable : cost + after;
     }
 
-    // Returns: the least cost and the choice that gives it (-1: per ride; ties keep the earlier).
-    std::pair<WideAmount, int> Best(int i, int c) const
+    // Returns: the least step from (i, u, n); ties keep the per-ride way, then the earlier offer.
+    Step Best(int i, int u, int n) const
     {
-        const int left = std::min(c + int(horizon_.travels[i]), MaxMonthDays);
-        std::pair<WideAmount, int> best{From(i, i + 1, left), -1};
+        const int t = horizon_.Travel(i);
+        Step best{Unreachable, -1, i + 1, countUncovered_ ? u - t : u, countUncovered_ ? n : n + 2 * t};
+        std::int64_t settled = 0;
+        if (horizon_.NewMonth(i, i + 1) && best.n <= MaxMonthRides) {
+            settled = horizon_.monthCost[best.n];
+            best.n = 0;
+        }
+        best.cost = Then(settled, best.next, best.u, best.n);
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const WideAmount cost = horizon_.offers[o].price + From(i, horizon_.passEnd[i][o], c);
-            if (cost < best.first)
-                best = {cost, int(o)};
+            const PassSpan& span = horizon_.passes[i][o];
+            std::int64_t cost = horizon_.offers[o].price + span.extra;
+            int carried = n + span.firstRides;
+            if (span.closesMonth) {
+                cost += horizon_.monthCost[carried] + span.middleCost;
+                carried = span.carried;
+            }
+            cost = Then(cost, span.end, u, carried);
+            if (cost < best.cost)
+                best = {cost, int(o), span.end, u, carried};
         }
         return best;
     }
 
     const Horizon& horizon_;
-    const std::array<WideAmount, MaxMonthDays + 1>& monthCost_;
-    std::vector<WideAmount> least_;
+    bool countUncovered_;
+    std::vector<std::size_t> at_;  // where day i's entries start
+    std::vector<int> uWidth_;
+    std::vector<int> nWidth_;
+    std::vector<std::int64_t> least_;
 };
 
-std::vector<std::int64_t> UncoveredByMonth(const Horizon& horizon, const std::vector<bool>& uncovered)
-{
-    std::vector<std::int64_t> counts;
-    for (int i = 0; i < horizon.count; ++i) {
-        if (i == 0 || horizon.NewMonth(i - 1, i))
-            counts.push_back(0);
-        counts.back() += uncovered[i];
-    }
-    return counts;
-}
-
-// Returns: for each day, what the uncovered rides up to its end cost together by `way`.
+// Returns: for each day, what the rides up to its end cost together: the uncovered rides by `way`
+// and the peak rides of off-peak passes, each IC ride numbered within its month.
 std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const storage::RouteRecord& route, const WayToPay& way,
-                                      const std::vector<bool>& uncovered)
+                                      const Choice& choice)
 {
     std::vector<WideAmount> soFar(horizon.count);
-    std::vector<std::int64_t> counts;
-    WideAmount cost = 0;
-    for (int i = 0; i < horizon.count; ++i) {
-        if (i == 0 || horizon.NewMonth(i - 1, i))
-            counts.push_back(0);
-        if (uncovered[i]) {
-            ++counts.back();
-            cost = Price(way, route, counts);
+    const bool icWay = way.option == CostOption::IcCard;
+    const std::vector<std::int64_t> starts = MonthStarts(horizon.start, horizon.count);
+    std::int64_t uncovered = 0;
+    WideAmount uncoveredCost = 0;
+    WideAmount settled = 0;  // the IC rides of the months before, and tickets for peak rides
+    for (std::size_t m = 0; m + 1 < starts.size(); ++m) {
+        std::int64_t icRides = 0;
+        for (std::int64_t i = starts[m]; i < starts[m + 1]; ++i) {
+            if (choice.uncovered[i] && icWay)
+                icRides += 2;
+            if (choice.uncovered[i] && !icWay)
+                uncoveredCost = Price(way, route, {&++uncovered, 1});
+            if (choice.offPeakRide[i] && horizon.icCard)
+                ++icRides;
+            if (choice.offPeakRide[i] && !horizon.icCard)
+                settled += route.fare;
+            soFar[i] = settled + horizon.monthCost[icRides] + uncoveredCost;
         }
-        soFar[i] = cost;
+        settled += horizon.monthCost[icRides];
     }
     return soFar;
 }
@@ -294,17 +367,27 @@ CostSeries Cumulative(const Horizon& horizon, const std::vector<PlannedPass>& pa
     return series;
 }
 
+std::int64_t TravelDaysIn(const Horizon& horizon, int from, int to)
+{
+    return std::count_if(horizon.days.begin() + from, horizon.days.begin() + to, storage::IsTravel);
+}
+
 std::vector<PlanRow> Rows(const Horizon& horizon, const Choice& choice, CostOption way,
                           const std::vector<WideAmount>& rideCostSoFar)
 {
     std::vector<PlanRow> rows;
+    // The growth of the rides' cost over days from .. to - 1.
+    auto growth = [&](int from, int to) {
+        return rideCostSoFar[to - 1] - (from == 0 ? WideAmount{0} : rideCostSoFar[from - 1]);
+    };
     auto addPerRide = [&](int from, int to) {
-        if (from >= to)
-            return;
-        const WideAmount before = from == 0 ? 0 : rideCostSoFar[from - 1];
-        const auto travel = std::count(horizon.travels.begin() + from, horizon.travels.begin() + to, true);
-        rows.push_back(
-            {horizon.start + days{from}, horizon.start + days{to - 1}, way, 0, travel, rideCostSoFar[to - 1] - before});
+        if (from < to)
+            rows.push_back({horizon.start + days{from},
+                            horizon.start + days{to - 1},
+                            way,
+                            0,
+                            TravelDaysIn(horizon, from, to),
+                            growth(from, to)});
     };
     int day = 0;
     for (const PlannedPass& pass : choice.passes) {
@@ -312,8 +395,12 @@ std::vector<PlanRow> Rows(const Horizon& horizon, const Choice& choice, CostOpti
         addPerRide(day, first);
         const sys_days end = PeriodEnd(pass.first, pass.months);
         day = int(std::min<std::int64_t>((end - horizon.start).count(), horizon.count));
-        const auto travel = std::count(horizon.travels.begin() + first, horizon.travels.begin() + day, true);
-        rows.push_back({pass.first, end - days{1}, CostOption::Pass, pass.months, travel, pass.price});
+        rows.push_back({pass.first,
+                        end - days{1},
+                        pass.offPeak ? CostOption::OffPeakPass : CostOption::Pass,
+                        pass.months,
+                        TravelDaysIn(horizon, first, day),
+                        pass.price + (pass.offPeak ? growth(first, day) : 0)});
     }
     addPerRide(day, horizon.count);
     return rows;
@@ -333,18 +420,18 @@ Candidate Cheapest(const Horizon& horizon, const storage::RouteRecord& route)
         if (!best || total < best->total)
             best = Candidate{trace(), &way, total};
     };
-    std::optional<ByCountTable> byCount;
+    std::optional<PlanTable> byCount;
     for (const WayToPay& way : WaysToPay()) {
-        if (way.priced == Priced::PerPeriod || !Offered(way, route))
+        if (way.priced == Priced::PerPeriod || !way.offered(route))
             continue;
         if (way.priced == Priced::AllTogether) {
             if (!byCount)
-                byCount.emplace(horizon);
+                byCount.emplace(horizon, true);
             // Leaving every day uncovered is always a plan, so some u is reachable.
             int bestU = -1;
             WideAmount least = 0;
             for (int u = 0; u <= horizon.remaining[0]; ++u) {
-                const std::int64_t passes = byCount->At(0, u);
+                const std::int64_t passes = byCount->At(0, u, 0);
                 if (passes >= Unreachable)
                     continue;
                 const std::int64_t travelDays = u;
@@ -356,76 +443,90 @@ Candidate Cheapest(const Horizon& horizon, const storage::RouteRecord& route)
             }
             consider(way, least, [&] { return byCount->Trace(bestU); });
         } else {
-            std::array<WideAmount, MaxMonthDays + 1> monthCost{};
-            for (std::int64_t c = 0; c <= MaxMonthDays; ++c)
-                monthCost[c] = Price(way, route, {&c, 1});
-            const ByMonthTable byMonth(horizon, monthCost);
-            consider(way, byMonth.Total(), [&] { return byMonth.Trace(); });
+            const PlanTable byMonth(horizon, false);
+            consider(way, byMonth.At(0, 0, 0), [&] { return byMonth.Trace(0); });
         }
     }
     return *best;
 }
 
+const WayToPay& TicketWay()
+{
+    const auto ways = WaysToPay();
+    return *std::find_if(
+        ways.begin(), ways.end(), [](const WayToPay& way) { return way.option == CostOption::Ticket; });
+}
+
+SingleWay SingleOf(const Horizon& horizon, const storage::RouteRecord& route, const WayToPay& way, const Choice& choice)
+{
+    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, route, way, choice);
+    WideAmount total = soFar.empty() ? 0 : soFar.back();
+    for (const PlannedPass& pass : choice.passes)
+        total += pass.price;
+    return {way.option, 0, total, Cumulative(horizon, choice.passes, soFar)};
+}
+
 std::vector<SingleWay> Singles(const Horizon& horizon, const storage::RouteRecord& route)
 {
     std::vector<SingleWay> singles;
-    const sys_days end = horizon.start + days{horizon.count};
-    for (const PassOffer& offer : horizon.offers) {
-        std::vector<PlannedPass> passes;
-        for (sys_days first = horizon.start; first < end; first = PeriodEnd(first, offer.months))
-            passes.push_back({first, offer.months, offer.price});
-        singles.push_back({CostOption::Pass,
-                           offer.months,
-                           WideAmount{offer.price} * std::ssize(passes),
-                           Cumulative(horizon, passes, {})});
+    for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
+        std::vector<int> passAt(horizon.count, -1);
+        for (int i = 0; i < horizon.count; i = horizon.passes[i][o].end)
+            passAt[i] = int(o);
+        SingleWay single = SingleOf(horizon, route, TicketWay(), MakeChoice(horizon, passAt));
+        single.way = horizon.offers[o].offPeak ? CostOption::OffPeakPass : CostOption::Pass;
+        single.months = horizon.offers[o].months;
+        singles.push_back(std::move(single));
     }
-    const std::vector<bool> all(horizon.travels.begin(), horizon.travels.end());
+    const std::vector<int> noPasses(horizon.count, -1);
     for (const WayToPay& way : WaysToPay()) {
-        if (way.priced == Priced::PerPeriod || !Offered(way, route))
-            continue;
-        const std::vector<WideAmount> soFar = RideCostSoFar(horizon, route, way, all);
-        singles.push_back({way.option, 0, soFar.empty() ? 0 : soFar.back(), Cumulative(horizon, {}, soFar)});
+        if (way.priced != Priced::PerPeriod && way.offered(route))
+            singles.push_back(SingleOf(horizon, route, way, MakeChoice(horizon, noPasses)));
     }
     return singles;
 }
 
-// Returns: the day offsets from `start` at which the calendar months of `periodDays` days begin,
-// the first 0, and `periodDays` last.
-std::vector<std::int64_t> MonthStarts(sys_days start, int periodDays)
+// Returns: `trips` spread evenly over the `periodDays` days from the first of `starts` (trip n on
+// day floor(n * days / trips)), counted in each calendar month of `starts`.
+std::vector<std::int64_t> SpreadByMonth(const std::vector<std::int64_t>& starts, std::int64_t trips,
+                                        std::int64_t periodDays)
 {
-    std::vector<std::int64_t> starts{0};
-    year_month_day date{start};
-    for (;;) {
-        const auto month = date.year() / date.month() + std::chrono::months{1};
-        const auto offset = (sys_days{month / 1} - start).count();
-        if (offset >= periodDays)
-            break;
-        starts.push_back(offset);
-        date = month / 1;
-    }
-    starts.push_back(periodDays);
-    return starts;
+    // Trips n with floor(n * days / trips) >= a are those from ceil(a * trips / days).
+    auto from = [&](std::int64_t a) { return (a * trips + periodDays - 1) / periodDays; };
+    std::vector<std::int64_t> counts(starts.size() - 1);
+    for (std::size_t m = 0; m < counts.size(); ++m)
+        counts[m] = from(starts[m + 1]) - from(starts[m]);
+    return counts;
 }
 
 // Returns: the least round trips, up to the period's days, from which `way` costs at least the
-// pass; the round trips spread evenly: trip n on day floor(n * days / trips).
+// pass; the round trips spread evenly.
 std::optional<std::int64_t> LeastRoundTrips(const WayToPay& way, const storage::RouteRecord& route, sys_days start,
                                             int periodDays, std::int64_t price)
 {
     const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
-    std::vector<std::int64_t> counts(starts.size() - 1);
     for (std::int64_t trips = 0; trips <= periodDays; ++trips) {
-        // Trips n with floor(n * days / trips) >= a are those from ceil(a * trips / days).
-        auto from = [&](std::int64_t a) { return (a * trips + periodDays - 1) / periodDays; };
-        for (std::size_t m = 0; m < counts.size(); ++m)
-            counts[m] = from(starts[m + 1]) - from(starts[m]);
-        if (Price(way, route, counts) >= price)
+        if (Price(way, route, SpreadByMonth(starts, trips, periodDays)) >= price)
             return trips;
     }
     return std::nullopt;
 }
 
-std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<const bool> travels, sys_days start)
+// Returns: the most peak rides, up to the period's days and spread evenly, for which the off-peak
+// pass of `price` costs less than the regular pass of `regularPrice`.
+std::optional<std::int64_t> MostPeakRides(const storage::RouteRecord& route, sys_days start, int periodDays,
+                                          std::int64_t price, std::int64_t regularPrice)
+{
+    const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
+    for (std::int64_t rides = 0; rides <= periodDays; ++rides) {
+        if (price + PeakRidesCost(route, SpreadByMonth(starts, rides, periodDays)) >= regularPrice)
+            return rides == 0 ? std::nullopt : std::optional<std::int64_t>(rides - 1);
+    }
+    return periodDays;
+}
+
+std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<const storage::Usage> usages,
+                                  sys_days start)
 {
     std::vector<BreakEven> breakEvens;
     for (int k : PassPeriods) {
@@ -436,15 +537,29 @@ std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<c
         breakEven.months = k;
         breakEven.price = price;
         const int periodDays = int((PeriodEnd(start, k) - start).count());
-        const auto reach = std::min<std::size_t>(periodDays, travels.size());
-        breakEven.firstPeriodRoundTrips = std::count(travels.begin(), travels.begin() + reach, true);
+        const auto reach = std::min<std::size_t>(periodDays, usages.size());
+        breakEven.firstPeriodRoundTrips = std::count_if(usages.begin(), usages.begin() + reach, storage::IsTravel);
         for (const WayToPay& way : WaysToPay()) {
             if (way.option == CostOption::Ticket)
                 breakEven.againstTickets = LeastRoundTrips(way, route, start, periodDays, price);
-            if (way.option == CostOption::IcCard && Offered(way, route))
+            if (way.option == CostOption::IcCard && way.offered(route))
                 breakEven.againstIcCard = LeastRoundTrips(way, route, start, periodDays, price);
         }
         breakEvens.push_back(breakEven);
+    }
+    return breakEvens;
+}
+
+std::vector<OffPeakBreakEven> OffPeakBreakEvens(const storage::RouteRecord& route, sys_days start)
+{
+    std::vector<OffPeakBreakEven> breakEvens;
+    for (int k : PassPeriods) {
+        const std::int64_t price = OffPeakPrice(route, k);
+        const std::int64_t regularPrice = route.passPrice[k - 1];
+        if (price <= 0 || regularPrice <= 0)
+            continue;
+        const int periodDays = int((PeriodEnd(start, k) - start).count());
+        breakEvens.push_back({k, price, regularPrice, MostPeakRides(route, start, periodDays, price, regularPrice)});
     }
     return breakEvens;
 }
@@ -459,16 +574,26 @@ int PlanDays(sys_days start, int months)
 
 Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> travels, sys_days start, int months)
 {
+    std::vector<storage::Usage> usages(travels.size());
+    std::transform(travels.begin(), travels.end(), usages.begin(), [](bool travel) {
+        return travel ? storage::Usage::Travelled : storage::Usage::NotTravelled;
+    });
+    return PlanPurchases(route, usages, start, months);
+}
+
+Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::Usage> usages, sys_days start,
+                   int months)
+{
     months = std::clamp(months, 1, 12);
-    const Horizon horizon = MakeHorizon(route, travels, start, months);
+    const Horizon horizon = MakeHorizon(route, usages, start, months);
     const Candidate cheapest = Cheapest(horizon, route);
     const Choice choice = MakeChoice(horizon, cheapest.passAt);
-    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, route, *cheapest.way, choice.uncovered);
+    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, route, *cheapest.way, choice);
 
     Plan plan;
     plan.passes = choice.passes;
     plan.perRideWay = cheapest.way->option;
-    plan.perRideCost = Price(*cheapest.way, route, UncoveredByMonth(horizon, choice.uncovered));
+    plan.perRideCost = soFar.empty() ? 0 : soFar.back();
     plan.perRideTravelDays = std::count(choice.uncovered.begin(), choice.uncovered.end(), true);
     plan.total = cheapest.total;
     plan.first = start;
@@ -482,16 +607,17 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> trav
             plan.bestSingle = s;
     }
     plan.saving = plan.singles[plan.bestSingle].total - plan.total;
-    plan.breakEvens = BreakEvens(route, travels, start);
+    plan.breakEvens = BreakEvens(route, usages, start);
+    plan.offPeakBreakEvens = OffPeakBreakEvens(route, start);
     return plan;
 }
 
 Plan CheapestPlan(const std::filesystem::path& dataDirectory, int route, sys_days start, int months)
 {
-    std::array<bool, MaxPlanDays> travels{};
+    std::array<storage::Usage, MaxPlanDays> usages{};
     const auto dayCount = std::min(PlanDays(start, months), MaxPlanDays);
-    ReadTravelDays(dataDirectory, start, std::span(travels).first(dayCount));
-    return PlanPurchases(storage::ReadRoute(dataDirectory, route), std::span(travels).first(dayCount), start, months);
+    ReadDayUsages(dataDirectory, start, std::span(usages).first(dayCount));
+    return PlanPurchases(storage::ReadRoute(dataDirectory, route), std::span(usages).first(dayCount), start, months);
 }
 
 }  // namespace velmo::planner

@@ -19,16 +19,19 @@ struct PlannedPass {
     std::chrono::sys_days first;
     int months = 0;
     std::int64_t price = 0;
+    bool offPeak = false;  // an off-peak pass: its peak rides are paid per ride
 };
 
 // One line of the plan's table: a pass, or the stretch between passes paid per ride.
 struct PlanRow {
     std::chrono::sys_days first;
-    std::chrono::sys_days last;  // inclusive; a pass's last day may lie past the horizon
-    CostOption way = CostOption::Ticket;
-    int months = 0;               // of a pass, else 0
-    std::int64_t travelDays = 0;  // inside the horizon
-    WideAmount amount = 0;        // a pass's price; per ride, the growth of the rides' cost in the stretch
+    std::chrono::sys_days last;           // inclusive; a pass's last day may lie past the horizon
+    CostOption way = CostOption::Ticket;  // Pass or OffPeakPass for a pass
+    int months = 0;                       // of a pass, else 0
+    std::int64_t travelDays = 0;          // inside the horizon
+    // A pass's price (and for an off-peak pass, the growth of the rides' cost over its peak rides);
+    // per ride, the growth of the rides' cost in the stretch.
+    WideAmount amount = 0;
 };
 
 // The cumulative cost at the end of `day`.
@@ -42,11 +45,11 @@ struct CostPoint {
 // coupon book or a prepaid card's bonus makes them cheaper.
 using CostSeries = std::vector<CostPoint>;
 
-// One way for the whole horizon: k-month passes back to back from the first day, or every ride
-// paid one per-ride way.
+// One way for the whole horizon: k-month passes (regular or off-peak) back to back from the first
+// day, or every ride paid one per-ride way.
 struct SingleWay {
-    CostOption way = CostOption::Ticket;
-    int months = 0;  // of the passes, else 0
+    CostOption way = CostOption::Ticket;  // Pass, OffPeakPass or a per-ride way
+    int months = 0;                       // of the passes, else 0
     WideAmount total = 0;
     CostSeries cumulative;
 };
@@ -63,11 +66,21 @@ struct BreakEven {
     std::int64_t firstPeriodRoundTrips = 0;  // the travel days of the first such period from the start
 };
 
+// "kヶ月オフピーク定期はピーク時N回までなら得": the most peak rides over a k-month period for
+// which the off-peak pass with those rides costs less than the regular pass of the same length,
+// the peak rides spread evenly over the period's days. Nothing when even no peak ride gets there.
+struct OffPeakBreakEven {
+    int months = 0;
+    std::int64_t price = 0;
+    std::int64_t regularPrice = 0;
+    std::optional<std::int64_t> peakRidesUpTo;
+};
+
 struct Plan {
     // The plan.
     std::vector<PlannedPass> passes;  // in date order, not overlapping
     CostOption perRideWay = CostOption::Ticket;
-    WideAmount perRideCost = 0;
+    WideAmount perRideCost = 0;  // every ride not covered, the peak rides of off-peak passes included
     std::int64_t perRideTravelDays = 0;
     WideAmount total = 0;
 
@@ -77,10 +90,12 @@ struct Plan {
     std::int64_t travelDays = 0;
     std::vector<PlanRow> rows;  // in date order; the amounts add up to the total
     CostSeries cumulative;
-    std::vector<SingleWay> singles;     // 1-, 3-, 6-month passes, then per-ride ways in the report's order
-    std::size_t bestSingle = 0;         // the cheapest in `singles`; ties go to the earlier
-    WideAmount saving = 0;              // of the plan against the best single way
-    std::vector<BreakEven> breakEvens;  // for each pass the route offers, 1, 3, 6
+    // 1-, 3-, 6-month passes, then 1-, 3-, 6-month off-peak passes, then per-ride ways in the report's order.
+    std::vector<SingleWay> singles;
+    std::size_t bestSingle = 0;                       // the cheapest in `singles`; ties go to the earlier
+    WideAmount saving = 0;                            // of the plan against the best single way
+    std::vector<BreakEven> breakEvens;                // for each pass the route offers, 1, 3, 6
+    std::vector<OffPeakBreakEven> offPeakBreakEvens;  // for each off-peak pass with a regular one, 1, 3, 6
 };
 
 // Returns: a plan of the least total cost for the horizon from `start` to its period end of
@@ -91,6 +106,11 @@ struct Plan {
 // Preconditions: 1 <= months <= 12 (clamped); travels[i] is start + i days and reaches to the
 // horizon's end and to the end of the 6-month period from `start`.
 Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> travels, std::chrono::sys_days start,
+                   int months);
+// Returns: PlanPurchases of the days' usages (entry i: start + i days): regular and off-peak passes
+// (an off-peak pass costs its price and a ride on each peak day that it covers, which the IC card
+// pays, counted with the month's other IC rides in date order, or else a ticket).
+Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::Usage> days, std::chrono::sys_days start,
                    int months);
 
 // Returns: PlanPurchases for record `route` of Velmo.dat and the travel days of the data files.

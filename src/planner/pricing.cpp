@@ -19,6 +19,27 @@ std::int64_t Rides(MonthlyTravelDays travelDays)
     return 2 * std::accumulate(travelDays.begin(), travelDays.end(), std::int64_t{0});
 }
 
+bool Always(const storage::RouteRecord&)
+{
+    return true;
+}
+
+bool CouponOffered(const storage::RouteRecord& route)
+{
+    // Rides per book of 0 or less (a hand-edited file) leave no way to count books: no coupons.
+    return route.couponPrice > 0 && route.couponRides > 0;
+}
+
+bool PrepaidOffered(const storage::RouteRecord& route)
+{
+    return route.prepaidPrice > 0;
+}
+
+bool IcCardOffered(const storage::RouteRecord& route)
+{
+    return route.icFare > 0;
+}
+
 std::optional<WideAmount> PricePass(const storage::RouteRecord& route, MonthlyTravelDays, PeriodResult& period)
 {
     period.passPrice = route.passPrice[period.months - 1];
@@ -35,8 +56,7 @@ std::optional<WideAmount> PriceTicket(const storage::RouteRecord& route, Monthly
 std::optional<WideAmount> PriceCoupon(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
                                       PeriodResult& period)
 {
-    // Rides per book of 0 or less (a hand-edited file) leave no way to count books: no coupons.
-    period.couponOffered = route.couponPrice > 0 && route.couponRides > 0;
+    period.couponOffered = CouponOffered(route);
     if (!period.couponOffered)
         return std::nullopt;
     const std::int64_t rides = Rides(travelDays);
@@ -49,7 +69,7 @@ std::optional<WideAmount> PriceCoupon(const storage::RouteRecord& route, Monthly
 std::optional<WideAmount> PricePrepaid(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
                                        PeriodResult& period)
 {
-    period.prepaidOffered = route.prepaidPrice > 0;
+    period.prepaidOffered = PrepaidOffered(route);
     if (!period.prepaidOffered)
         return std::nullopt;
     const std::int64_t fares = route.fare * Rides(travelDays);
@@ -64,7 +84,7 @@ std::optional<WideAmount> PricePrepaid(const storage::RouteRecord& route, Monthl
 std::optional<WideAmount> PriceIcCard(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
                                       PeriodResult& period)
 {
-    period.icOffered = route.icFare > 0;
+    period.icOffered = IcCardOffered(route);
     if (!period.icOffered)
         return std::nullopt;
     period.icEarned = 0;
@@ -81,24 +101,69 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor)
     return quotient * divisor > value ? quotient - 1 : quotient;
 }
 
-std::int64_t PointsPerRide(const storage::RouteRecord& route)
+// Returns: ⌊fare × perMille / 1000⌋.
+std::int64_t PerMilleOf(std::int64_t fare, std::int64_t perMille)
 {
-    return FloorDivide(std::int64_t{route.icFare} * route.icPointsPerMille, 1000);
+    return FloorDivide(fare * perMille, 1000);
 }
 
-std::int64_t RebatePerRide(const storage::RouteRecord& route)
+// Returns: the rate in 0.1 % of the band with the largest start <= n among the bands before the
+// first start of 0; 0 when there is none. Of bands with equal starts the first listed holds.
+std::int64_t BandRate(const storage::RouteRecord& route, std::int64_t n)
 {
-    return FloorDivide(std::int64_t{route.icFare} * route.icRebatePercent, 100);
+    std::optional<storage::IcBand> holding;
+    for (const storage::IcBand& band : route.icBands) {
+        if (band.from == 0)
+            break;
+        if (band.from <= n && (!holding || band.from > holding->from))
+            holding = band;
+    }
+    return holding ? holding->perMille : 0;
+}
+
+// Returns: what ride `ride` of a month of `monthRides` rides earns by the rule's shape alone.
+std::int64_t ShapeEarning(const storage::RouteRecord& route, std::int64_t ride, std::int64_t monthRides)
+{
+    const std::int64_t fare = route.icFare;
+    switch (route.icRuleShape) {
+    case storage::IcRuleShape::RideBands:
+        return PerMilleOf(fare, BandRate(route, ride));
+    case storage::IcRuleShape::MonthBand:
+        return PerMilleOf(fare, BandRate(route, monthRides));
+    case storage::IcRuleShape::OneFareBack:
+        break;
+    }
+    // Today's shape, and the reading of a shape byte that no shape has.
+    if (route.icRebateFrom <= 0 || ride < route.icRebateFrom)
+        return 0;
+    return ride == route.icRebateFrom ? fare : FloorDivide(fare * route.icRebatePercent, 100);
 }
 
 // The report's order; ties go to the way already holding, so the pass beats an equal ticket.
 constexpr WayToPay Ways[] = {
-    {CostOption::Pass, Priced::PerPeriod, PricePass},
-    {CostOption::Ticket, Priced::AllTogether, PriceTicket},
-    {CostOption::Coupon, Priced::AllTogether, PriceCoupon},
-    {CostOption::Prepaid, Priced::AllTogether, PricePrepaid},
-    {CostOption::IcCard, Priced::MonthByMonth, PriceIcCard},
+    {CostOption::Pass, Priced::PerPeriod, PricePass, Always},
+    {CostOption::Ticket, Priced::AllTogether, PriceTicket, Always},
+    {CostOption::Coupon, Priced::AllTogether, PriceCoupon, CouponOffered},
+    {CostOption::Prepaid, Priced::AllTogether, PricePrepaid, PrepaidOffered},
+    {CostOption::IcCard, Priced::MonthByMonth, PriceIcCard, IcCardOffered},
 };
+
+// Returns: the cost of the cheapest way in `Ways`, whose figures it writes into `period`.
+WideAmount PriceEveryWay(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays,
+                         PeriodResult& period)
+{
+    period.months = months;
+    period.travelDays = Rides(travelDays) / 2;
+    std::optional<WideAmount> best;
+    for (const WayToPay& way : Ways) {
+        const std::optional<WideAmount> cost = way.price(route, travelDays, period);
+        if (cost && (!best || *cost < *best)) {
+            best = cost;
+            period.winner = way.option;
+        }
+    }
+    return *best;  // the pass always has a price
+}
 
 // Moves a month number past 12 into the next year.
 void CarryMonth(int& year, int& month)
@@ -119,17 +184,39 @@ std::span<const WayToPay> WaysToPay()
 PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays)
 {
     PeriodResult period;
-    period.months = months;
-    period.travelDays = Rides(travelDays) / 2;
-    std::optional<WideAmount> best;
-    for (const WayToPay& way : Ways) {
-        const std::optional<WideAmount> cost = way.price(route, travelDays, period);
-        if (cost && (!best || *cost < *best)) {
-            best = cost;
-            period.winner = way.option;
-        }
-    }
+    PriceEveryWay(route, months, travelDays, period);
     return period;
+}
+
+PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays,
+                           MonthlyTravelDays peakDays)
+{
+    PeriodResult period;
+    const WideAmount least = PriceEveryWay(route, months, travelDays, period);
+    const std::int64_t price = OffPeakPrice(route, months);
+    period.offPeakOffered = price > 0;
+    if (!period.offPeakOffered)
+        return period;
+    period.peakRides = std::accumulate(peakDays.begin(), peakDays.end(), std::int64_t{0});
+    period.peakCost = PeakRidesCost(route, peakDays);
+    period.offPeakCost = price + period.peakCost;
+    if (period.offPeakCost < least)
+        period.winner = CostOption::OffPeakPass;
+    return period;
+}
+
+std::int64_t OffPeakPrice(const storage::RouteRecord& route, int months)
+{
+    const auto at = std::find(PassPeriods.begin(), PassPeriods.end(), months);
+    return at == PassPeriods.end() ? 0 : route.offPeakPrice[at - PassPeriods.begin()];
+}
+
+std::int64_t PeakRidesCost(const storage::RouteRecord& route, MonthlyTravelDays peakRides)
+{
+    std::int64_t cost = 0;
+    for (const std::int64_t rides : peakRides)
+        cost += IcCardOffered(route) ? IcMonthCost(route, rides) : rides * route.fare;
+    return cost;
 }
 
 PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, std::int64_t travelDays)
@@ -137,22 +224,40 @@ PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, std::i
     return ComparePeriod(route, months, MonthlyTravelDays(&travelDays, 1));
 }
 
+std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride, std::int64_t monthRides)
+{
+    const std::int64_t fare = route.icFare;
+    const std::int64_t earned =
+        PerMilleOf(fare, route.icPointsPerMille) + route.icFixedPoints + ShapeEarning(route, ride, monthRides);
+    // A ride never earns back more than its fare: no way to pay costs less than nothing.
+    return std::min(earned, fare);
+}
+
 std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride)
 {
-    std::int64_t earned = PointsPerRide(route);
-    if (route.icRebateFrom > 0 && ride == route.icRebateFrom)
-        earned += route.icFare;
-    if (route.icRebateFrom > 0 && ride > route.icRebateFrom)
-        earned += RebatePerRide(route);
-    return earned;
+    return IcRideEarning(route, ride, ride);
 }
 
 std::int64_t IcMonthEarning(const storage::RouteRecord& route, std::int64_t rides)
 {
-    std::int64_t earned = rides * PointsPerRide(route);
-    if (route.icRebateFrom > 0 && rides >= route.icRebateFrom)
-        earned += route.icFare + (rides - route.icRebateFrom) * RebatePerRide(route);
+    // Rides earn alike between the rule's turning points: the rebate's ride and each band's start.
+    std::vector<std::int64_t> turns{1, rides + 1};
+    if (route.icRebateFrom > 0)
+        turns.insert(turns.end(), {std::int64_t{route.icRebateFrom}, route.icRebateFrom + std::int64_t{1}});
+    for (const storage::IcBand& band : route.icBands)
+        turns.push_back(band.from);
+    std::erase_if(turns, [&](std::int64_t ride) { return ride < 1 || ride > rides + 1; });
+    std::sort(turns.begin(), turns.end());
+    turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+    std::int64_t earned = 0;
+    for (std::size_t t = 0; t + 1 < turns.size(); ++t)
+        earned += (turns[t + 1] - turns[t]) * IcRideEarning(route, turns[t], rides);
     return earned;
+}
+
+std::int64_t IcMonthCost(const storage::RouteRecord& route, std::int64_t rides)
+{
+    return rides * route.icFare - IcMonthEarning(route, rides);
 }
 
 sys_days PeriodEnd(sys_days start, int months)
@@ -170,32 +275,52 @@ sys_days PeriodEnd(sys_days start, int months)
     return std::chrono::year{year} / month / day;
 }
 
+std::vector<std::int64_t> MonthStarts(sys_days start, std::int64_t dayCount)
+{
+    std::vector<std::int64_t> starts;
+    if (dayCount <= 0)
+        return {0};
+    starts.push_back(0);
+    for (year_month_day date{start};;) {
+        const auto month = date.year() / date.month() + std::chrono::months{1};
+        const auto offset = (sys_days{month / 1} - start).count();
+        if (offset >= dayCount)
+            break;
+        starts.push_back(offset);
+        date = month / 1;
+    }
+    starts.push_back(dayCount);
+    return starts;
+}
+
 std::vector<std::int64_t> CountByMonth(std::span<const bool> travels, sys_days start, std::int64_t dayCount)
 {
-    std::vector<std::int64_t> counts;
-    const auto end = travels.begin() + std::clamp<std::int64_t>(dayCount, 0, std::ssize(travels));
-    auto from = travels.begin();
-    sys_days monthStart = start;
-    while (from < end) {
-        const year_month_day date{monthStart};
-        const sys_days nextMonth{(date.year() / date.month() + std::chrono::months{1}) / 1};
-        const auto to = std::min(end, from + (nextMonth - monthStart).count());
-        counts.push_back(std::count(from, to, true));
-        from = to;
-        monthStart = nextMonth;
-    }
-    return counts;
+    return SumByMonth(travels, start, std::clamp<std::int64_t>(dayCount, 0, std::ssize(travels)), [](bool travel) {
+        return std::int64_t{travel};
+    });
 }
 
 std::vector<PeriodResult> ComparePeriods(const storage::RouteRecord& route, std::span<const bool> travels,
+                                         sys_days start)
+{
+    std::vector<storage::Usage> days(travels.size());
+    std::transform(travels.begin(), travels.end(), days.begin(), [](bool travel) {
+        return travel ? storage::Usage::Travelled : storage::Usage::NotTravelled;
+    });
+    return ComparePeriods(route, days, start);
+}
+
+std::vector<PeriodResult> ComparePeriods(const storage::RouteRecord& route, std::span<const storage::Usage> days,
                                          sys_days start)
 {
     std::vector<PeriodResult> periods;
     for (int months : PassPeriods) {
         if (route.passPrice[months - 1] <= 0)
             continue;
-        const auto periodDays = (PeriodEnd(start, months) - start).count();
-        periods.push_back(ComparePeriod(route, months, CountByMonth(travels, start, periodDays)));
+        const auto periodDays = std::min<std::int64_t>((PeriodEnd(start, months) - start).count(), std::ssize(days));
+        const auto travelDays = SumByMonth(days, start, periodDays, [](storage::Usage day) { return IsTravel(day); });
+        const auto peakDays = SumByMonth(days, start, periodDays, [](storage::Usage day) { return IsPeak(day); });
+        periods.push_back(ComparePeriod(route, months, travelDays, peakDays));
     }
     return periods;
 }

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "storage/routes.h"
+#include "storage/usage_days.h"
 
 namespace velmo::planner {
 
-enum class CostOption { Ticket, Pass, Coupon, Prepaid, IcCard };
+enum class CostOption { Ticket, Pass, Coupon, Prepaid, IcCard, OffPeakPass };
 
 // The months of the passes a route can offer, shortest first.
 inline constexpr std::array<int, 3> PassPeriods{1, 3, 6};
@@ -39,6 +40,10 @@ struct PeriodResult {
     bool icOffered = false;
     std::int64_t icCost = 0;
     std::int64_t icEarned = 0;  // rebates and points
+    bool offPeakOffered = false;
+    std::int64_t offPeakCost = 0;  // the off-peak pass's price and its peak rides
+    std::int64_t peakRides = 0;    // one a peak day: the morning ride, not covered by the off-peak pass
+    std::int64_t peakCost = 0;
     CostOption winner = CostOption::Ticket;
 };
 
@@ -57,10 +62,14 @@ enum class Priced {
 using PriceFunction = std::optional<WideAmount> (*)(const storage::RouteRecord& route, MonthlyTravelDays travelDays,
                                                     PeriodResult& period);
 
+// Returns: whether `route` offers a way to pay.
+using OfferedFunction = bool (*)(const storage::RouteRecord& route);
+
 struct WayToPay {
     CostOption option;
     Priced priced;
-    PriceFunction price;
+    PriceFunction price;  // gives a cost whenever `offered` holds
+    OfferedFunction offered;
 };
 
 // Returns: every way to pay, in the order of the report; a later way wins only when strictly
@@ -70,19 +79,53 @@ std::span<const WayToPay> WaysToPay();
 // Returns: the figures and the cheapest way to pay for a period of `months` months (1 to 6) whose
 // travel days fall into calendar months as `travelDays` says.
 PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays);
+// Returns: ComparePeriod, then the off-peak pass of the period (tried last) with `peakDays` of the
+// travel days, by calendar month as `travelDays`, peak days.
+PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, MonthlyTravelDays travelDays,
+                           MonthlyTravelDays peakDays);
 // Returns: ComparePeriod with all `travelDays` in one calendar month.
 PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, std::int64_t travelDays);
 
-// Returns: what ride `ride` (1, 2, ... in date order within a calendar month) earns back on the
-// IC card of `route`: the points, the whole fare at the rebate's start ride, and the rebate rate
-// of the fare on each ride after it.
+// Returns: what ride `ride` (1, 2, ... in date order within a calendar month of `monthRides` IC
+// rides) earns back on the IC card of `route`: the flat and the fixed points, and what the rule's
+// shape gives (a shape byte of no known shape reads as OneFareBack); never more than the fare.
+std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride, std::int64_t monthRides);
+// Returns: IcRideEarning of ride `ride` as the last of its month.
 std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride);
-// Returns: what the first `rides` rides of a calendar month earn back together.
+// Returns: what the `rides` rides of a calendar month earn back together.
 std::int64_t IcMonthEarning(const storage::RouteRecord& route, std::int64_t rides);
+// Returns: what the `rides` rides of a calendar month cost on the IC card, after what they earn.
+std::int64_t IcMonthCost(const storage::RouteRecord& route, std::int64_t rides);
+
+// Returns: the price of the off-peak pass of `months` months (1, 3 or 6) of `route`; 0 or less
+// when it has none.
+std::int64_t OffPeakPrice(const storage::RouteRecord& route, int months);
+// Returns: what the peak rides cost that an off-peak pass leaves to be paid, one count per calendar
+// month in date order: at the IC fare by the ride-point rule when the route has an IC card (the
+// rides numbered within their month), else at the ticket fare.
+std::int64_t PeakRidesCost(const storage::RouteRecord& route, MonthlyTravelDays peakRides);
 
 // Returns: the first day after the period of `months` (1 to 12) months from `start`. A day that
 // the end month lacks moves the end to the 1st of the month after.
 std::chrono::sys_days PeriodEnd(std::chrono::sys_days start, int months);
+
+// Returns: the day offsets from `start` at which the calendar months of `dayCount` days begin: 0
+// first (when dayCount > 0), then the 1st of each month, and `dayCount` last.
+std::vector<std::int64_t> MonthStarts(std::chrono::sys_days start, std::int64_t dayCount);
+
+// Returns: the sum of `count(days[i])` over each calendar month of the first `dayCount` days
+// (entry i: start + i days), one sum per month. Preconditions: `days` has `dayCount` entries.
+template <typename Days, typename Count>
+std::vector<std::int64_t> SumByMonth(const Days& days, std::chrono::sys_days start, std::int64_t dayCount, Count count)
+{
+    const std::vector<std::int64_t> starts = MonthStarts(start, dayCount);
+    std::vector<std::int64_t> sums(starts.size() - 1);
+    for (std::size_t m = 0; m < sums.size(); ++m) {
+        for (std::int64_t i = starts[m]; i < starts[m + 1]; ++i)
+            sums[m] += count(days[i]);
+    }
+    return sums;
+}
 
 // Returns: the travel days of the `dayCount` first entries of `travels` (entry i: start + i days),
 // one count per calendar month. Preconditions: 0 <= dayCount <= travels.size().
@@ -94,5 +137,15 @@ std::vector<std::int64_t> CountByMonth(std::span<const bool> travels, std::chron
 // the end of the longest such period (184 days at most).
 std::vector<PeriodResult> ComparePeriods(const storage::RouteRecord& route, std::span<const bool> travels,
                                          std::chrono::sys_days start);
+// Returns: ComparePeriods of the days' usages (entry i: start + i days), peak days priced for the
+// off-peak passes.
+std::vector<PeriodResult> ComparePeriods(const storage::RouteRecord& route, std::span<const storage::Usage> days,
+                                         std::chrono::sys_days start);
+
+// Returns: whether a day's usage is a peak day, as the off-peak pass prices it.
+constexpr bool IsPeak(storage::Usage usage)
+{
+    return usage == storage::Usage::Peak;
+}
 
 }  // namespace velmo::planner

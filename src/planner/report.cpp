@@ -17,6 +17,8 @@ std::string VerdictLine(const PeriodResult& period)
         return std::string(Space) + "回数券が得";
     case CostOption::Prepaid:
         return std::string(Space) + "プリペイドカードが得";
+    case CostOption::OffPeakPass:
+        return std::string(Space) + "オフピーク定期が得";
     case CostOption::IcCard:
         break;
     }
@@ -67,6 +69,11 @@ void Report::PeriodBlock(const PeriodResult& period)
     if (period.icOffered) {
         lines_.push_back(space + "ICカード:" + DecimalText(period.icCost) + "円");
         lines_.push_back(space + space + "(還元" + DecimalText(period.icEarned) + "円)");
+    }
+    if (period.offPeakOffered) {
+        lines_.push_back(space + "オフピーク定期:" + DecimalText(period.offPeakCost) + "円");
+        lines_.push_back(space + space + "(ピーク時" + DecimalText(period.peakRides) + "回 " +
+                         DecimalText(period.peakCost) + "円)");
     }
     lines_.push_back(VerdictLine(period));
 }

@@ -1,6 +1,8 @@
 #include "planner/travel_days.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "calendar/holidays.h"
 #include "storage/settings.h"
@@ -15,7 +17,9 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-using DaySpan = std::span<bool>;  // entry i: start + i days
+using DaySpan = std::span<storage::Usage>;  // entry i: start + i days
+
+constexpr storage::Usage Rest = storage::Usage::NotTravelled;
 
 sys_days DayAt(sys_days start, std::size_t i)
 {
@@ -27,7 +31,7 @@ void ClearRestDays(DaySpan travels, sys_days start, const storage::RestDayFlags&
     for (std::size_t i = 0; i < travels.size(); ++i) {
         // c_encoding counts from Sunday = 0, as flags[0] (key "1") does.
         if (flags[std::chrono::weekday{DayAt(start, i)}.c_encoding()])
-            travels[i] = false;
+            travels[i] = Rest;
     }
 }
 
@@ -36,7 +40,7 @@ void ClearHolidays(DaySpan travels, sys_days start)
     for (std::size_t i = 0; i < travels.size(); ++i) {
         const year_month_day date{DayAt(start, i)};
         if (!calendar::HolidayName(int(date.year()), unsigned(date.month()), unsigned(date.day())).empty())
-            travels[i] = false;
+            travels[i] = Rest;
     }
 }
 
@@ -51,7 +55,23 @@ void ClearSpecialDays(DaySpan travels, sys_days start, const std::vector<storage
     for (std::size_t i = 0; i < travels.size(); ++i) {
         const year_month_day date{DayAt(start, i)};
         if (isSpecial[unsigned(date.month())][unsigned(date.day())])
-            travels[i] = false;
+            travels[i] = Rest;
+    }
+}
+
+// A travel day by default is a peak day when the stored default says so for its weekday (weekly
+// peak days); asked once for each weekday, since each answer reads the settings afresh.
+void MarkPeakDefaults(DaySpan travels, const std::filesystem::path& dataDirectory, sys_days start)
+{
+    std::array<std::optional<storage::Usage>, 7> byWeekday;
+    for (std::size_t i = 0; i < travels.size(); ++i) {
+        if (!storage::IsTravel(travels[i]))
+            continue;
+        auto& usual = byWeekday[std::chrono::weekday{DayAt(start, i)}.c_encoding()];
+        if (!usual)
+            usual = storage::DefaultUsage(dataDirectory, DayAt(start, i));
+        if (*usual == storage::Usage::Peak)
+            travels[i] = storage::Usage::Peak;
     }
 }
 
@@ -59,15 +79,15 @@ void ApplyUsageRecords(DaySpan travels, const std::filesystem::path& dataDirecto
 {
     storage::ReadUsageRange(
         dataDirectory, start, DayAt(start, travels.size() - 1), [&](sys_days day, storage::Usage usage) {
-            travels[(day - start).count()] = storage::IsTravel(usage);
+            travels[(day - start).count()] = usage;
         });
 }
 
 }  // namespace
 
-void ReadTravelDays(const std::filesystem::path& dataDirectory, sys_days start, DaySpan travels)
+void ReadDayUsages(const std::filesystem::path& dataDirectory, sys_days start, DaySpan travels)
 {
-    std::fill(travels.begin(), travels.end(), true);
+    std::fill(travels.begin(), travels.end(), storage::Usage::Travelled);
     if (travels.empty())
         return;
     const storage::RestDayFlags flags = storage::ReadRestDayFlags(dataDirectory);
@@ -75,13 +95,28 @@ void ReadTravelDays(const std::filesystem::path& dataDirectory, sys_days start, 
     if (flags[7])
         ClearHolidays(travels, start);
     ClearSpecialDays(travels, start, storage::ReadSpecialDays(dataDirectory));
+    MarkPeakDefaults(travels, dataDirectory, start);
     ApplyUsageRecords(travels, dataDirectory, start);
+}
+
+void ReadTravelDays(const std::filesystem::path& dataDirectory, sys_days start, std::span<bool> travels)
+{
+    std::vector<storage::Usage> usages(travels.size());
+    ReadDayUsages(dataDirectory, start, usages);
+    std::transform(usages.begin(), usages.end(), travels.begin(), storage::IsTravel);
 }
 
 TravelDayTable BuildTravelDayTable(const std::filesystem::path& dataDirectory, sys_days start)
 {
     TravelDayTable table;
     ReadTravelDays(dataDirectory, start, table);
+    return table;
+}
+
+UsageTable BuildUsageTable(const std::filesystem::path& dataDirectory, sys_days start)
+{
+    UsageTable table;
+    ReadDayUsages(dataDirectory, start, table);
     return table;
 }
 

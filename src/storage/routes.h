@@ -12,7 +12,8 @@
 //   245     signed 16-bit      icRebateFrom
 //   247     signed 16-bit      icRebatePercent
 //   249     signed 16-bit      icPointsPerMille
-//   251     byte               icRuleShape
+//   251     byte               icRuleShape (a byte of no known shape is kept as read; the
+//                              pricing reads it as OneFareBack)
 //   252     signed 16-bit      icFixedPoints: yen per ride
 
 #include <array>

@@ -15,6 +15,7 @@
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
+#include "storage/usage_days.h"
 
 namespace velmo::planner {
 namespace {
@@ -156,6 +157,49 @@ TEST(CompareCostsTest, RouteWithAnIcFareGetsTheCardsLinesAndVerdictLast)
     EXPECT_EQ(lines[11], "\u3000ICカード:6840円");
     EXPECT_EQ(lines[12], "\u3000\u3000(還元760円)");
     EXPECT_EQ(lines[13], "\u3000ICカードが得");
+}
+
+TEST(CompareCostsTest, OffPeakPassComesLastWithItsPeakRidesReadFromTheCalendar)
+{
+    TempDir dir;
+    StoreRestDays(dir.Path(), {1, 7});
+    storage::RouteRecord route = ExampleRoute();
+    route.icFare = 190;
+    route.icRebateFrom = 10;
+    route.icRebatePercent = 10;
+    route.offPeakPrice = {6000, 0, 0};
+    storage::AppendRoute(dir.Path(), route);
+    for (int day : {6, 14, 22})
+        storage::SetUsage(dir.Path(), 2023y / 2 / day, storage::Usage::Peak);
+    storage::SetUsage(dir.Path(), 2023y / 2 / 11, storage::Usage::Peak);  // a Saturday: now a travel day too
+    Report report;
+    CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report);
+    const Lines& lines = report.Lines();
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[4], "\u3000使用回数:21往復(42回)");
+    EXPECT_EQ(lines[13], "\u3000オフピーク定期:6760円");  // 4 peak rides at 190, the first of February's IC rides
+    EXPECT_EQ(lines[14], "\u3000\u3000(ピーク時4回 760円)");
+    EXPECT_EQ(lines[15], "\u3000オフピーク定期が得");
+}
+
+TEST(ComparePeriodTest, OffPeakPassWinsOnlyWhenStrictlyCheaper)
+{
+    storage::RouteRecord route = ExampleRoute();  // 20 round trips: the 8000 pass ties with tickets
+    route.prepaidPrice = 0;
+    route.couponPrice = 0;
+    route.offPeakPrice = {7400, 0, 0};
+    const std::int64_t travel = 20;
+    const struct {
+        std::int64_t peak;
+        CostOption winner;
+    } cases[] = {{2, CostOption::OffPeakPass}, {3, CostOption::Pass}, {4, CostOption::Pass}};
+    for (const auto& c : cases) {
+        const PeriodResult period = ComparePeriod(route, 1, {&travel, 1}, {&c.peak, 1});
+        EXPECT_EQ(period.offPeakCost, 7400 + 200 * c.peak) << "no IC card: tickets for the peak rides";
+        EXPECT_EQ(period.winner, c.winner) << c.peak << " peak days";
+    }
+    route.offPeakPrice = {};
+    EXPECT_FALSE(ComparePeriod(route, 1, {&travel, 1}, {&travel, 1}).offPeakOffered);
 }
 
 TEST(CompareCostsTest, PeriodsComeInTheOrderOneThreeSixWithTheirOwnSpans)

@@ -42,7 +42,7 @@ TEST(IcCardTest, WhatEachRideOfAMonthEarns)
         {"T < 0 as T = 0", IcRoute(168, -3, 10, 0), 11, 0},
         {"points only: 0.5% of 1000", IcRoute(1000, 0, 0, 5), 1, 5},
         {"points rounded down: 0.5% of 168", IcRoute(168, 0, 0, 5), 3, 0},
-        {"points and the rebate together", IcRoute(1000, 1, 10, 5), 1, 1005},
+        {"points and the rebate together: never more than the fare", IcRoute(1000, 1, 10, 5), 1, 1000},
         {"points and the rate after it", IcRoute(1000, 1, 10, 5), 2, 105},
     };
     for (const auto& c : cases)
@@ -66,6 +66,76 @@ TEST(IcCardTest, AMonthEarnsTheSumOfItsRides)
         }
     }
     EXPECT_EQ(IcMonthEarning(IcRoute(168, 10, 10, 0), 12), 168 + 16 + 16);
+}
+
+storage::RouteRecord ShapedRoute(storage::IcRuleShape shape, std::array<storage::IcBand, storage::IcBandCount> bands)
+{
+    storage::RouteRecord route = IcRoute(200, 0, 0, 0);
+    route.icRuleShape = shape;
+    route.icBands = bands;
+    return route;
+}
+
+TEST(IcCardTest, WhatEachRideEarnsUnderEveryShape)
+{
+    using storage::IcRuleShape;
+    const auto hankyu = ShapedRoute(IcRuleShape::RideBands, {{{11, 100}, {31, 150}}});
+    const auto unsorted = ShapedRoute(IcRuleShape::RideBands, {{{31, 150}, {11, 100}}});
+    const auto tobu = ShapedRoute(IcRuleShape::MonthBand, {{{8, 40}, {16, 80}, {24, 120}}});
+    const auto afterEnd = ShapedRoute(IcRuleShape::RideBands, {{{5, 100}, {0, 0}, {2, 500}}});
+    auto negative = ShapedRoute(IcRuleShape::RideBands, {{{1, -15}}});
+    negative.icFare = 199;
+    auto unknown = IcRoute(200, 10, 10, 0);
+    unknown.icRuleShape = IcRuleShape(7);
+    auto flatAndFixed = IcRoute(200, 0, 0, 5);
+    flatAndFixed.icFixedPoints = 5;
+    auto tooMuch = ShapedRoute(IcRuleShape::MonthBand, {{{1, 900}}});
+    tooMuch.icPointsPerMille = 300;
+    const struct {
+        const char* name;
+        storage::RouteRecord route;
+        std::int64_t ride;
+        std::int64_t monthRides;
+        std::int64_t earned;
+    } cases[] = {
+        {"bands: before the first band", hankyu, 10, 40, 0},
+        {"bands: ride 11 earns 10 %", hankyu, 11, 40, 20},
+        {"bands: ride 30 still 10 %", hankyu, 30, 40, 20},
+        {"bands: ride 31 earns 15 %", hankyu, 31, 40, 30},
+        {"bands in any order", unsorted, 20, 40, 20},
+        {"a start of 0 ends the list", afterEnd, 3, 40, 0},
+        {"month's band: 15 rides, 4 %", tobu, 1, 15, 8},
+        {"month's band: 16 rides raise ride 1 to 8 %", tobu, 1, 16, 16},
+        {"month's band: under 8 rides nothing", tobu, 7, 7, 0},
+        {"negative rate rounds down: 199 x -1.5 % = -2.985", negative, 1, 1, -3},
+        {"a shape byte of no shape reads as one fare back", unknown, 10, 10, 200},
+        {"flat 0.5 % and 5 yen fixed on every ride", flatAndFixed, 1, 1, 6},
+        {"never more than the fare", tooMuch, 1, 1, 200},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IcRideEarning(c.route, c.ride, c.monthRides), c.earned) << c.name;
+}
+
+TEST(IcCardTest, MonthsUnderEveryShapeCostTheirRides)
+{
+    using storage::IcRuleShape;
+    const auto kintetsu = ShapedRoute(IcRuleShape::MonthBand, {{{11, 100}}});
+    const auto hankyu = ShapedRoute(IcRuleShape::RideBands, {{{11, 100}, {31, 150}}});
+    // The month's band is reached on the last ride: the 11th lowers every ride of the month.
+    EXPECT_EQ(IcMonthCost(kintetsu, 10), 2000);
+    EXPECT_EQ(IcMonthCost(kintetsu, 11), 11 * 180);
+    EXPECT_EQ(IcMonthCost(hankyu, 32), 10 * 200 + 20 * 180 + 2 * 170);
+    auto capped = IcRoute(100, 1, 100, 1000);  // the form's extremes together
+    for (std::int64_t rides = 0; rides <= 62; ++rides)
+        EXPECT_GE(IcMonthCost(capped, rides), 0) << rides;
+
+    // A period across a month boundary: 20 January to 19 February 2025, every day; ride 11 of
+    // each month starts the band afresh.
+    std::array<storage::Usage, 31> days;
+    days.fill(storage::Usage::Travelled);
+    const std::vector<PeriodResult> periods = ComparePeriods(hankyu, days, 2025y / 1 / 20);
+    ASSERT_EQ(periods.size(), 1u);
+    EXPECT_EQ(periods[0].icEarned, 14 * 20 + 20 * 20 + 8 * 30);  // January 24 rides, February 38
 }
 
 TEST(IcCardTest, RidesAreNumberedAfreshInEachCalendarMonthOfAPeriod)

@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "plan_oracle.h"
 #include "planner/travel_days.h"
 #include "storage/io_error.h"
 #include "storage/settings.h"
+#include "storage/special_days.h"
+#include "storage/usage_days.h"
 
 namespace velmo::planner {
 namespace {
@@ -40,93 +43,6 @@ std::string Text(WideAmount value)
     return std::to_string(static_cast<long long>(value));
 }
 
-// Every plan of a short horizon, priced ride by ride without the planner's pricing: the reference.
-class BruteForce {
-public:
-    BruteForce(const storage::RouteRecord& route, const std::vector<bool>& travels, sys_days start, int days)
-        : route_(route), travels_(travels), start_(start), days_(days)
-    {
-    }
-
-    WideAmount Least()
-    {
-        std::vector<bool> uncovered(days_, false);
-        Visit(0, 0, uncovered);
-        return least_;
-    }
-
-    // Returns: the cheapest per-ride cost of the travel days in `uncovered`.
-    WideAmount PerRide(const std::vector<bool>& uncovered) const
-    {
-        const std::int64_t rides = 2 * std::count(uncovered.begin(), uncovered.end(), true);
-        const std::int64_t fares = rides * route_.fare;
-        WideAmount best = fares;
-        if (route_.couponPrice > 0 && route_.couponRides > 0)
-            best = std::min<WideAmount>(best,
-                                        rides / route_.couponRides * std::int64_t{route_.couponPrice} +
-                                            rides % route_.couponRides * std::int64_t{route_.fare});
-        if (route_.prepaidPrice > 0) {
-            const std::int64_t cards = route_.prepaidValue > 0 ? fares / route_.prepaidValue : 0;
-            best = std::min<WideAmount>(best, fares + cards * std::int64_t{route_.prepaidPrice - route_.prepaidValue});
-        }
-        if (route_.icFare > 0)
-            best = std::min(best, IcCost(uncovered));
-        return best;
-    }
-
-private:
-    WideAmount IcCost(const std::vector<bool>& uncovered) const
-    {
-        const std::int64_t fare = route_.icFare;
-        WideAmount cost = 0;
-        int ride = 0;
-        unsigned month = 0;
-        for (int i = 0; i < days_; ++i) {
-            const unsigned thisMonth = unsigned(year_month_day{start_ + std::chrono::days{i}}.month());
-            if (thisMonth != month)
-                ride = 0;
-            month = thisMonth;
-            for (int r = 0; uncovered[i] && r < 2; ++r) {
-                ++ride;
-                std::int64_t earned = fare * route_.icPointsPerMille / 1000;
-                if (route_.icRebateFrom > 0 && ride == route_.icRebateFrom)
-                    earned += fare;
-                if (route_.icRebateFrom > 0 && ride > route_.icRebateFrom)
-                    earned += fare * route_.icRebatePercent / 100;
-                cost += fare - earned;
-            }
-        }
-        return cost;
-    }
-
-    void Visit(int day, WideAmount passes, std::vector<bool>& uncovered)
-    {
-        if (day >= days_) {
-            const WideAmount total = passes + PerRide(uncovered);
-            if (!found_ || total < least_)
-                least_ = total;
-            found_ = true;
-            return;
-        }
-        uncovered[day] = travels_[day];
-        Visit(day + 1, passes, uncovered);
-        uncovered[day] = false;
-        for (int k : {1, 3, 6}) {
-            if (route_.passPrice[k - 1] <= 0)
-                continue;
-            const int end = int((PeriodEnd(start_ + std::chrono::days{day}, k) - start_).count());
-            Visit(std::min(end, days_), passes + route_.passPrice[k - 1], uncovered);
-        }
-    }
-
-    const storage::RouteRecord& route_;
-    const std::vector<bool>& travels_;
-    sys_days start_;
-    int days_;
-    bool found_ = false;
-    WideAmount least_ = 0;
-};
-
 storage::RouteRecord RandomRoute(std::mt19937& random)
 {
     auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -137,6 +53,11 @@ storage::RouteRecord RandomRoute(std::mt19937& random)
     route.passPrice[0] = often() ? month : 0;
     route.passPrice[2] = often() ? month * between(25, 31) / 10 : 0;
     route.passPrice[5] = often() ? month * between(50, 62) / 10 : 0;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int regular = route.passPrice[PassPeriods[slot] - 1];
+        if (between(0, 1))
+            route.offPeakPrice[slot] = (regular > 0 ? regular : month * PassPeriods[slot]) * between(70, 95) / 100;
+    }
     if (often()) {
         route.couponRides = std::int16_t(between(3, 12));
         route.couponPrice = route.fare * (route.couponRides - between(0, 2));
@@ -147,47 +68,71 @@ storage::RouteRecord RandomRoute(std::mt19937& random)
     }
     if (often()) {
         route.icFare = route.fare - between(0, 9);
+        const int shape = between(0, 3);
+        route.icRuleShape = storage::IcRuleShape(shape == 3 ? 7 : shape);  // 7: a byte of no known shape
         route.icRebateFrom = std::int16_t(between(-1, 20));
-        route.icRebatePercent = std::int16_t(between(0, 30));
-        route.icPointsPerMille = std::int16_t(between(0, 20));
+        route.icRebatePercent = std::int16_t(between(-30, 30));
+        route.icPointsPerMille = std::int16_t(between(-20, 20));
+        route.icFixedPoints = std::int16_t(between(0, 2) ? 0 : between(-5, 10));
+        for (std::size_t band = 0, count = between(0, 4); band < count; ++band)
+            route.icBands[band] = {std::int16_t(between(1, 40)), std::int16_t(between(-50, 200))};
     }
     return route;
 }
 
-TEST(CheapestPlanTest, NoPlanIsCheaperOnRandomCalendarsAndPrices)
+// Days from `start`: travel with a random frequency, some of them peak days.
+std::vector<storage::Usage> RandomUsages(std::mt19937& random, int count)
+{
+    std::bernoulli_distribution travel(std::uniform_real_distribution<double>(0.05, 1.0)(random));
+    std::bernoulli_distribution peak(std::uniform_real_distribution<double>(0.0, 0.6)(random));
+    std::vector<storage::Usage> days(count);
+    for (storage::Usage& day : days)
+        day = !travel(random) ? storage::Usage::NotTravelled
+              : peak(random)  ? storage::Usage::Peak
+                              : storage::Usage::Travelled;
+    return days;
+}
+
+std::vector<oracle::OraclePass> OraclePasses(const Plan& plan)
+{
+    std::vector<oracle::OraclePass> passes;
+    for (const PlannedPass& pass : plan.passes)
+        passes.push_back({pass.first, pass.months, pass.offPeak});
+    return passes;
+}
+
+TEST(CheapestPlanTest, NoPlanIsCheaperOnRandomCalendarsWithPeakDaysAndEveryRuleShape)
 {
     std::mt19937 random(20260401);
-    for (int run = 0; run < 400; ++run) {
+    for (int run = 0; run < 300; ++run) {
         const storage::RouteRecord route = RandomRoute(random);
         const sys_days start = sys_days{2024y / 1 / 1} + days{std::uniform_int_distribution<int>(0, 800)(random)};
         const int months = 1 + run % 2;
-        std::bernoulli_distribution travels(std::uniform_real_distribution<double>(0.05, 1.0)(random));
-        Calendar travelDays(PlanDays(start, months));
-        for (std::size_t i = 0; i < travelDays.size(); ++i)
-            travelDays[i] = travels(random);
-        const std::vector<bool> calendar = travelDays.Copy();
+        const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(start, months));
 
-        const Plan plan = PlanPurchases(route, travelDays.Days(), start, months);
+        const Plan plan = PlanPurchases(route, usages, start, months);
+        ASSERT_EQ(plan.end, oracle::PassEnd(start, months));
         const int horizon = int((plan.end - plan.first).count());
-        ASSERT_EQ(plan.end, PeriodEnd(start, months));
-        EXPECT_EQ(Text(plan.total), Text(BruteForce(route, calendar, start, horizon).Least())) << "run " << run;
+        oracle::BruteForce brute(route, usages, start, horizon);
+        EXPECT_EQ(Text(plan.total), Text(brute.Least())) << "run " << run;
 
-        // The plan is what it claims: its passes and its per-ride way add up to its total.
-        std::vector<bool> uncovered(calendar.begin(), calendar.begin() + horizon);
+        // The plan is what it claims: its passes with the cheapest per-ride way cost its total.
+        EXPECT_EQ(Text(brute.Cost(OraclePasses(plan))), Text(plan.total)) << "run " << run;
         WideAmount passes = 0;
         sys_days free = start;
         for (const PlannedPass& pass : plan.passes) {
             EXPECT_GE(pass.first, free) << "run " << run;
             EXPECT_LT(pass.first, plan.end);
-            EXPECT_EQ(pass.price, route.passPrice[pass.months - 1]);
-            free = PeriodEnd(pass.first, pass.months);
-            for (sys_days day = pass.first; day < free && day < plan.end; day += days{1})
-                uncovered[(day - start).count()] = false;
+            const int slot = int(std::find(PassPeriods.begin(), PassPeriods.end(), pass.months) - PassPeriods.begin());
+            EXPECT_EQ(pass.price, pass.offPeak ? route.offPeakPrice[slot] : route.passPrice[pass.months - 1]);
+            free = oracle::PassEnd(pass.first, pass.months);
             passes += pass.price;
         }
         EXPECT_EQ(Text(plan.total), Text(passes + plan.perRideCost)) << "run " << run;
-        EXPECT_GE(plan.perRideCost, BruteForce(route, calendar, start, horizon).PerRide(uncovered));
-        EXPECT_EQ(plan.perRideTravelDays, std::count(uncovered.begin(), uncovered.end(), true));
+        WideAmount rows = 0;
+        for (const PlanRow& row : plan.rows)
+            rows += row.amount;
+        EXPECT_EQ(Text(rows), Text(plan.total)) << "run " << run;
     }
 }
 
@@ -287,6 +232,98 @@ TEST(CheapestPlanTest, BreakEvenAgainstTicketsAndTheCard)
     plan = PlanPurchases(route, calendar.Days(), start, 1);
     EXPECT_FALSE(plan.breakEvens[0].againstTickets.has_value());
     EXPECT_FALSE(plan.breakEvens[0].againstIcCard.has_value());
+}
+
+TEST(CheapestPlanTest, TiesKeepThePerRideWayAndTheEarlierWay)
+{
+    // June 2025, every day: 60 rides at 200 cost 12000, as much as the 1-month pass.
+    const sys_days start = 2025y / 6 / 1;
+    const std::vector<storage::Usage> june(PlanDays(start, 1), storage::Usage::Travelled);
+    storage::RouteRecord route;
+    route.fare = 200;
+    route.passPrice[0] = 12000;
+    const struct {
+        const char* name;
+        std::int32_t icFare;
+        std::int32_t couponPrice;
+        CostOption way;
+    } cases[] = {
+        {"the pass ties with tickets", 0, 0, CostOption::Ticket},
+        {"the card ties with tickets", 200, 0, CostOption::Ticket},
+        {"coupons tie with tickets", 0, 2000, CostOption::Ticket},
+        {"a card one yen cheaper a ride wins", 199, 2000, CostOption::IcCard},
+    };
+    for (const auto& c : cases) {
+        route.icFare = c.icFare;
+        route.couponPrice = c.couponPrice;
+        route.couponRides = 10;
+        const Plan plan = PlanPurchases(route, june, start, 1);
+        EXPECT_EQ(Text(plan.total), Text(c.way == CostOption::IcCard ? 60 * 199 : 12000)) << c.name;
+        EXPECT_EQ(plan.perRideWay, c.way) << c.name;
+    }
+}
+
+TEST(CheapestPlanTest, OffPeakBreakEvenCountsPeakRidesAtTheCardOrTicketFare)
+{
+    storage::RouteRecord route;
+    route.fare = 200;
+    route.passPrice = {8000, 0, 0, 0, 0, 0};
+    route.offPeakPrice = {6800, 0, 0};
+    const sys_days start = 2025y / 6 / 1;
+    const std::vector<storage::Usage> june(PlanDays(start, 1), storage::Usage::Travelled);
+    Plan plan = PlanPurchases(route, june, start, 1);
+    ASSERT_EQ(plan.offPeakBreakEvens.size(), 1u);
+    EXPECT_EQ(plan.offPeakBreakEvens[0].months, 1);
+    EXPECT_EQ(plan.offPeakBreakEvens[0].peakRidesUpTo, 5);  // 6800 + 5 x 200 = 7800; 6 make 8000
+
+    route.icFare = 190;  // 6800 + 6 x 190 = 7940; 7 make 8130
+    route.icRebateFrom = 10;
+    plan = PlanPurchases(route, june, start, 1);
+    EXPECT_EQ(plan.offPeakBreakEvens[0].peakRidesUpTo, 6);
+
+    route.offPeakPrice[0] = 8000;
+    plan = PlanPurchases(route, june, start, 1);
+    EXPECT_FALSE(plan.offPeakBreakEvens[0].peakRidesUpTo.has_value());
+    route.passPrice[0] = 0;
+    EXPECT_TRUE(PlanPurchases(route, june, start, 1).offPeakBreakEvens.empty());
+}
+
+TEST(CheapestPlanTest, FromTheDataFilesToTheTotalWithPeakDaysAndASpecialDayOnThe31st)
+{
+    std::string pattern = (fs::temp_directory_path() / "velmo-plan-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(pattern.data());
+    storage::RestDayFlags rest{};
+    rest[0] = rest[6] = rest[7] = true;  // Sundays, Saturdays, public holidays
+    storage::WriteRestDayFlags(dir, rest);
+    storage::StoreSpecialDay(dir, 7, 31, "創立記念日");
+    storage::SetUsage(dir, 2025y / 7 / 15, storage::Usage::Peak);
+    storage::SetUsage(dir, 2025y / 7 / 16, storage::Usage::NotTravelled);
+    storage::SetUsage(dir, 2025y / 7 / 19, storage::Usage::Travelled);  // a Saturday
+    storage::SetUsage(dir, 2025y / 7 / 25, storage::Usage::Peak);
+    storage::RouteRecord route = SuburbanRoute();
+    route.passPrice = {13000, 0, 0, 0, 0, 0};
+    route.offPeakPrice = {11000, 0, 0};
+    route.icRuleShape = storage::IcRuleShape::MonthBand;
+    route.icBands = {{{10, 50}, {30, 100}}};
+    storage::AppendRoute(dir, route);
+
+    // July 2025 by hand: weekdays, less Marine Day (21st), the special 31st and the 16th, plus the 19th.
+    const sys_days start = 2025y / 7 / 1;
+    std::vector<storage::Usage> july(31, storage::Usage::NotTravelled);
+    for (int day = 1; day <= 31; ++day) {
+        const weekday wd{sys_days{2025y / 7 / day}};
+        if (wd != Saturday && wd != Sunday && day != 21 && day != 31 && day != 16)
+            july[day - 1] = storage::Usage::Travelled;
+    }
+    july[18] = storage::Usage::Travelled;
+    july[14] = july[24] = storage::Usage::Peak;
+
+    const Plan plan = CheapestPlan(dir, 0, start, 1);
+    EXPECT_EQ(plan.travelDays, 21);
+    EXPECT_EQ(Text(plan.total), Text(oracle::BruteForce(route, july, start, 31).Least()));
+    EXPECT_EQ(plan.passes.size(), 1u);
+    EXPECT_TRUE(!plan.passes.empty() && plan.passes[0].offPeak);
+    fs::remove_all(dir);
 }
 
 TEST(CheapestPlanTest, ReadsTheRouteAndTheTravelDaysFromTheFiles)

@@ -73,6 +73,66 @@ TEST(RouteRecordLayout, IcCardSitsInTheReservedBytesAndLeavesTheRestZero)
     EXPECT_EQ(Record(read), bytes);
 }
 
+TEST(RouteRecordLayout, OffPeakPricesAndTheRideRuleSitInTheReservedBytes)
+{
+    RouteRecord route = SampleRoute("中央線");
+    route.icFare = 483;
+    route.icRebateFrom = 10;
+    const std::string before = Record(route);
+    route.offPeakPrice = {13600, 38800, -1};
+    route.icRuleShape = IcRuleShape::MonthBand;
+    route.icBands = {IcBand{8, 40}, IcBand{16, 80}, IcBand{24, 120}, IcBand{-3, -7}};
+    route.icFixedPoints = -5;
+    const std::string bytes = Record(route);
+    struct Span {
+        std::size_t offset;
+        std::string expected;
+    };
+    const Span changed[] = {
+        {152, Le32(13600) + Le32(38800) + Le32(-1)},
+        {176, std::string("\x08\x00\x28\x00\x10\x00\x50\x00\x18\x00\x78\x00\xFD\xFF\xF9\xFF", 16)},
+        {251, std::string("\x02\xFB\xFF", 3)},
+    };
+    std::string rest = bytes;
+    for (const Span& span : changed) {
+        EXPECT_EQ(bytes.substr(span.offset, span.expected.size()), span.expected) << "offset " << span.offset;
+        rest.replace(span.offset, span.expected.size(), before.substr(span.offset, span.expected.size()));
+    }
+    EXPECT_EQ(rest, before) << "no other byte changes";
+
+    const RouteRecord read = DecodeRoute(reinterpret_cast<const unsigned char*>(bytes.data()));
+    EXPECT_EQ(read, route);
+    EXPECT_EQ(Record(read), bytes);
+}
+
+TEST(RouteRecordLayout, RouteStoredBeforeTheRuleShapesReadsAsBeforeAndWritesTheSameBytes)
+{
+    RouteRecord route = SampleRoute("中央線");
+    route.icFare = 483;
+    route.icRebateFrom = 10;
+    route.icRebatePercent = 10;
+    route.icPointsPerMille = 5;
+    const std::string bytes = Record(route);  // 152-163, 176-191 and 251-255 hold zero, as before
+    EXPECT_EQ(bytes.substr(152, 12), std::string(12, '\0'));
+    EXPECT_EQ(bytes.substr(176, 16), std::string(16, '\0'));
+    EXPECT_EQ(bytes.substr(251), std::string(5, '\0'));
+    const RouteRecord read = DecodeRoute(reinterpret_cast<const unsigned char*>(bytes.data()));
+    EXPECT_EQ(read.icRuleShape, IcRuleShape::OneFareBack);
+    EXPECT_EQ(read.icBands, (std::array<IcBand, IcBandCount>{}));
+    EXPECT_EQ(read.icFixedPoints, 0);
+    EXPECT_EQ(read.offPeakPrice, (std::array<std::int32_t, 3>{}));
+    EXPECT_EQ(Record(read), bytes);
+}
+
+TEST(RouteRecordLayout, UnknownShapeByteIsKeptAsItIs)
+{
+    std::string bytes = Record(SampleRoute("中央線"));
+    bytes[251] = '\x07';
+    const RouteRecord read = DecodeRoute(reinterpret_cast<const unsigned char*>(bytes.data()));
+    EXPECT_EQ(static_cast<int>(read.icRuleShape), 7);  // the pricing reads it as the first shape
+    EXPECT_EQ(Record(read), bytes);
+}
+
 TEST(RouteRecordLayout, TextsAreCutToTheirCapacity)
 {
     RouteRecord route = SampleRoute(std::string(45, 'a'));

@@ -72,6 +72,7 @@ QString PerRideName(CostOption way)
     case CostOption::IcCard:
         return QStringLiteral("ICカード");
     case CostOption::Pass:
+    case CostOption::OffPeakPass:
         break;
     }
     return QString();
@@ -82,15 +83,22 @@ QString PassName(int months)
     return QStringLiteral("%1ヶ月定期").arg(months);
 }
 
+bool IsPass(CostOption way)
+{
+    return way == CostOption::Pass || way == CostOption::OffPeakPass;
+}
+
 QString WayName(CostOption way, int months)
 {
+    if (way == CostOption::OffPeakPass)
+        return QStringLiteral("%1ヶ月オフピーク定期").arg(months);
     return way == CostOption::Pass ? PassName(months) : PerRideName(way);
 }
 
 QString SingleName(const planner::SingleWay& single)
 {
-    return single.way == CostOption::Pass ? PassName(single.months) + QStringLiteral("を続けて買う")
-                                          : QStringLiteral("すべて") + PerRideName(single.way);
+    return IsPass(single.way) ? WayName(single.way, single.months) + QStringLiteral("を続けて買う")
+                              : QStringLiteral("すべて") + PerRideName(single.way);
 }
 
 QString BreakEvenText(const QString& pass, const QString& against, const std::optional<std::int64_t>& trips)
