@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dialogs_fixture.h"
+#include "planner/travel_days.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
@@ -212,6 +213,10 @@ TEST_F(UsageInputTest, TravelChosenOnASpecialDayIsStoredAndStays)
     EXPECT_EQ(MarkOf(29), QString());
     session.RedrawCalendar();
     EXPECT_EQ(MarkOf(29), QString());
+    // The comparison and the plan read the same travel day.
+    const sys_days before = 2026y / December / 28;
+    EXPECT_TRUE(planner::BuildTravelDayTable(dir, before)[1]);
+    EXPECT_FALSE(planner::BuildTravelDayTable(dir, sys_days{2027y / December / 28})[1]);  // the next 12/29
 }
 
 }  // namespace
