@@ -25,6 +25,7 @@ list(FILTER entries EXCLUDE REGEX "/$|^$")
 set(expected
   "./usr/bin/velmo -> ../lib/velmo/velmo"
   "./usr/lib/velmo/velmo"
+  "./usr/lib/velmo/ride_point_rules.txt"
   "./usr/share/applications/${APP_ID}.desktop"
   "./usr/share/metainfo/${APP_ID}.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/velmo.svg"

@@ -234,24 +234,52 @@ void WriteSettingInt(const std::filesystem::path& dir, std::string_view section,
 }
 
 namespace {
+
 constexpr char RestDaySection[] = "Holiday";
-constexpr const char* RestDayKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+constexpr char PeakDaySection[] = "PeakDays";
+constexpr const char* WeekdayKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+
+template <std::size_t N>
+std::array<bool, N> ReadFlags(const SettingsFile& settings, std::string_view section)
+{
+    std::array<bool, N> flags{};
+    for (std::size_t i = 0; i < N; ++i)
+        flags[i] = settings.ReadBool(section, WeekdayKeys[i], false);
+    return flags;
+}
+
+template <std::size_t N>
+void WriteFlags(SettingsFile& settings, std::string_view section, const std::array<bool, N>& flags)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        settings.WriteBool(section, WeekdayKeys[i], flags[i]);
+}
+
 }  // namespace
 
 RestDayFlags ReadRestDayFlags(const std::filesystem::path& dir)
 {
-    const SettingsFile settings = SettingsFile::Load(dir);
-    RestDayFlags flags{};
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        flags[i] = settings.ReadBool(RestDaySection, RestDayKeys[i], false);
-    return flags;
+    return ReadFlags<8>(SettingsFile::Load(dir), RestDaySection);
 }
 
 void WriteRestDayFlags(const std::filesystem::path& dir, const RestDayFlags& flags)
 {
     SettingsFile settings = SettingsFile::Load(dir);
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        settings.WriteBool(RestDaySection, RestDayKeys[i], flags[i]);
+    WriteFlags(settings, RestDaySection, flags);
+    settings.Save();
+}
+
+PeakWeekdayFlags ReadPeakWeekdays(const std::filesystem::path& dir)
+{
+    return ReadFlags<7>(SettingsFile::Load(dir), PeakDaySection);
+}
+
+void WriteWeekdaySettings(const std::filesystem::path& dir, const RestDayFlags& restDays,
+                          const PeakWeekdayFlags& peakDays)
+{
+    SettingsFile settings = SettingsFile::Load(dir);
+    WriteFlags(settings, RestDaySection, restDays);
+    WriteFlags(settings, PeakDaySection, peakDays);
     settings.Save();
 }
 

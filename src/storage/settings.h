@@ -50,4 +50,12 @@ using RestDayFlags = std::array<bool, 8>;
 RestDayFlags ReadRestDayFlags(const std::filesystem::path& dir);
 void WriteRestDayFlags(const std::filesystem::path& dir, const RestDayFlags& flags);
 
+// Section "PeakDays", which the Windows program ignores: [0]..[6] = keys "1".."7" (on that
+// weekday, Sunday..Saturday, every travel day is a peak day by default).
+using PeakWeekdayFlags = std::array<bool, 7>;
+PeakWeekdayFlags ReadPeakWeekdays(const std::filesystem::path& dir);
+// Both weekly settings of the holiday settings dialog, in one replacement of the file.
+void WriteWeekdaySettings(const std::filesystem::path& dir, const RestDayFlags& restDays,
+                          const PeakWeekdayFlags& peakDays);
+
 }  // namespace velmo::storage

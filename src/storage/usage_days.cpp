@@ -11,6 +11,7 @@
 #include "storage/record_bytes.h"
 #include "storage/record_file.h"
 #include "storage/settings.h"
+#include "storage/special_days.h"
 
 namespace velmo::storage {
 
@@ -114,21 +115,6 @@ std::int64_t RecordCount(const RecordFile& file)
     return static_cast<std::int64_t>(file.Size() / UsageRecordSize);
 }
 
-Usage DefaultUsageBy(const RestDayFlags& flags, sys_days date)
-{
-    if (flags[weekday{date}.c_encoding()])
-        return Usage::NotTravelled;
-    if (flags[7]) {
-        const year_month_day ymd{date};
-        const auto name = calendar::HolidayName(static_cast<int>(ymd.year()),
-                                                static_cast<int>(unsigned{ymd.month()}),
-                                                static_cast<int>(unsigned{ymd.day()}));
-        if (!name.empty())
-            return Usage::NotTravelled;
-    }
-    return Usage::Travelled;
-}
-
 // Returns: the numbers of the live records of `date`, in file order. A file from elsewhere may
 // hold more than one; the readers let the last one win.
 std::vector<std::int64_t> FindLiveRecords(const RecordFile& file, sys_days date)
@@ -165,9 +151,43 @@ void DeleteOthers(RecordFile& file, const std::vector<std::int64_t>& live, std::
 
 }  // namespace
 
+UsageDefaults UsageDefaults::Read(const std::filesystem::path& dir)
+{
+    UsageDefaults defaults;
+    defaults.restDays_ = ReadRestDayFlags(dir);
+    defaults.peakDays_ = ReadPeakWeekdays(dir);
+    // A damaged record whose month or day no date has marks nothing.
+    for (const SpecialDayRecord& special : ReadSpecialDays(dir)) {
+        if (special.month >= 1 && special.month <= 12 && special.day >= 1 && special.day <= 31)
+            defaults.specialDays_[special.month][special.day] = true;
+    }
+    return defaults;
+}
+
+Usage UsageDefaults::For(sys_days date) const
+{
+    const year_month_day ymd{date};
+    const auto month = unsigned{ymd.month()};
+    const auto day = unsigned{ymd.day()};
+    const unsigned weekday = std::chrono::weekday{date}.c_encoding();
+    if (specialDays_[month][day] || restDays_[weekday])
+        return Usage::NotTravelled;
+    if (restDays_[7] &&
+        !calendar::HolidayName(static_cast<int>(ymd.year()), static_cast<int>(month), static_cast<int>(day)).empty())
+        return Usage::NotTravelled;
+    return peakDays_[weekday] ? Usage::Peak : Usage::Travelled;
+}
+
 Usage DefaultUsage(const std::filesystem::path& dir, sys_days date)
 {
-    return DefaultUsageBy(ReadRestDayFlags(dir), date);
+    return UsageDefaults::Read(dir).For(date);
+}
+
+Usage ReadUsage(const std::filesystem::path& dir, sys_days date)
+{
+    std::optional<Usage> recorded;
+    ReadUsageRange(dir, date, date, [&](sys_days, Usage usage) { recorded = usage; });
+    return recorded ? *recorded : DefaultUsage(dir, date);
 }
 
 namespace {
@@ -364,7 +384,7 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
     storedThrough = first - days{1};
     if (last < first)
         return true;
-    const RestDayFlags flags = ReadRestDayFlags(dir);
+    const UsageDefaults defaults = UsageDefaults::Read(dir);
     const std::int64_t total = (last - first).count() + 1;
     LiveRecords live{std::vector<std::int64_t>(static_cast<std::size_t>(total), -1), {}};
     std::int64_t recordCount = 0;
@@ -379,7 +399,7 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
     auto other = live.others.begin();
     for (std::int64_t i = 0; i < total; ++i) {
         const sys_days date = first + days{i};
-        const Usage usual = DefaultUsageBy(flags, date);
+        const Usage usual = defaults.For(date);
         const std::int64_t n = live.first[static_cast<std::size_t>(i)];
         if (n >= 0) {
             writer.Rewrite(n, date, MakeRecord(date, usage, usage == usual));

@@ -1,11 +1,14 @@
 #pragma once
 // Day.dat: the usages set by hand, one 72-byte record per day; records are never removed.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+
+#include "storage/settings.h"
 
 namespace velmo::storage {
 
@@ -21,9 +24,27 @@ constexpr bool IsTravel(Usage usage)
     return usage != Usage::NotTravelled;
 }
 
-// Returns: the day's usage when no live record says otherwise (weekly rest days and, with key "8",
-// public holidays are not travelled). Reads the rest-day flags afresh.
+// What decides the usage of a day without a live record, read once for many days.
+class UsageDefaults {
+public:
+    // Reads the rest days, the weekly peak days and the special days afresh.
+    static UsageDefaults Read(const std::filesystem::path& dir);
+
+    // Returns: not travelled on a special day, a weekly rest day and (with key "8") a public
+    // holiday; else a peak day on a weekly peak weekday; else a plain travel day.
+    Usage For(std::chrono::sys_days date) const;
+
+private:
+    RestDayFlags restDays_{};
+    PeakWeekdayFlags peakDays_{};
+    std::array<std::array<bool, 32>, 13> specialDays_{};  // [month][day]
+};
+
+// Returns: UsageDefaults::Read(dir).For(date).
 Usage DefaultUsage(const std::filesystem::path& dir, std::chrono::sys_days date);
+
+// Returns: the day's usage as every reader sees it: that of its last live record, else its default.
+Usage ReadUsage(const std::filesystem::path& dir, std::chrono::sys_days date);
 
 // Returns: the number of the first live record of `date`, if any.
 std::optional<std::int64_t> FindUsageRecord(const std::filesystem::path& dir, std::chrono::sys_days date);

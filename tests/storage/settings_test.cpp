@@ -118,6 +118,23 @@ TEST_F(SettingsTest, RestDayFlagsRoundTrip)
     EXPECT_EQ(ReadSettingInt(dir, "setting", "ddc", 0), 1);
 }
 
+TEST_F(SettingsTest, PeakWeekdaysHaveASectionOfTheirOwn)
+{
+    Put("Velmo.ini", "[Setting]\r\nDDC=1\r\n[Holiday]\r\n1=1\r\n");
+    EXPECT_EQ(ReadPeakWeekdays(dir), PeakWeekdayFlags{});
+    RestDayFlags rest{};
+    rest[0] = true;
+    PeakWeekdayFlags peak{};
+    peak[2] = true;  // Tuesday
+    WriteWeekdaySettings(dir, rest, peak);
+    EXPECT_EQ(Bytes("Velmo.ini"),
+              "[Setting]\r\nDDC=1\r\n"
+              "[Holiday]\r\n1=1\r\n2=0\r\n3=0\r\n4=0\r\n5=0\r\n6=0\r\n7=0\r\n8=0\r\n"
+              "[PeakDays]\r\n1=0\r\n2=0\r\n3=1\r\n4=0\r\n5=0\r\n6=0\r\n7=0\r\n");
+    EXPECT_EQ(ReadPeakWeekdays(dir), peak);
+    EXPECT_EQ(ReadRestDayFlags(dir), rest);
+}
+
 TEST_F(SettingsTest, FailedWriteNamesTheFileAndKeepsTheOldOne)
 {
     Put("Velmo.ini", "[Setting]\r\nDDC=0\r\n");

@@ -105,23 +105,74 @@ TEST_F(UsageDaysTest, SetUsageStoresOnlyDeparturesFromTheDefault)
     EXPECT_EQ(Bytes(UsageFileName).substr(72), UsageRecord(46027, 2, 1));
 }
 
-TEST_F(UsageDaysTest, DefaultFollowsRestDaysAndHolidaysOnly)
+TEST_F(UsageDaysTest, DefaultFollowsRestDaysHolidaysSpecialDaysAndPeakWeekdays)
 {
     const sys_days foundationDay = 2026y / February / 11;  // a public holiday, Wednesday
     const sys_days plainWednesday = 2026y / February / 18;
     const sys_days sunday = 2026y / January / 4;
-    EXPECT_TRUE(IsTravel(DefaultUsage(dir, foundationDay)));
-    EXPECT_TRUE(IsTravel(DefaultUsage(dir, sunday)));
+    EXPECT_EQ(DefaultUsage(dir, foundationDay), Usage::Travelled);
+    EXPECT_EQ(DefaultUsage(dir, sunday), Usage::Travelled);
     RestOn({1, 8});
-    EXPECT_FALSE(IsTravel(DefaultUsage(dir, foundationDay)));
-    EXPECT_FALSE(IsTravel(DefaultUsage(dir, sunday)));
-    StoreSpecialDay(dir, 2, 18, "記念日");
-    EXPECT_TRUE(IsTravel(DefaultUsage(dir, plainWednesday)));
+    EXPECT_EQ(DefaultUsage(dir, foundationDay), Usage::NotTravelled);
+    EXPECT_EQ(DefaultUsage(dir, sunday), Usage::NotTravelled);
     Put(SettingsFileName, "[Holiday]\r\n8=5\r\n4=0\r\n");  // flags are read afresh
-    EXPECT_FALSE(IsTravel(DefaultUsage(dir, foundationDay)));
-    EXPECT_TRUE(IsTravel(DefaultUsage(dir, sunday)));
-    Put(SettingsFileName, "[Holiday]\r\n4=1\r\n");
-    EXPECT_FALSE(IsTravel(DefaultUsage(dir, plainWednesday)));
+    EXPECT_EQ(DefaultUsage(dir, foundationDay), Usage::NotTravelled);
+    EXPECT_EQ(DefaultUsage(dir, sunday), Usage::Travelled);
+
+    // Peak weekdays (Sunday, Wednesday): a travel day by default becomes a peak day, a rest day
+    // stays one.
+    Put(SettingsFileName, "[Holiday]\r\n8=1\r\n[PeakDays]\r\n1=1\r\n4=1\r\n");
+    EXPECT_EQ(DefaultUsage(dir, plainWednesday), Usage::Peak);
+    EXPECT_EQ(DefaultUsage(dir, sunday), Usage::Peak);
+    EXPECT_EQ(DefaultUsage(dir, foundationDay), Usage::NotTravelled);
+    EXPECT_EQ(DefaultUsage(dir, plainWednesday + days{1}), Usage::Travelled);
+
+    // A special day is not travelled by default, whatever its weekday.
+    StoreSpecialDay(dir, 2, 18, "記念日");
+    EXPECT_EQ(DefaultUsage(dir, plainWednesday), Usage::NotTravelled);
+    EXPECT_EQ(DefaultUsage(dir, sys_days{2027y / February / 18}), Usage::NotTravelled);
+}
+
+// Travel chosen on a special day departs from its default, so it is stored and read back.
+TEST_F(UsageDaysTest, TravelOnASpecialDayIsStored)
+{
+    StoreSpecialDay(dir, 1, 5, "仕事始め休み");
+    SetUsage(dir, Jan5_2026, Usage::Travelled);
+    EXPECT_EQ(Bytes(UsageFileName), UsageRecord(46027, 2, 0));
+    ToggleUsage(dir, Jan5_2026);
+    EXPECT_EQ(Bytes(UsageFileName), UsageRecord(46027, 2, 1));
+    const sys_days nextYear = 2027y / January / 5;
+    ToggleUsage(dir, nextYear);  // a new travel record
+    EXPECT_EQ(Read(Jan5_2026, nextYear), (std::map<sys_days, bool>{{nextYear, true}}));
+}
+
+TEST_F(UsageDaysTest, PeakDaysAreStoredAsCodeFourOnlyWhereTheyDepart)
+{
+    SetUsage(dir, Jan5_2026, Usage::Peak);
+    EXPECT_EQ(Bytes(UsageFileName), UsageRecord(46027, 4, 0));
+    std::map<sys_days, Usage> read;
+    ReadUsageRange(dir, Jan5_2026, Jan5_2026, [&](sys_days day, Usage usage) { read[day] = usage; });
+    EXPECT_EQ(read, (std::map<sys_days, Usage>{{Jan5_2026, Usage::Peak}}));
+    // A peak record flips to no travel, and back to the default, a plain travel day.
+    ToggleUsage(dir, Jan5_2026);
+    EXPECT_EQ(Bytes(UsageFileName), UsageRecord(46027, 0, 0));
+    ToggleUsage(dir, Jan5_2026);
+    EXPECT_EQ(Bytes(UsageFileName), UsageRecord(46027, 0, 1));
+
+    // On a weekly peak Monday a peak day is the default: nothing is stored, and a plain travel
+    // day is a departure.
+    Put(SettingsFileName, "[PeakDays]\r\n2=1\r\n");
+    const sys_days monday = Jan5_2026 + weeks{1};
+    SetUsage(dir, monday, Usage::Peak);
+    EXPECT_EQ(RecordCount(), 1u);
+    SetUsage(dir, monday, Usage::Travelled);
+    EXPECT_EQ(Bytes(UsageFileName).substr(72), UsageRecord(46034, 2, 0));
+    // That plain travel record flips to no travel; the next flip returns to the peak default.
+    ToggleUsage(dir, monday);
+    EXPECT_EQ(Bytes(UsageFileName).substr(72), UsageRecord(46034, 0, 0));
+    ToggleUsage(dir, monday);
+    EXPECT_EQ(Bytes(UsageFileName).substr(72), UsageRecord(46034, 0, 1));
+    EXPECT_EQ(DefaultUsage(dir, monday), Usage::Peak);
 }
 
 TEST_F(UsageDaysTest, ReadingRuleOverFileQuirks)

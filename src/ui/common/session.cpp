@@ -52,9 +52,9 @@ void Session::RedrawCalendar()
     emit CalendarRedrawRequested();
 }
 
-void Session::SetUsageMark(int day, bool mark)
+void Session::SetUsageMark(int day, storage::Usage usage)
 {
-    emit UsageMarkChanged(day, mark);
+    emit UsageMarkChanged(day, usage);
 }
 
 void Session::NotifyTravelDaysChanged()

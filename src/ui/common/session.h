@@ -9,6 +9,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "storage/usage_days.h"
+
 namespace velmo::ui {
 
 // Returns: whether the calendar can show `month`: the years 1-9999.
@@ -46,8 +48,8 @@ public:
 
     // Asks the calendar to draw the displayed month afresh from the files.
     void RedrawCalendar();
-    // Sets (true) or empties (false) the mark of `day` of the displayed month, without a redraw.
-    void SetUsageMark(int day, bool mark);
+    // Sets the mark of `day` of the displayed month to that of `usage`, without a redraw.
+    void SetUsageMark(int day, storage::Usage usage);
     // Says that the stored travel days changed: usage, rest days or special days.
     void NotifyTravelDaysChanged();
     // Says that Velmo.dat changed: a route was added, changed or deleted.
@@ -60,7 +62,7 @@ signals:
     void DisplayedMonthChanged(std::chrono::year_month month);
     void ComparisonStartChanged(std::chrono::sys_days start);
     void CalendarRedrawRequested();
-    void UsageMarkChanged(int day, bool mark);
+    void UsageMarkChanged(int day, storage::Usage usage);
     void TravelDaysChanged();
     void RoutesChanged();
 

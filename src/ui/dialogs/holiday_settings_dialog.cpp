@@ -22,13 +22,38 @@ constexpr int RecordRole = Qt::UserRole;
 constexpr int MonthRole = Qt::UserRole + 1;
 constexpr int DayRole = Qt::UserRole + 2;
 
-QCheckBox* AddCheckBox(QWidget* parent, int number, const QString& caption, const QRect& bounds)
+QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QString& caption, const QRect& bounds)
 {
     auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QStringLiteral("CheckBox%1").arg(number));
+    box->setObjectName(name);
     box->setGeometry(bounds);
     return box;
 }
+
+QCheckBox* AddCheckBox(QWidget* parent, int number, const QString& caption, const QRect& bounds)
+{
+    return AddCheckBox(parent, QStringLiteral("CheckBox%1").arg(number), caption, bounds);
+}
+
+const std::array<QString, 7> WeekdayCaptions = {QStringLiteral("日"),
+                                                QStringLiteral("月"),
+                                                QStringLiteral("火"),
+                                                QStringLiteral("水"),
+                                                QStringLiteral("木"),
+                                                QStringLiteral("金"),
+                                                QStringLiteral("土")};
+const std::array<int, 7> WeekdayWidths = {33, 41, 41, 33, 41, 41, 33};
+
+QRect WeekdayBounds(int i)
+{
+    return {16 + 40 * i, 24, WeekdayWidths[i], 17};
+}
+
+// The weekly peak days came after the dialog's design: their group goes below the rest-day
+// switches, and the special days and the close button move down by its height.
+constexpr int PeakGroupTop = 120;
+constexpr int PeakGroupHeight = 57;
+constexpr int PeakGroupShift = PeakGroupHeight + 8;
 
 QTreeWidget* AddSpecialDayList(QWidget* parent)
 {
@@ -50,7 +75,7 @@ QTreeWidget* AddSpecialDayList(QWidget* parent)
 }  // namespace
 
 HolidaySettingsDialog::HolidaySettingsDialog(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("休日設定"), QSize(321, 323))
+    : VelmoDialog(session, parent, QStringLiteral("休日設定"), QSize(321, 323 + PeakGroupShift))
 {
     setObjectName(QStringLiteral("SetForm"));
     SetUpControls();
@@ -76,25 +101,25 @@ HolidaySettingsDialog::HolidaySettingsDialog(Session& session, QWidget* parent)
 void HolidaySettingsDialog::SetUpControls()
 {
     ui_.weekdays = AddGroupBox(this, "GroupBox1", QStringLiteral("休日設定"), {8, 8, 297, 57});
-    const std::array<QString, 7> names = {QStringLiteral("日"),
-                                          QStringLiteral("月"),
-                                          QStringLiteral("火"),
-                                          QStringLiteral("水"),
-                                          QStringLiteral("木"),
-                                          QStringLiteral("金"),
-                                          QStringLiteral("土")};
-    const std::array<int, 7> widths = {33, 41, 41, 33, 41, 41, 33};
     for (int i = 0; i < 7; ++i)
-        ui_.restDays[i] = AddCheckBox(ui_.weekdays, i + 1, names[i], {16 + 40 * i, 24, widths[i], 17});
+        ui_.restDays[i] = AddCheckBox(ui_.weekdays, i + 1, WeekdayCaptions[i], WeekdayBounds(i));
     ui_.restDays[7] = AddCheckBox(this, 8, QStringLiteral("祝日/振替休日も休日とする。"), {16, 80, 177, 17});
     ui_.saveRestDays = AddButton(this, "Button1", QStringLiteral("曜日設定保存"), {208, 80, 91, 25});
 
-    ui_.specialDayGroup = AddGroupBox(this, "GroupBox2", QStringLiteral("特定日"), {8, 120, 297, 161});
+    ui_.peakDayGroup = AddGroupBox(
+        this, "PeakDayGroup", QStringLiteral("ピーク時間帯に乗車する曜日"), {8, PeakGroupTop, 297, PeakGroupHeight});
+    for (int i = 0; i < 7; ++i) {
+        ui_.peakDays[i] = AddCheckBox(
+            ui_.peakDayGroup, QStringLiteral("PeakCheckBox%1").arg(i + 1), WeekdayCaptions[i], WeekdayBounds(i));
+        ui_.peakDays[i]->setAccessibleName(QStringLiteral("ピーク ") + WeekdayCaptions[i]);
+    }
+
+    ui_.specialDayGroup = AddGroupBox(this, "GroupBox2", QStringLiteral("特定日"), {8, 120 + PeakGroupShift, 297, 161});
     ui_.specialDays = AddSpecialDayList(ui_.specialDayGroup);
     ui_.add = AddButton(ui_.specialDayGroup, "Button3", QStringLiteral("追加"), {208, 16, 80, 25});
     ui_.change = AddButton(ui_.specialDayGroup, "Button4", QStringLiteral("修正"), {208, 48, 80, 25});
     ui_.remove = AddButton(ui_.specialDayGroup, "Button5", QStringLiteral("削除"), {208, 80, 80, 25});
-    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる"), {112, 288, 75, 25});
+    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる"), {112, 288 + PeakGroupShift, 75, 25});
     ui_.specialDayMenu = Named(new QMenu(this), "PopupMenu1");
 }
 
@@ -111,6 +136,9 @@ void HolidaySettingsDialog::LoadRestDays()
         const auto flags = storage::ReadRestDayFlags(session_.DataDirectory());
         for (std::size_t i = 0; i < flags.size(); ++i)
             ui_.restDays[i]->setChecked(flags[i]);
+        const auto peak = storage::ReadPeakWeekdays(session_.DataDirectory());
+        for (std::size_t i = 0; i < peak.size(); ++i)
+            ui_.peakDays[i]->setChecked(peak[i]);
     });
 }
 
@@ -141,7 +169,10 @@ void HolidaySettingsDialog::SaveRestDays()
     storage::RestDayFlags flags{};
     for (std::size_t i = 0; i < flags.size(); ++i)
         flags[i] = ui_.restDays[i]->isChecked();
-    if (!RunReportingErrors(this, [&] { storage::WriteRestDayFlags(session_.DataDirectory(), flags); }))
+    storage::PeakWeekdayFlags peak{};
+    for (std::size_t i = 0; i < peak.size(); ++i)
+        peak[i] = ui_.peakDays[i]->isChecked();
+    if (!RunReportingErrors(this, [&] { storage::WriteWeekdaySettings(session_.DataDirectory(), flags, peak); }))
         return;
     session_.RedrawCalendar();
     session_.NotifyTravelDaysChanged();

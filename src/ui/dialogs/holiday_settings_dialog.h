@@ -1,6 +1,6 @@
 #pragma once
-// The holiday settings dialog: the weekly rest days, the public-holiday switch and the list of
-// special days.
+// The holiday settings dialog: the weekly rest days, the public-holiday switch, the weekly peak
+// days and the list of special days.
 
 #include <array>
 
@@ -47,6 +47,8 @@ private:
         QGroupBox* weekdays = nullptr;
         std::array<QCheckBox*, 8> restDays{};  // Sunday .. Saturday, then public holidays
         QPushButton* saveRestDays = nullptr;
+        QGroupBox* peakDayGroup = nullptr;
+        std::array<QCheckBox*, 7> peakDays{};  // Sunday .. Saturday
         QGroupBox* specialDayGroup = nullptr;
         QTreeWidget* specialDays = nullptr;
         QMenu* specialDayMenu = nullptr;

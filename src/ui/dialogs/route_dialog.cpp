@@ -1,5 +1,7 @@
 #include "ui/dialogs/route_dialog.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,15 @@ namespace {
 
 const QString AmountNotInteger = QStringLiteral("金額は整数で入力して下さい！");
 constexpr int IcGroupHeight = 89;
+
+// The off-peak passes and the ride-point rule came after the form's design: they take a column
+// of their own to the right, so the designed controls keep their places.
+constexpr int RightColumnLeft = 392;
+constexpr int RightColumnWidth = 297;
+constexpr int RuleRowHeight = 28;
+const QStringList RuleShapeNames = {
+    QStringLiteral("○回目で1回分、以降○%"), QStringLiteral("回数帯ごとの率"), QStringLiteral("月の回数で決まる率")};
+const QString PresetPrompt = QStringLiteral("（選ぶと下の欄に写します）");
 
 // Room between a caption and its field.
 constexpr int CaptionGap = 4;
@@ -47,6 +58,26 @@ QString StoredLabel(const storage::RouteRecord& route)
                             storage::CutToCapacity(route.sectionEnd, storage::SectionCapacity)));
 }
 
+// A combo box with its caption to the left as its buddy, and the caption as its accessible name.
+QComboBox* AddChoice(QWidget* parent, const char* name, const QRect& bounds, const QString& caption)
+{
+    QLabel* label = AddLabel(parent, nullptr, caption, {8, bounds.y() + 4});
+    auto* choice = Named(new QComboBox(parent), name);
+    choice->setGeometry(bounds);
+    choice->setAccessibleName(caption);
+    label->setBuddy(choice);
+    return choice;
+}
+
+QString Tip(const storage::RidePointPreset& preset)
+{
+    QString tip = QStringLiteral("%1から\n%2")
+                      .arg(QString::fromStdString(preset.validFrom), QString::fromStdString(preset.source));
+    if (!preset.note.empty())
+        tip += QStringLiteral("\n") + QString::fromStdString(preset.note);
+    return tip;
+}
+
 QString ToText(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -65,6 +96,10 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
     SetMode(Mode::Add);
     SetUpControls();
     AddIcCardGroup();
+    AddOffPeakGroup();
+    AddIcRuleGroup();
+    LoadPresets(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+                storage::RidePointPresetFileName);
     SetTabOrder({ui_.name,
                  ui_.sectionStart,
                  ui_.sectionEnd,
@@ -80,6 +115,20 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
                  ui_.icRebateFrom,
                  ui_.icRebatePercent,
                  ui_.icPoints,
+                 ui_.offPeakPrice[0],
+                 ui_.offPeakPrice[1],
+                 ui_.offPeakPrice[2],
+                 ui_.preset,
+                 ui_.ruleShape,
+                 ui_.bandFrom[0],
+                 ui_.bandRate[0],
+                 ui_.bandFrom[1],
+                 ui_.bandRate[1],
+                 ui_.bandFrom[2],
+                 ui_.bandRate[2],
+                 ui_.bandFrom[3],
+                 ui_.bandRate[3],
+                 ui_.fixedPoints,
                  ui_.remarks,
                  ui_.ok,
                  ui_.cancel});
@@ -87,6 +136,8 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
 
     connect(ui_.ok, &QPushButton::clicked, this, &RouteDialog::StoreEntry);
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.preset, &QComboBox::activated, this, &RouteDialog::ApplyChosenPreset);
+    connect(ui_.ruleShape, &QComboBox::currentIndexChanged, this, &RouteDialog::EnableRuleFields);
 }
 
 void RouteDialog::SetUpControls()
@@ -135,6 +186,108 @@ void RouteDialog::AddIcCardGroup()
         AddField(ui_.icCard, "IcRebatePercentEdit", {64, 56, 49, 20}, 8, QStringLiteral("還元率"), QStringLiteral("%"));
     ui_.icPoints = AddField(
         ui_.icCard, "IcPointsEdit", {264, 56, 49, 20}, 192, QStringLiteral("乗車ポイント"), QStringLiteral("0.1%"));
+}
+
+void RouteDialog::AddOffPeakGroup()
+{
+    setFixedSize(RightColumnLeft + RightColumnWidth + 8, height());
+    ui_.offPeak = AddGroupBox(
+        this, "OffPeakGroup", QStringLiteral("オフピーク定期"), {RightColumnLeft, 8, RightColumnWidth, 121});
+    const char* names[] = {"OffPeak1Edit", "OffPeak3Edit", "OffPeak6Edit"};
+    const QString months[] = {QStringLiteral("１ヶ月"), QStringLiteral("３ヶ月"), QStringLiteral("６ヶ月")};
+    const QString spoken[] = {QStringLiteral("1ヶ月"), QStringLiteral("3ヶ月"), QStringLiteral("6ヶ月")};
+    for (int i = 0; i < 3; ++i) {
+        ui_.offPeakPrice[i] =
+            AddField(ui_.offPeak, names[i], {50, 24 + 32 * i, 100, 20}, 8, months[i], QStringLiteral("円"));
+        ui_.offPeakPrice[i]->setAccessibleName(QStringLiteral("オフピーク定期 ") + spoken[i]);
+    }
+}
+
+void RouteDialog::AddIcRuleGroup()
+{
+    const int top = ui_.passes->y();
+    const int bottom = ui_.icCard->geometry().bottom();
+    ui_.icRule = AddGroupBox(this,
+                             "IcRuleGroup",
+                             QStringLiteral("ICカードの還元ルール"),
+                             {RightColumnLeft, top, RightColumnWidth, bottom - top + 1});
+    ui_.preset = AddChoice(ui_.icRule, "IcPresetCombo", {104, 22, 185, 22}, QStringLiteral("鉄道会社のルール"));
+    ui_.ruleShape =
+        AddChoice(ui_.icRule, "IcRuleShapeCombo", {104, 22 + RuleRowHeight, 185, 22}, QStringLiteral("還元の方式"));
+    ui_.ruleShape->addItems(RuleShapeNames);
+    for (std::size_t k = 0; k < storage::IcBandCount; ++k) {
+        const int y = 24 + RuleRowHeight * static_cast<int>(k + 2);
+        const QString band = QStringLiteral("帯%1").arg(k + 1);
+        const QByteArray from = QStringLiteral("IcBand%1FromEdit").arg(k + 1).toLatin1();
+        const QByteArray rate = QStringLiteral("IcBand%1RateEdit").arg(k + 1).toLatin1();
+        ui_.bandFrom[k] = AddField(ui_.icRule, from.constData(), {40, y, 49, 20}, 8, band, QStringLiteral("回目から"));
+        ui_.bandRate[k] = AddField(ui_.icRule, rate.constData(), {160, y, 49, 20}, 0, {}, QStringLiteral("0.1%"));
+        ui_.bandFrom[k]->setAccessibleName(QStringLiteral("還元帯%1 開始回").arg(k + 1));
+        ui_.bandRate[k]->setAccessibleName(QStringLiteral("還元帯%1 率(0.1%)").arg(k + 1));
+    }
+    const int y = 24 + RuleRowHeight * static_cast<int>(storage::IcBandCount + 2);
+    ui_.fixedPoints = AddField(
+        ui_.icRule, "IcFixedPointsEdit", {104, y, 49, 20}, 8, QStringLiteral("固定ポイント"), QStringLiteral("円/回"));
+    ui_.fixedPoints->setAccessibleName(QStringLiteral("固定ポイント(円/回)"));
+}
+
+void RouteDialog::LoadPresets(const std::filesystem::path& file)
+{
+    ui_.preset->clear();
+    presets_.clear();
+    try {
+        presets_ = storage::ReadRidePointPresets(file);
+    } catch (const std::exception& error) {
+        // The form works without the table; the one item says what is wrong with it.
+        ui_.preset->addItem(QStringLiteral("（ルール表を読めません）"));
+        ui_.preset->setItemData(0, QString::fromStdString(error.what()), Qt::ToolTipRole);
+        ui_.preset->setToolTip(QString::fromStdString(error.what()));
+        return;
+    }
+    ui_.preset->setToolTip({});
+    ui_.preset->addItem(PresetPrompt);
+    for (const auto& preset : presets_) {
+        ui_.preset->addItem(QString::fromStdString(preset.name));
+        ui_.preset->setItemData(ui_.preset->count() - 1, Tip(preset), Qt::ToolTipRole);
+    }
+}
+
+// Copies the chosen rule into the fields; the route keeps it only when OK stores it.
+void RouteDialog::ApplyChosenPreset(int index)
+{
+    if (index < 1 || index > static_cast<int>(presets_.size()))
+        return;
+    storage::RouteRecord rule;
+    storage::ApplyPreset(presets_[static_cast<std::size_t>(index - 1)], rule);
+    ui_.icRebateFrom->setText(QString::number(rule.icRebateFrom));
+    ui_.icRebatePercent->setText(QString::number(rule.icRebatePercent));
+    ui_.icPoints->setText(QString::number(rule.icPointsPerMille));
+    FillRule(rule);
+}
+
+// The rebate fields belong to the first shape, the bands to the other two.
+void RouteDialog::EnableRuleFields()
+{
+    const bool oneFareBack = ui_.ruleShape->currentIndex() == static_cast<int>(storage::IcRuleShape::OneFareBack);
+    ui_.icRebateFrom->setEnabled(oneFareBack);
+    ui_.icRebatePercent->setEnabled(oneFareBack);
+    for (std::size_t k = 0; k < storage::IcBandCount; ++k) {
+        ui_.bandFrom[k]->setEnabled(!oneFareBack);
+        ui_.bandRate[k]->setEnabled(!oneFareBack);
+    }
+}
+
+void RouteDialog::FillRule(const storage::RouteRecord& route)
+{
+    const int shape = static_cast<int>(route.icRuleShape);
+    // A shape this program does not know shows as the first; OK then stores that one.
+    ui_.ruleShape->setCurrentIndex(shape < ui_.ruleShape->count() ? shape : 0);
+    for (std::size_t k = 0; k < storage::IcBandCount; ++k) {
+        ui_.bandFrom[k]->setText(QString::number(route.icBands[k].from));
+        ui_.bandRate[k]->setText(QString::number(route.icBands[k].perMille));
+    }
+    ui_.fixedPoints->setText(QString::number(route.icFixedPoints));
+    EnableRuleFields();
 }
 
 void RouteDialog::SetMode(Mode mode)
@@ -208,8 +361,13 @@ void RouteDialog::FillForAdd()
                               ui_.icFare,
                               ui_.icRebateFrom,
                               ui_.icRebatePercent,
-                              ui_.icPoints})
+                              ui_.icPoints,
+                              ui_.offPeakPrice[0],
+                              ui_.offPeakPrice[1],
+                              ui_.offPeakPrice[2]})
         number->setText(QStringLiteral("0"));
+    FillRule({});
+    ui_.preset->setCurrentIndex(0);
 }
 
 void RouteDialog::FillFrom(const storage::RouteRecord& route)
@@ -229,6 +387,10 @@ void RouteDialog::FillFrom(const storage::RouteRecord& route)
     ui_.icRebateFrom->setText(QString::number(route.icRebateFrom));
     ui_.icRebatePercent->setText(QString::number(route.icRebatePercent));
     ui_.icPoints->setText(QString::number(route.icPointsPerMille));
+    for (std::size_t k = 0; k < route.offPeakPrice.size(); ++k)
+        ui_.offPeakPrice[k]->setText(QString::number(route.offPeakPrice[k]));
+    FillRule(route);
+    ui_.preset->setCurrentIndex(0);
     ui_.remarks->setText(ToText(route.remarks));
 }
 
@@ -271,7 +433,8 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
     const auto pass6 = pass3 ? CheckedInt(ui_.pass6, AmountNotInteger) : std::nullopt;
     const auto prepaidPrice = pass6 ? CheckedInt(ui_.prepaidPrice, AmountNotInteger) : std::nullopt;
     const auto prepaidValue = prepaidPrice ? CheckedInt(ui_.prepaidValue, AmountNotInteger) : std::nullopt;
-    if (!prepaidValue || !CheckIcCard(route) || !CheckText(ui_.remarks, QStringLiteral("備考")))
+    if (!prepaidValue || !CheckIcCard(route) || !CheckIcRule(route) || !CheckOffPeak(route) ||
+        !CheckText(ui_.remarks, QStringLiteral("備考")))
         return std::nullopt;
 
     route.name = FromText(ui_.name);
@@ -309,6 +472,57 @@ bool RouteDialog::CheckIcCard(storage::RouteRecord& route)
     route.icRebateFrom = *rebateFrom;
     route.icRebatePercent = *percent;
     route.icPointsPerMille = *points;
+    return true;
+}
+
+bool RouteDialog::CheckOffPeak(storage::RouteRecord& route)
+{
+    for (std::size_t k = 0; k < route.offPeakPrice.size(); ++k) {
+        const auto price = CheckedInt(ui_.offPeakPrice[k], AmountNotInteger);
+        if (!price)
+            return false;
+        route.offPeakPrice[k] = *price;
+    }
+    return true;
+}
+
+// Bands start from ride 1 or later, in rising order, and a start of 0 ends the list (as the
+// record keeps it). No rate, together with the flat points, may give back more than the fare;
+// fixed points no more than the IC fare either.
+bool RouteDialog::CheckIcRule(storage::RouteRecord& route)
+{
+    route.icRuleShape = static_cast<storage::IcRuleShape>(std::max(0, ui_.ruleShape->currentIndex()));
+    const bool bands = route.icRuleShape != storage::IcRuleShape::OneFareBack;
+    int highestRate = bands ? 0 : route.icRebatePercent * 10;
+    for (std::size_t k = 0; k < storage::IcBandCount; ++k) {
+        const auto from =
+            CheckedInRange(ui_.bandFrom[k], QStringLiteral("還元帯の開始回"), 0, 32767, QStringLiteral("回"));
+        const auto rate =
+            from ? CheckedInRange(ui_.bandRate[k], QStringLiteral("還元帯の率"), 0, 1000, QStringLiteral("(0.1%単位)"))
+                 : std::nullopt;
+        if (!rate)
+            return false;
+        const bool ended = k > 0 && route.icBands[k - 1].from == 0;
+        if (*from != 0 && (ended || (k > 0 && *from <= route.icBands[k - 1].from))) {
+            Warn(ui_.bandFrom[k], QStringLiteral("還元帯は帯1から順に、開始回の小さい順に入力して下さい！"));
+            return false;
+        }
+        route.icBands[k] = {*from, *rate};
+        if (bands && *from != 0)
+            highestRate = std::max(highestRate, int{*rate});
+    }
+    if (highestRate + route.icPointsPerMille > 1000) {
+        Warn(ui_.icPoints, QStringLiteral("還元率と乗車ポイントの合計が運賃の100%を超えています！"));
+        return false;
+    }
+    const auto fixed = CheckedInRange(ui_.fixedPoints, QStringLiteral("固定ポイント"), 0, 32767, QStringLiteral("円"));
+    if (!fixed)
+        return false;
+    if (route.icFare > 0 && *fixed > route.icFare) {
+        Warn(ui_.fixedPoints, QStringLiteral("固定ポイントはIC運賃以下で入力して下さい！"));
+        return false;
+    }
+    route.icFixedPoints = *fixed;
     return true;
 }
 

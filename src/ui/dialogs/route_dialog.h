@@ -1,12 +1,17 @@
 #pragma once
 // The route information dialog: enters a new route or changes a stored one.
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
+#include "storage/ride_point_presets.h"
 #include "storage/routes.h"
 #include "ui/dialogs/velmo_dialog.h"
 
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +24,10 @@ public:
     enum class Mode { Add, Edit };
 
     RouteDialog(Session& session, QWidget* parent);
+
+    // Reads the presets of 「鉄道会社のルール」 from `file`; a file that cannot be read leaves
+    // the choice with one item that says why.
+    void LoadPresets(const std::filesystem::path& file);
 
     void OpenForAdd();
     void OpenForEdit(int record);
@@ -35,6 +44,11 @@ protected:
 private:
     void SetUpControls();
     void AddIcCardGroup();
+    void AddOffPeakGroup();
+    void AddIcRuleGroup();
+    void ApplyChosenPreset(int index);
+    void EnableRuleFields();
+    void FillRule(const storage::RouteRecord& route);
     void SetMode(Mode mode);
     void ShowPlaced();
     void FillForAdd();
@@ -46,6 +60,8 @@ private:
     std::optional<std::int16_t> CheckedInRange(QLineEdit* edit, const QString& field, int least, int most,
                                                const QString& unit);
     bool CheckIcCard(storage::RouteRecord& route);
+    bool CheckOffPeak(storage::RouteRecord& route);
+    bool CheckIcRule(storage::RouteRecord& route);
     void Warn(QLineEdit* edit, const QString& message);
     void Store(const storage::RouteRecord& route);
     bool EditedRouteStillStored() const;
@@ -53,6 +69,7 @@ private:
     Mode mode_ = Mode::Add;
     int editedRecord_ = -1;
     storage::RouteRecord editedRoute_;  // as it was read when the form opened
+    std::vector<storage::RidePointPreset> presets_;
 
     struct Controls {
         QLineEdit* name = nullptr;
@@ -73,6 +90,14 @@ private:
         QLineEdit* icRebateFrom = nullptr;  // rides a month
         QLineEdit* icRebatePercent = nullptr;
         QLineEdit* icPoints = nullptr;  // in 0.1%
+        QGroupBox* offPeak = nullptr;
+        std::array<QLineEdit*, 3> offPeakPrice{};  // 1, 3 and 6 months
+        QGroupBox* icRule = nullptr;
+        QComboBox* preset = nullptr;
+        QComboBox* ruleShape = nullptr;  // by IcRuleShape
+        std::array<QLineEdit*, storage::IcBandCount> bandFrom{};
+        std::array<QLineEdit*, storage::IcBandCount> bandRate{};  // in 0.1%
+        QLineEdit* fixedPoints = nullptr;                         // yen a ride
         QLineEdit* remarks = nullptr;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;

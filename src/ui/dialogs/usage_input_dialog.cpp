@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -22,9 +23,19 @@ namespace {
 
 using std::chrono::sys_days;
 
-// The items of the usage choice.
-constexpr int NotTravelling = 0;
-constexpr int Travelling = 1;
+// The peak choice takes a row of its own below the two designed ones.
+constexpr int PeakRowHeight = 24;
+
+// The usage choice: each item's usage code is twice its index.
+storage::Usage UsageOfItem(int index)
+{
+    return static_cast<storage::Usage>(2 * std::clamp(index, 0, 2));
+}
+
+int ItemOfUsage(storage::Usage usage)
+{
+    return static_cast<int>(usage) / 2;
+}
 
 // Says what a stopped store left stored.
 QString StoppedText(sys_days first, sys_days storedThrough)
@@ -50,7 +61,7 @@ private:
 }  // namespace
 
 UsageInputDialog::UsageInputDialog(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("使用区分入力"), QSize(276, 203))
+    : VelmoDialog(session, parent, QStringLiteral("使用区分入力"), QSize(276, 203 + PeakRowHeight))
 {
     setObjectName(QStringLiteral("HInputForm"));
     SetUpControls();
@@ -79,14 +90,20 @@ void UsageInputDialog::SetUpControls()
     ui_.firstDate = AddDateField(this, "DateTimePicker1", {48, 64, 100, 20});
     ui_.rangeDash = AddLabel(this, "Label2", QStringLiteral("～"), {152, 72});
     ui_.lastDate = AddDateField(this, "DateTimePicker2", {168, 64, 100, 20});
-    ui_.usage = new RadioGroup(this,
-                               "RadioGroup1",
-                               QStringLiteral("使用区分"),
-                               {16, 96, 241, 49},
-                               {QStringLiteral("使用しない"), QStringLiteral("使用する")},
-                               2);
-    ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {40, 160, 81, 25});
-    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {160, 160, 83, 25});
+    ui_.usage = new RadioGroup(
+        this,
+        "RadioGroup1",
+        QStringLiteral("使用区分"),
+        {16, 96, 241, 49 + PeakRowHeight},
+        {QStringLiteral("使用しない"), QStringLiteral("使用する"), QStringLiteral("使用する（ピーク時間帯）")},
+        1);
+    // The two designed choices side by side, as designed; the peak choice on the row below.
+    const int half = (ui_.usage->width() - 16) / 2;
+    ui_.usage->Item(0)->setGeometry(8, 16, half, 26);
+    ui_.usage->Item(1)->setGeometry(8 + half, 16, half, 26);
+    ui_.usage->Item(2)->setGeometry(8, 16 + PeakRowHeight, 2 * half, 26);
+    ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {40, 160 + PeakRowHeight, 81, 25});
+    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {160, 160 + PeakRowHeight, 83, 25});
 }
 
 void UsageInputDialog::OpenForDay(sys_days day)
@@ -137,23 +154,14 @@ void UsageInputDialog::PrefillUsage()
 {
     const sys_days day = ToSysDays(ui_.firstDate->date());
     const auto& dir = session_.DataDirectory();
-    RunReportingErrors(this, [&] {
-        // The first live record of the day decides, as FindUsageRecord finds it.
-        std::optional<storage::Usage> recorded;
-        storage::ReadUsageRange(dir, day, day, [&](sys_days, storage::Usage usage) {
-            if (!recorded)
-                recorded = usage;
-        });
-        const bool travel = storage::IsTravel(recorded ? *recorded : storage::DefaultUsage(dir, day));
-        ui_.usage->SetItemIndex(travel ? Travelling : NotTravelling);
-    });
+    RunReportingErrors(this, [&] { ui_.usage->SetItemIndex(ItemOfUsage(storage::ReadUsage(dir, day))); });
 }
 
 void UsageInputDialog::StoreUsage()
 {
     if (session_.StoresUsageRange())
         return;
-    const bool travel = ui_.usage->ItemIndex() == Travelling;
+    const storage::Usage usage = UsageOfItem(ui_.usage->ItemIndex());
     const sys_days date1 = ToSysDays(ui_.firstDate->date());
     const sys_days date2 = CurrentInputMode() == InputMode::Individual ? date1 : ToSysDays(ui_.lastDate->date());
     const sys_days first = std::min(date1, date2);
@@ -165,20 +173,15 @@ void UsageInputDialog::StoreUsage()
         RangeProgress progress(this);
         const auto report = [&](std::int64_t done, std::int64_t total) { return progress.Report(done, total); };
         try {
-            whole = storage::StoreUsageRange(session_.DataDirectory(),
-                                             first,
-                                             last,
-                                             travel ? storage::Usage::Travelled : storage::Usage::NotTravelled,
-                                             storedThrough,
-                                             report);
+            whole = storage::StoreUsageRange(session_.DataDirectory(), first, last, usage, storedThrough, report);
         } catch (const storage::IoError&) {
-            MarkStoredDays(first, storedThrough, travel);
+            MarkStoredDays(first, storedThrough, usage);
             throw;
         }
     });
     if (!stored)
         return;
-    MarkStoredDays(first, storedThrough, travel);
+    MarkStoredDays(first, storedThrough, usage);
     if (!whole) {
         ShowMessage(this,
                     {StoppedText(first, storedThrough),
@@ -192,7 +195,7 @@ void UsageInputDialog::StoreUsage()
 }
 
 // Marks the days stored so far that the calendar shows, and says that travel days changed.
-void UsageInputDialog::MarkStoredDays(sys_days first, sys_days storedThrough, bool travel)
+void UsageInputDialog::MarkStoredDays(sys_days first, sys_days storedThrough, storage::Usage usage)
 {
     const std::chrono::year_month month = session_.DisplayedMonth();
     const sys_days monthFirst{month / std::chrono::day{1}};
@@ -200,7 +203,7 @@ void UsageInputDialog::MarkStoredDays(sys_days first, sys_days storedThrough, bo
     const sys_days from = std::max(first, monthFirst);
     const sys_days to = std::min(storedThrough, monthLast);
     for (sys_days day = from; day <= to; day += std::chrono::days{1})
-        session_.SetUsageMark(static_cast<int>((day - monthFirst).count()) + 1, !travel);
+        session_.SetUsageMark(static_cast<int>((day - monthFirst).count()) + 1, usage);
     if (storedThrough >= first)
         session_.NotifyTravelDaysChanged();
 }

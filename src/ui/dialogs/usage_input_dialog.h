@@ -1,8 +1,10 @@
 #pragma once
-// The usage input dialog: sets one day, or every day of a range, as a travel day or not.
+// The usage input dialog: sets one day, or every day of a range, as a travel day, a peak day or
+// not a travel day.
 
 #include <chrono>
 
+#include "storage/usage_days.h"
 #include "ui/dialogs/velmo_dialog.h"
 
 class QDate;
@@ -39,7 +41,7 @@ private:
     void ShowRangeFields(bool range);
     void PrefillUsage();
     void StoreUsage();
-    void MarkStoredDays(std::chrono::sys_days first, std::chrono::sys_days storedThrough, bool travel);
+    void MarkStoredDays(std::chrono::sys_days first, std::chrono::sys_days storedThrough, storage::Usage usage);
 
     struct Controls {
         RadioGroup* inputMode = nullptr;

@@ -185,7 +185,7 @@ void CalendarGrid::SetFontSize(int points)
     for (int column = 0; column < CalendarColumns; ++column)
         weekdays << Cell(column, 0);
     const QFont header = FittedFont(days, days.pointSize(), viewport(), weekdays, TextSpace(0));
-    const QFont marks = FittedFont(days, days.pointSize(), viewport(), {UsageMark}, TextSpace(2));
+    const QFont marks = FittedFont(days, days.pointSize(), viewport(), {UsageMark, PeakMark}, TextSpace(2));
     setFont(days);
     SetRowFont(0, header);
     for (int week = 1; week <= CalendarWeeks; ++week) {

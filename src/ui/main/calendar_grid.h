@@ -1,7 +1,6 @@
 #pragma once
 // The month calendar: a string grid with per-cell text, alignment and font colour, on
-// QTableWidget, that draws the session's displayed month with its rest days, usage records and
-// special days. Row 0 is a fixed header row (not selectable, in the button colour) of weekday
+// QTableWidget, that draws the session's displayed month with the usage of each day. Row 0 is a fixed header row (not selectable, in the button colour) of weekday
 // names; below it each week takes two rows, the day numbers and their marks. There are no
 // headers of Qt's own and no scroll bars. The current cell is painted white, so its font colour
 // stays readable, and today's day number and mark are framed.
@@ -13,6 +12,7 @@
 #include <chrono>
 #include <optional>
 
+#include "storage/usage_days.h"
 #include "ui/main/month_layout.h"
 
 class QMenu;
@@ -57,8 +57,9 @@ public:
 
     // The month. Every redraw reads the files afresh; the session asks for it.
     void RedrawCalendar();
-    // Sets (true) or empties (false) the mark cell of `day` of the displayed month.
-    void SetUsageMark(int day, bool mark);
+    // Sets the mark cell of `day` of the displayed month: "×" for no travel, "▲" for a peak day,
+    // empty for a plain travel day.
+    void SetUsageMark(int day, storage::Usage usage);
     const MonthLayout& Layout() const { return layout_; }
     // Returns: the date of the top-left cell of the selection, if that cell holds a day of the month.
     std::optional<std::chrono::sys_days> SelectedDate() const;
@@ -87,9 +88,9 @@ private:
     void SetRowFont(int row, const QFont& font);
     int MonthLength() const;
     void WriteHeader();
-    void FillMonth(const std::array<bool, 8>& restDays);
+    void FillMonth();
+    void MarkDefaultUsages();
     void ApplyUsageRecords();
-    void ApplySpecialDays();
     void PickHoliday();
     void ActOnDoubleClick();
     void FlipSelectedDay();

@@ -1,12 +1,10 @@
-// The month the calendar grid draws: rest days, usage records and special days, the holiday name
-// on click and the usage flip on double-click.
+// The month the calendar grid draws: each day's usage by its default and its records, the holiday
+// name on click and the usage flip on double-click.
 
 #include "ui/main/calendar_grid.h"
 
 #include "calendar/holidays.h"
 #include "calendar/julius.h"
-#include "storage/settings.h"
-#include "storage/special_days.h"
 #include "storage/usage_days.h"
 #include "ui/common/error_report.h"
 #include "ui/common/session.h"
@@ -17,7 +15,6 @@ namespace {
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
-constexpr int RestOnHolidays = 7;  // index of key "8" in the rest-day flags
 const char* const WeekdayNames[] = {"日", "月", "火", "水", "木", "金", "土"};
 
 int YearOf(std::chrono::year_month month)
@@ -46,20 +43,21 @@ void CalendarGrid::WriteHeader()
             SetAlignment(column, row, Qt::AlignCenter);
 }
 
-// Every redraw reads the rest days, the usage records and the special days afresh, in this
-// order: special days come last, so they stay marked whatever a usage record says.
+// Every redraw reads the settings, the special days and the usage records afresh. Each day is
+// marked by its default usage (rest days, holidays, special days, weekly peak days) and then by
+// its usage records, so that a record wins, as in the comparison and the plan.
 void CalendarGrid::RedrawCalendar()
 {
     if (!CanDisplay(session_.DisplayedMonth()))
         return;
     RunReportingErrors(this, [&] {
-        FillMonth(storage::ReadRestDayFlags(session_.DataDirectory()));
+        FillMonth();
+        MarkDefaultUsages();
         ApplyUsageRecords();
-        ApplySpecialDays();
     });
 }
 
-void CalendarGrid::FillMonth(const std::array<bool, 8>& restDays)
+void CalendarGrid::FillMonth()
 {
     const auto shown = session_.DisplayedMonth();
     const int year = YearOf(shown);
@@ -79,13 +77,8 @@ void CalendarGrid::FillMonth(const std::array<bool, 8>& restDays)
             if (day < 1 || day > length)
                 continue;
             SetCell(column, 2 * week - 1, QString::number(day));
-            if (calendar::HolidayName(year, month, day).empty()) {
-                SetCellColor(column, 2 * week - 1, Black);
-            } else {
-                SetCellColor(column, 2 * week - 1, Red);
-                if (restDays[RestOnHolidays])
-                    SetCell(column, 2 * week, UsageMark);
-            }
+            const bool holiday = !calendar::HolidayName(year, month, day).empty();
+            SetCellColor(column, 2 * week - 1, holiday ? Red : Black);
         }
     }
     // Weekends: only day numbers just set black change, so holidays stay red on Saturdays too.
@@ -95,13 +88,14 @@ void CalendarGrid::FillMonth(const std::array<bool, 8>& restDays)
         if (OwnCellColor(CalendarColumns - 1, row) == Black)
             SetCellColor(CalendarColumns - 1, row, Blue);
     }
-    for (int column = 0; column < CalendarColumns; ++column) {
-        if (!restDays[column])
-            continue;
-        for (int week = 1; week <= CalendarWeeks; ++week)
-            if (!Cell(column, 2 * week - 1).isEmpty())
-                SetCell(column, 2 * week, UsageMark);
-    }
+}
+
+void CalendarGrid::MarkDefaultUsages()
+{
+    const auto defaults = storage::UsageDefaults::Read(session_.DataDirectory());
+    const auto shown = session_.DisplayedMonth();
+    for (int day = 1; day <= MonthLength(); ++day)
+        SetUsageMark(day, defaults.For(ToSysDays(YearOf(shown), MonthOf(shown), day)));
 }
 
 void CalendarGrid::ApplyUsageRecords()
@@ -111,29 +105,25 @@ void CalendarGrid::ApplyUsageRecords()
     const auto last = ToSysDays(YearOf(shown), MonthOf(shown), calendar::DaysInMonth(YearOf(shown), MonthOf(shown)));
     storage::ReadUsageRange(
         session_.DataDirectory(), first, last, [&](std::chrono::sys_days date, storage::Usage usage) {
-            SetUsageMark(DayOf(date), !storage::IsTravel(usage));
+            SetUsageMark(DayOf(date), usage);
         });
 }
 
-void CalendarGrid::ApplySpecialDays()
-{
-    const int month = MonthOf(session_.DisplayedMonth());
-    const int length = MonthLength();
-    for (const auto& special : storage::ReadSpecialDays(session_.DataDirectory())) {
-        if (special.month != month || special.day < 1 || special.day > length)
-            continue;  // 29 February in other years, like any day the month lacks, has no cell
-        const auto cell = layout_.dayToCell[special.day];
-        if (Cell(cell.column, cell.row).isEmpty())
-            SetCell(cell.column, cell.row, UsageMark);
-    }
-}
-
-void CalendarGrid::SetUsageMark(int day, bool mark)
+void CalendarGrid::SetUsageMark(int day, storage::Usage usage)
 {
     if (day < 1 || day > MonthLength())
         return;  // no such day, or no month drawn yet
     const auto cell = layout_.dayToCell[day];
-    SetCell(cell.column, cell.row, mark ? UsageMark : QString());
+    switch (usage) {
+    case storage::Usage::NotTravelled:
+        SetCell(cell.column, cell.row, UsageMark);
+        break;
+    case storage::Usage::Peak:
+        SetCell(cell.column, cell.row, PeakMark);
+        break;
+    default:
+        SetCell(cell.column, cell.row, {});
+    }
 }
 
 // A click on a day number names its holiday; any other cell empties the name.
@@ -179,10 +169,8 @@ void CalendarGrid::FlipSelectedDay()
         return;
     const bool flipped = RunReportingErrors(this, [&] {
         storage::ToggleUsage(session_.DataDirectory(), *date);
-        // The mark follows what the cell showed, not what is stored; the next redraw settles it.
-        const int day = DayOf(*date);
-        const auto cell = layout_.dayToCell[day];
-        SetUsageMark(day, Cell(cell.column, cell.row).isEmpty());
+        // A day flipped back to travel shows as its default says: plain or peak.
+        SetUsageMark(DayOf(*date), storage::ReadUsage(session_.DataDirectory(), *date));
     });
     if (flipped)
         session_.NotifyTravelDaysChanged();

@@ -12,6 +12,8 @@ inline constexpr int CalendarRows = 13;  // the weekday row and two rows for eac
 inline constexpr int CalendarWeeks = 6;
 // The mark under a day the user does not travel on.
 inline const QString UsageMark = QStringLiteral("×");
+// The mark under a peak day: a travel day whose morning ride enters in the peak window.
+inline const QString PeakMark = QStringLiteral("▲");
 
 // The mapping between days and grid cells of the displayed month.
 struct MonthLayout {

@@ -76,6 +76,36 @@ TEST_F(HolidayDialogsTest, SavedRestDaysMarkTheCalendarAtOnce)
     EXPECT_EQ(MarkOf(5), QString());
 }
 
+// The weekly peak ticks are saved with the rest days, into a section of their own, and mark the
+// calendar at once; a rest day stays one.
+TEST_F(HolidayDialogsTest, WeeklyPeakDaysAreSavedAndMarked)
+{
+    Put("Velmo.ini", "[Holiday]\r\n1=1\r\n");
+    Start();
+    ShowMonth(2026, 2);
+    OpenSettings();
+    QCheckBox* tuesday = Find<QCheckBox>(Settings(), "PeakCheckBox3");
+    EXPECT_EQ(tuesday->accessibleName(), QStringLiteral("ピーク 火"));
+    QTest::mouseClick(tuesday, Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(Settings(), "PeakCheckBox1"), Qt::LeftButton);
+    Click(Settings(), "Button1");
+    EXPECT_EQ(Bytes("Velmo.ini"),
+              "[Holiday]\r\n1=1\r\n2=0\r\n3=0\r\n4=0\r\n5=0\r\n6=0\r\n7=0\r\n8=0\r\n"
+              "[PeakDays]\r\n1=1\r\n2=0\r\n3=1\r\n4=0\r\n5=0\r\n6=0\r\n7=0\r\n");
+    EXPECT_EQ(MarkOf(3), PeakMark);
+    EXPECT_EQ(MarkOf(4), QString());
+    EXPECT_EQ(MarkOf(1), Mark);  // Sunday: a rest day
+
+    Click(Settings(), "Button2");
+    OpenSettings();
+    EXPECT_TRUE(Find<QCheckBox>(Settings(), "PeakCheckBox3")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(Settings(), "PeakCheckBox4")->isChecked());
+    const QRect peak = Find<QWidget>(Settings(), "PeakDayGroup")->geometry();
+    EXPECT_GT(peak.top(), Find<QWidget>(Settings(), "Button1")->geometry().bottom());
+    EXPECT_LT(peak.bottom(), Find<QWidget>(Settings(), "GroupBox2")->geometry().top());
+    EXPECT_TRUE(Settings()->rect().contains(Find<QWidget>(Settings(), "Button2")->geometry()));
+}
+
 TEST_F(HolidayDialogsTest, WithoutSpecialDaysChangeAndDeleteWarn)
 {
     Start();

@@ -1,8 +1,12 @@
 // The route list and route information dialogs, opened as the main window's commands open them.
 
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
+#include <fstream>
 
 #include "dialogs_fixture.h"
+#include "storage/ride_point_presets.h"
 #include "storage/routes.h"
 #include "ui/dialogs/route_dialog.h"
 #include "ui/dialogs/route_list_dialog.h"
@@ -190,7 +194,7 @@ TEST_F(RouteDialogsTest, TheIcCardGoesIntoTheReservedBytesAndComesBackOnEdit)
           {"IcFareEdit", "168"},
           {"IcRebateFromEdit", "10"},
           {"IcRebatePercentEdit", "10"},
-          {"IcPointsEdit", "1000"}});
+          {"IcPointsEdit", "900"}});
     Click(Input(), "Button1");
     ASSERT_TRUE(recorder.Messages().empty());
 
@@ -199,7 +203,7 @@ TEST_F(RouteDialogsTest, TheIcCardGoesIntoTheReservedBytesAndComesBackOnEdit)
     const std::string plain = bytes.substr(0, 256);
     const std::string withIc = bytes.substr(256, 256);
     EXPECT_EQ(plain.substr(241, 15), std::string(15, '\0'));
-    EXPECT_EQ(withIc.substr(241, 10), Le32(168) + std::string("\x0A\x00\x0A\x00\xE8\x03", 6));
+    EXPECT_EQ(withIc.substr(241, 10), Le32(168) + std::string("\x0A\x00\x0A\x00\x84\x03", 6));
     EXPECT_EQ(withIc.substr(251, 5), std::string(5, '\0'));
 
     Click(List(), "Button2");
@@ -209,7 +213,7 @@ TEST_F(RouteDialogsTest, TheIcCardGoesIntoTheReservedBytesAndComesBackOnEdit)
     for (const Field& field : std::vector<Field>{{"IcFareEdit", "168"},
                                                  {"IcRebateFromEdit", "10"},
                                                  {"IcRebatePercentEdit", "10"},
-                                                 {"IcPointsEdit", "1000"}})
+                                                 {"IcPointsEdit", "900"}})
         EXPECT_EQ(Find<QLineEdit>(Input(), field.name)->text(), field.text) << field.name;
     // Saved unchanged, the record stays byte for byte the same.
     Click(Input(), "Button1");
@@ -237,7 +241,214 @@ TEST_F(RouteDialogsTest, TheIcCardGroupSitsBetweenTheGroupsAndTheRemarks)
         QTest::keyClick(Input()->focusWidget(), Qt::Key_Return);
         order << FocusName(Input());
     }
-    EXPECT_EQ(order, (QStringList{"IcFareEdit", "IcRebateFromEdit", "IcRebatePercentEdit", "IcPointsEdit", "Edit8"}));
+    EXPECT_EQ(order,
+              (QStringList{"IcFareEdit", "IcRebateFromEdit", "IcRebatePercentEdit", "IcPointsEdit", "OffPeak1Edit"}));
+}
+
+std::string Le16(std::int16_t value)
+{
+    const auto bits = static_cast<std::uint16_t>(value);
+    return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
+}
+
+// Off-peak prices at 152-163, the bands at 176-191, the shape at 251 and the fixed points at 252:
+// written from the form, shown again on edit, and written back byte for byte.
+TEST_F(RouteDialogsTest, OffPeakPassesAndTheRuleGoIntoTheReservedBytes)
+{
+    Start();
+    OpenAddForm();
+    EXPECT_EQ(Find<QLineEdit>(Input(), "OffPeak1Edit")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QComboBox>(Input(), "IcRuleShapeCombo")->currentText(), QStringLiteral("○回目で1回分、以降○%"));
+    Fill({{"Edit1", QStringLiteral("東上線")},
+          {"Edit4", "170"},
+          {"OffPeak1Edit", "11560"},
+          {"OffPeak3Edit", "32950"},
+          {"OffPeak6Edit", "62420"},
+          {"IcFareEdit", "168"},
+          {"IcPointsEdit", "5"}});
+    Find<QComboBox>(Input(), "IcRuleShapeCombo")->setCurrentIndex(2);
+    EXPECT_FALSE(Find<QLineEdit>(Input(), "IcRebateFromEdit")->isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>(Input(), "IcBand1FromEdit")->isEnabled());
+    Fill({{"IcBand1FromEdit", "8"},
+          {"IcBand1RateEdit", "40"},
+          {"IcBand2FromEdit", "16"},
+          {"IcBand2RateEdit", "80"},
+          {"IcFixedPointsEdit", "5"}});
+    Click(Input(), "Button1");
+    ASSERT_TRUE(recorder.Messages().empty()) << recorder.Texts().join('\n').toStdString();
+
+    const std::string bytes = Bytes("Velmo.dat");
+    ASSERT_EQ(bytes.size(), 256u);
+    EXPECT_EQ(bytes.substr(152, 12), Le32(11560) + Le32(32950) + Le32(62420));
+    EXPECT_EQ(bytes.substr(176, 16), Le16(8) + Le16(40) + Le16(16) + Le16(80) + std::string(8, '\0'));
+    EXPECT_EQ(bytes.substr(251, 3), std::string("\x02", 1) + Le16(5));
+    EXPECT_EQ(bytes.substr(249, 2), Le16(5));
+
+    Click(List(), "Button2");
+    All().OpenRouteSettings();
+    SelectRow(0);
+    Click(List(), "Button3");
+    EXPECT_EQ(Find<QComboBox>(Input(), "IcRuleShapeCombo")->currentIndex(), 2);
+    for (const Field& field : std::vector<Field>{{"OffPeak3Edit", "32950"},
+                                                 {"IcBand2FromEdit", "16"},
+                                                 {"IcBand2RateEdit", "80"},
+                                                 {"IcBand3FromEdit", "0"},
+                                                 {"IcFixedPointsEdit", "5"}})
+        EXPECT_EQ(Find<QLineEdit>(Input(), field.name)->text(), field.text) << field.name;
+    Click(Input(), "Button1");
+    EXPECT_EQ(Bytes("Velmo.dat"), bytes);
+}
+
+TEST_F(RouteDialogsTest, TheRuleRefusesBandsOutOfOrderAndRidesThatEarnMoreThanTheFare)
+{
+    const std::vector<RefusedCase> cases = {
+        {"band rate above 100%",
+         {{"IcBand1FromEdit", "11"}, {"IcBand1RateEdit", "1001"}},
+         QStringLiteral("還元帯の率は0～1000(0.1%単位)で入力して下さい！"),
+         "IcBand1RateEdit"},
+        {"bands not rising",
+         {{"IcBand1FromEdit", "11"}, {"IcBand2FromEdit", "11"}},
+         QStringLiteral("還元帯は帯1から順に、開始回の小さい順に入力して下さい！"),
+         "IcBand2FromEdit"},
+        {"a band after the end",
+         {{"IcBand2FromEdit", "31"}},
+         QStringLiteral("還元帯は帯1から順に、開始回の小さい順に入力して下さい！"),
+         "IcBand2FromEdit"},
+        {"band and points above the fare",
+         {{"IcBand1FromEdit", "1"}, {"IcBand1RateEdit", "1000"}, {"IcPointsEdit", "1"}},
+         QStringLiteral("還元率と乗車ポイントの合計が運賃の100%を超えています！"),
+         "IcPointsEdit"},
+        {"fixed points above the IC fare",
+         {{"IcFareEdit", "100"}, {"IcFixedPointsEdit", "101"}},
+         QStringLiteral("固定ポイントはIC運賃以下で入力して下さい！"),
+         "IcFixedPointsEdit"},
+        {"negative fixed points",
+         {{"IcFixedPointsEdit", "-5"}},
+         QStringLiteral("固定ポイントは0～32767円で入力して下さい！"),
+         "IcFixedPointsEdit"},
+    };
+    Start();
+    for (const RefusedCase& refused : cases) {
+        SCOPED_TRACE(refused.title);
+        OpenAddForm();
+        Find<QComboBox>(Input(), "IcRuleShapeCombo")->setCurrentIndex(1);
+        Fill({{"Edit1", QStringLiteral("阪急線")}, {"Edit4", "230"}});
+        for (const Field& field : refused.fields)
+            SetText(Input(), field.name, field.text);
+        Click(Input(), "Button1");
+        EXPECT_EQ(recorder.Texts(), QStringList{refused.message});
+        recorder.Clear();
+        EXPECT_EQ(FocusName(Input()), QString::fromLatin1(refused.focus));
+        EXPECT_FALSE(Exists("Velmo.dat"));
+        Click(Input(), "Button2");
+        Click(List(), "Button2");
+    }
+    // Under the first shape the rebate counts, not the bands that the fields may still hold.
+    OpenAddForm();
+    Fill({{"Edit1", QStringLiteral("山手線")},
+          {"Edit4", "170"},
+          {"IcRebatePercentEdit", "100"},
+          {"IcPointsEdit", "1"},
+          {"IcBand1FromEdit", "1"},
+          {"IcBand1RateEdit", "0"}});
+    Click(Input(), "Button1");
+    EXPECT_EQ(recorder.Texts(), QStringList{QStringLiteral("還元率と乗車ポイントの合計が運賃の100%を超えています！")});
+    recorder.Clear();
+    SetText(Input(), "OffPeak6Edit", "x");
+    SetText(Input(), "IcPointsEdit", "0");
+    Click(Input(), "Button1");
+    EXPECT_EQ(recorder.Texts().size(), 1);
+    EXPECT_EQ(FocusName(Input()), QStringLiteral("OffPeak6Edit"));
+}
+
+// A preset copies its rule into the fields; the route keeps what was stored when the table
+// changes later.
+TEST_F(RouteDialogsTest, APresetFillsTheRuleAndALaterTableChangesNoStoredRoute)
+{
+    Start();
+    OpenAddForm();
+    QComboBox* presets = Find<QComboBox>(Input(), "IcPresetCombo");
+    ASSERT_GT(presets->count(), 1);
+    const int tobu = presets->findText(QStringLiteral("東武鉄道"));
+    ASSERT_GT(tobu, 0);
+    EXPECT_FALSE(presets->itemData(tobu, Qt::ToolTipRole).toString().isEmpty());
+    Fill({{"Edit1", QStringLiteral("東上線")}, {"Edit4", "170"}, {"IcFareEdit", "168"}, {"IcRebateFromEdit", "10"}});
+    presets->setCurrentIndex(tobu);
+    emit presets->activated(tobu);
+    EXPECT_EQ(Find<QComboBox>(Input(), "IcRuleShapeCombo")->currentIndex(), 2);
+    for (const Field& field : std::vector<Field>{{"IcRebateFromEdit", "0"},
+                                                 {"IcBand1FromEdit", "8"},
+                                                 {"IcBand1RateEdit", "40"},
+                                                 {"IcBand3FromEdit", "24"},
+                                                 {"IcBand3RateEdit", "120"},
+                                                 {"IcBand4FromEdit", "0"},
+                                                 {"IcPointsEdit", "0"},
+                                                 {"IcFixedPointsEdit", "0"},
+                                                 {"IcFareEdit", "168"}})
+        EXPECT_EQ(Find<QLineEdit>(Input(), field.name)->text(), field.text) << field.name;
+    Click(Input(), "Button1");
+    ASSERT_TRUE(recorder.Messages().empty());
+    const std::string stored = Bytes("Velmo.dat");
+    EXPECT_EQ(stored.substr(176, 12), Le16(8) + Le16(40) + Le16(16) + Le16(80) + Le16(24) + Le16(120));
+
+    // A new table with other figures: the route shows and keeps what it holds.
+    {
+        std::ofstream table(dir / "rules.txt");
+        table << "[東武鉄道]\nshape=ride-bands\nbands=5:200\nfrom=2026-04\nsource=https://t.example/\n";
+    }
+    auto& form = static_cast<RouteDialog&>(All().Route());
+    form.LoadPresets(dir / "rules.txt");
+    EXPECT_EQ(presets->count(), 2);
+    Click(List(), "Button2");
+    All().OpenRouteSettings();
+    SelectRow(0);
+    Click(List(), "Button3");
+    EXPECT_EQ(Find<QLineEdit>(Input(), "IcBand1FromEdit")->text(), QStringLiteral("8"));
+    Click(Input(), "Button1");
+    EXPECT_EQ(Bytes("Velmo.dat"), stored);
+
+    // A table that cannot be read leaves one item that says so, and the form still works.
+    form.LoadPresets(dir / "missing.txt");
+    EXPECT_EQ(presets->count(), 1);
+    EXPECT_EQ(presets->itemText(0), QStringLiteral("（ルール表を読めません）"));
+    EXPECT_TRUE(presets->toolTip().contains(QStringLiteral("missing.txt")));
+}
+
+TEST_F(RouteDialogsTest, EveryNewControlHasAnAccessibleName)
+{
+    Start();
+    OpenAddForm();
+    const struct {
+        const char* name;
+        const char* spoken;
+    } controls[] = {
+        {"OffPeak1Edit", "オフピーク定期 1ヶ月"},
+        {"OffPeak3Edit", "オフピーク定期 3ヶ月"},
+        {"OffPeak6Edit", "オフピーク定期 6ヶ月"},
+        {"IcPresetCombo", "鉄道会社のルール"},
+        {"IcRuleShapeCombo", "還元の方式"},
+        {"IcBand1FromEdit", "還元帯1 開始回"},
+        {"IcBand4RateEdit", "還元帯4 率(0.1%)"},
+        {"IcFixedPointsEdit", "固定ポイント(円/回)"},
+    };
+    for (const auto& control : controls)
+        EXPECT_EQ(Find<QWidget>(Input(), control.name)->accessibleName(), QString::fromUtf8(control.spoken))
+            << control.name;
+    // The combo boxes are their captions' buddies, so Alt and the caption's key reach them.
+    int buddies = 0;
+    for (const QLabel* label : Input()->findChildren<QLabel*>())
+        if (qobject_cast<QComboBox*>(label->buddy()))
+            ++buddies;
+    EXPECT_EQ(buddies, 2);
+
+    // The new groups stand to the right of the designed ones, inside the form.
+    const QRect offPeak = Find<QWidget>(Input(), "OffPeakGroup")->geometry();
+    const QRect rule = Find<QWidget>(Input(), "IcRuleGroup")->geometry();
+    for (const char* designed : {"GroupBox2", "IcCardGroup", "Edit1"})
+        EXPECT_GT(offPeak.left(), Find<QWidget>(Input(), designed)->geometry().right()) << designed;
+    EXPECT_FALSE(offPeak.intersects(rule));
+    EXPECT_TRUE(Input()->rect().contains(offPeak));
+    EXPECT_TRUE(Input()->rect().contains(rule));
 }
 
 TEST_F(RouteDialogsTest, EnterMovesToTheNextFieldAndNeverPressesOk)

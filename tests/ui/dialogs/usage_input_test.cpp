@@ -5,7 +5,9 @@
 
 #include "dialogs_fixture.h"
 #include "faults/child_process.h"
+#include "planner/travel_days.h"
 #include "storage/settings.h"
+#include "storage/special_days.h"
 #include "storage/usage_days.h"
 #include "ui/dialogs/radio_group.h"
 #include "ui/dialogs/usage_input_dialog.h"
@@ -185,6 +187,57 @@ TEST_F(UsageInputTest, PrefillFollowsTheLiveRecordOrTheDefault)
     Choose(Group("RadioGroup1"), 0);
     Click(Dialog(), "Button2");
     EXPECT_EQ(Bytes("Day.dat"), before);
+}
+
+// The third choice stores a peak day, usage code 4 (twice its index), marks it "▲" and shows it
+// again when the day is opened.
+TEST_F(UsageInputTest, ThePeakChoiceStoresCodeFourAndItsMark)
+{
+    Start();
+    ShowMonth(2026, 1);
+    EXPECT_EQ(Group("RadioGroup1")->Item(2)->text(), QStringLiteral("使用する（ピーク時間帯）"));
+    All().OpenUsageInputForDay(sys_days{2026y / January / 6});
+    Choose(Group("RadioGroup1"), 2);
+    Click(Dialog(), "Button1");
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, Serial(2026, 1, 6), 4}}));
+    EXPECT_EQ(MarkOf(6), PeakMark);
+    All().OpenUsageInputForDay(sys_days{2026y / January / 6});
+    EXPECT_EQ(Group("RadioGroup1")->ItemIndex(), 2);
+    Click(Dialog(), "Button2");
+
+    // On a weekly peak Wednesday the peak choice is the default: it stores nothing, and a plain
+    // travel day is what departs from it.
+    storage::WriteWeekdaySettings(dir, {}, {false, false, false, true, false, false, false});
+    session.RedrawCalendar();
+    EXPECT_EQ(MarkOf(7), PeakMark);
+    All().OpenUsageInputForDay(sys_days{2026y / January / 7});
+    EXPECT_EQ(Group("RadioGroup1")->ItemIndex(), 2);
+    Choose(Group("RadioGroup1"), 1);
+    Click(Dialog(), "Button1");
+    EXPECT_EQ(UsageEntries().back(), (UsageEntry{Live, Serial(2026, 1, 7), 2}));
+    EXPECT_EQ(MarkOf(7), QString());
+}
+
+// With a special day on 12/29, travel chosen in the dialog is stored, and the calendar keeps it
+// after a redraw.
+TEST_F(UsageInputTest, TravelChosenOnASpecialDayIsStoredAndStays)
+{
+    storage::StoreSpecialDay(dir, 12, 29, "年末休暇");
+    Start();
+    ShowMonth(2026, 12);
+    EXPECT_EQ(MarkOf(29), Mark);
+    All().OpenUsageInputForDay(sys_days{2026y / December / 29});
+    EXPECT_EQ(Group("RadioGroup1")->ItemIndex(), 0);
+    Choose(Group("RadioGroup1"), 1);
+    Click(Dialog(), "Button1");
+    EXPECT_EQ(UsageEntries(), (std::vector<UsageEntry>{{Live, Serial(2026, 12, 29), 2}}));
+    EXPECT_EQ(MarkOf(29), QString());
+    session.RedrawCalendar();
+    EXPECT_EQ(MarkOf(29), QString());
+    // The comparison and the plan read the same travel day.
+    const sys_days before = 2026y / December / 28;
+    EXPECT_TRUE(planner::BuildTravelDayTable(dir, before)[1]);
+    EXPECT_FALSE(planner::BuildTravelDayTable(dir, sys_days{2027y / December / 28})[1]);  // the next 12/29
 }
 
 }  // namespace

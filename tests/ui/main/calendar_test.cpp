@@ -171,15 +171,73 @@ TEST_F(CalendarTest, UsageRecordsOverrideTheMarksBothWays)
     EXPECT_EQ(MarkOf(17), QString());
 }
 
-TEST_F(CalendarTest, SpecialDaysAreMarkedAfterTheUsageRecords)
+// A special day is not travelled by default; a usage record on it wins, as in the comparison
+// and the plan.
+TEST_F(CalendarTest, ARecordWinsOverASpecialDay)
 {
     storage::StoreSpecialDay(Dir(), 2, 10, "Anniversary");
+    storage::StoreSpecialDay(Dir(), 2, 12, "Founding");
     storage::StoreSpecialDay(Dir(), 3, 5, "Other month");
-    storage::SetUsage(Dir(), Date(2026, 2, 10), storage::Usage::NotTravelled);
     storage::SetUsage(Dir(), Date(2026, 2, 10), storage::Usage::Travelled);
+    storage::SetUsage(Dir(), Date(2026, 2, 12), storage::Usage::Peak);
     Show(2026, 2);
-    EXPECT_EQ(MarkOf(10), Mark);
+    EXPECT_EQ(MarkOf(10), QString());
+    EXPECT_EQ(MarkOf(12), PeakMark);
     EXPECT_EQ(MarkOf(5), QString());
+    storage::SetUsage(Dir(), Date(2026, 2, 10), storage::Usage::NotTravelled);
+    session_.RedrawCalendar();
+    EXPECT_EQ(MarkOf(10), Mark);
+
+    // Flipped on the calendar, a special day becomes a travel day that stays after a redraw.
+    session_.SetDoubleClickMode(1);
+    Show(2027, 3);
+    EXPECT_EQ(MarkOf(5), Mark);
+    DoubleClickCell(CellOf(5).column, CellOf(5).row);
+    EXPECT_EQ(MarkOf(5), QString());
+    session_.RedrawCalendar();
+    EXPECT_EQ(MarkOf(5), QString());
+}
+
+// Weekly peak Tuesdays carry the peak mark; a flip stores no travel, and the next flip brings the
+// day back as its default says, a peak day.
+TEST_F(CalendarTest, PeakDaysCarryTheirOwnMarkAndFlipBackToPeak)
+{
+    SetRestDays({1, 7});
+    storage::WriteWeekdaySettings(
+        Dir(), {true, false, false, false, false, false, true, false}, {true, false, true, false, false, false, false});
+    storage::SetUsage(Dir(), Date(2026, 2, 12), storage::Usage::Peak);  // a Thursday
+    session_.SetDoubleClickMode(1);
+    Show(2026, 2);
+    EXPECT_EQ(MarkOf(1), Mark);  // a Sunday rest day stays one
+    EXPECT_EQ(MarkOf(3), PeakMark);
+    EXPECT_EQ(MarkOf(4), QString());
+    EXPECT_EQ(MarkOf(12), PeakMark);
+    EXPECT_NE(PeakMark, Mark);
+
+    DoubleClickCell(CellOf(3).column, CellOf(3).row);
+    EXPECT_EQ(MarkOf(3), Mark);
+    DoubleClickCell(CellOf(3).column, CellOf(3).row);
+    EXPECT_EQ(MarkOf(3), PeakMark);
+    DoubleClickCell(CellOf(12).column, CellOf(12).row);
+    EXPECT_EQ(MarkOf(12), Mark);
+    DoubleClickCell(CellOf(12).column, CellOf(12).row);
+    EXPECT_EQ(MarkOf(12), QString());
+    session_.RedrawCalendar();
+    EXPECT_EQ(MarkOf(3), PeakMark);
+    EXPECT_EQ(MarkOf(12), QString());
+}
+
+// The peak mark takes the palette's text colour, as "×" does, so it reads in a light and a dark
+// palette alike, and the calendar's font has a glyph for it.
+TEST_F(CalendarTest, ThePeakMarkFollowsThePaletteAndHasAGlyph)
+{
+    storage::SetUsage(Dir(), Date(2026, 2, 12), storage::Usage::Peak);
+    Show(2026, 2);
+    const DayCell mark{CellOf(12).column, CellOf(12).row + 1};
+    EXPECT_EQ(grid_->OwnCellColor(mark.column, mark.row), std::nullopt);
+    const QFont font = grid_->item(mark.row, mark.column)->font();
+    EXPECT_TRUE(QFontMetrics(font).inFont(PeakMark.at(0)));
+    EXPECT_GT(QFontMetrics(font).horizontalAdvance(PeakMark), 0);
 }
 
 TEST_F(CalendarTest, ASpecialDayTheMonthLacksMarksNothing)
@@ -247,7 +305,7 @@ TEST_F(CalendarTest, AnUnreadableUsageFileStopsTheRedrawAndKeepsTheMarksSoFar)
     EXPECT_EQ(messages.Messages()[0].caption, QStringLiteral("Velmo"));
     EXPECT_EQ(Caption(), QStringLiteral("2026年02月"));
     EXPECT_EQ(MarkOf(1), Mark);
-    EXPECT_EQ(MarkOf(10), QString());  // special days come after the usage records
+    EXPECT_EQ(MarkOf(10), Mark);  // special days come before the usage records
 }
 
 // Returns: whether `text` in `font` fits the cell: its line within the row's height, its width
@@ -445,12 +503,14 @@ TEST_F(CalendarTest, ADoubleClickInFlipModeFlipsTheDayAndItsMark)
 TEST_F(CalendarTest, SetUsageMarkChangesOnlyTheDaysCell)
 {
     Show(2026, 2);
-    grid_->SetUsageMark(10, true);
+    grid_->SetUsageMark(10, storage::Usage::NotTravelled);
     EXPECT_EQ(MarkOf(10), Mark);
-    grid_->SetUsageMark(10, false);
+    grid_->SetUsageMark(10, storage::Usage::Peak);
+    EXPECT_EQ(MarkOf(10), PeakMark);
+    grid_->SetUsageMark(10, storage::Usage::Travelled);
     EXPECT_EQ(MarkOf(10), QString());
-    grid_->SetUsageMark(0, true);
-    grid_->SetUsageMark(32, true);
+    grid_->SetUsageMark(0, storage::Usage::NotTravelled);
+    grid_->SetUsageMark(32, storage::Usage::NotTravelled);
     for (int column = 0; column < 7; ++column)
         EXPECT_EQ(grid_->Cell(column, 0).size(), 1);
 }

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "storage/io_error.h"
+#include "storage/ride_point_presets.h"
+#include "support/temp_dir.h"
+
+namespace velmo::storage {
+namespace {
+
+struct Rule {
+    const char* name;
+    IcRuleShape shape;
+    std::int16_t rebateFrom, rebatePercent;
+    std::vector<IcBand> bands;
+    std::int16_t flat, fixed;
+};
+
+// The table as the railways announced it, in the units of the route form (0.1 %, yen).
+const std::vector<Rule> AnnouncedRules = {
+    {"JR東日本 リピートポイント", IcRuleShape::OneFareBack, 10, 10, {}, 5, 0},
+    {"JR西日本 ICOCA 利用回数ポイント", IcRuleShape::RideBands, 0, 0, {{11, 150}}, 0, 0},
+    {"阪急電鉄", IcRuleShape::RideBands, 0, 0, {{11, 100}, {31, 150}}, 0, 0},
+    {"阪神電気鉄道", IcRuleShape::RideBands, 0, 0, {{11, 100}}, 0, 0},
+    {"近畿日本鉄道", IcRuleShape::MonthBand, 0, 0, {{11, 100}}, 0, 0},
+    {"東武鉄道", IcRuleShape::MonthBand, 0, 0, {{8, 40}, {16, 80}, {24, 120}}, 0, 0},
+    {"相模鉄道", IcRuleShape::MonthBand, 0, 0, {{10, 30}, {20, 50}, {30, 80}}, 0, 0},
+    {"東急電鉄", IcRuleShape::OneFareBack, 0, 0, {}, 30, 0},
+    {"京王電鉄", IcRuleShape::OneFareBack, 0, 0, {}, 50, 0},
+    {"西武鉄道", IcRuleShape::OneFareBack, 0, 0, {}, 0, 5},
+};
+
+TEST(RidePointPresetsTest, TheShippedTableHoldsTheAnnouncedRules)
+{
+    const auto presets =
+        ReadRidePointPresets(std::filesystem::path(VELMO_FIXTURES) / "../../presets" / RidePointPresetFileName);
+    ASSERT_EQ(presets.size(), AnnouncedRules.size());
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        const Rule& rule = AnnouncedRules[i];
+        const RidePointPreset& preset = presets[i];
+        SCOPED_TRACE(rule.name);
+        EXPECT_EQ(preset.name, rule.name);
+        EXPECT_EQ(preset.shape, rule.shape);
+        EXPECT_EQ(preset.rebateFrom, rule.rebateFrom);
+        EXPECT_EQ(preset.rebatePercent, rule.rebatePercent);
+        std::array<IcBand, IcBandCount> bands{};
+        std::copy(rule.bands.begin(), rule.bands.end(), bands.begin());
+        EXPECT_EQ(preset.bands, bands);
+        EXPECT_EQ(preset.flatPerMille, rule.flat);
+        EXPECT_EQ(preset.fixedPoints, rule.fixed);
+        EXPECT_TRUE(preset.source.starts_with("https://")) << preset.source;
+        EXPECT_FALSE(preset.validFrom.empty());
+    }
+    EXPECT_EQ(presets[8].validFrom, "2025-04-01");  // Keio
+}
+
+TEST(RidePointPresetsTest, ABrokenTableNamesItsLine)
+{
+    const std::string head = "# rules\n[A]\nfrom=2025-04\nsource=https://a.example/\n";
+    const struct {
+        const char* title;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"unknown shape", head + "shape=steps\n", "rules.txt の 5 行目: shape は"},
+        {"rate over 100 %", head + "bands=11:1001\n", "rules.txt の 5 行目: 1001 は 0～1000 の外です"},
+        {"bands out of order", head + "bands=11:100 11:150\n", "5 行目: 帯は開始回の小さい順"},
+        {"five bands", head + "bands=1:1 2:2 3:3 4:4 5:5\n", "5 行目: 帯は4つまで"},
+        {"not a number", head + "flat=3%\n", "5 行目: 数ではありません: 3%"},
+        {"bad date", "[A]\nfrom=2025/04/01\n", "2 行目: from は"},
+        {"no source", "[A]\nfrom=2025-04\n[B]\n", "3 行目: ルール「A」に from と source がありません"},
+        {"value before a rule", "flat=5\n", "1 行目: ルール名"},
+        {"unknown key", head + "rate=5\n", "5 行目: 知らないキーです: rate"},
+        {"no equals sign", head + "flat 5\n", "5 行目: キー=値"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        try {
+            ParseRidePointPresets(c.text, "rules.txt");
+            ADD_FAILURE() << "accepted";
+        } catch (const PresetFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+class RidePointPresetFileTest : public velmo::testing::TempDirTest {};
+
+TEST_F(RidePointPresetFileTest, AMissingOrHugeFileIsAnIoError)
+{
+    EXPECT_THROW(ReadRidePointPresets(dir / RidePointPresetFileName), IoError);
+    Put(RidePointPresetFileName, std::string(70000, '#'));
+    EXPECT_THROW(ReadRidePointPresets(dir / RidePointPresetFileName), IoError);
+}
+
+TEST(RidePointPresetsTest, ApplyingAPresetChangesTheRuleOnly)
+{
+    RouteRecord route;
+    route.name = "東上線";
+    route.icFare = 168;
+    route.icRebateFrom = 10;
+    route.icRebatePercent = 10;
+    route.offPeakPrice = {10000, 28000, 50000};
+    RouteRecord expected = route;
+    const auto presets = ParseRidePointPresets(
+        "[東武]\r\nshape=month-band\r\nbands=8:40 16:80\r\nfixed=2\r\nfrom=2024-10\r\nsource=https://t.example/\r\n",
+        "x");
+    ASSERT_EQ(presets.size(), 1u);
+    ApplyPreset(presets[0], route);
+    expected.icRuleShape = IcRuleShape::MonthBand;
+    expected.icRebateFrom = expected.icRebatePercent = 0;
+    expected.icBands = {IcBand{8, 40}, IcBand{16, 80}, IcBand{}, IcBand{}};
+    expected.icFixedPoints = 2;
+    EXPECT_EQ(route, expected);
+}
+
+}  // namespace
+}  // namespace velmo::storage
