@@ -84,17 +84,20 @@ void HolidaySettingsDialog::SetUpControls()
                                           QStringLiteral("金"),
                                           QStringLiteral("土")};
     const std::array<int, 7> widths = {33, 41, 41, 33, 41, 41, 33};
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         ui_.restDays[i] = AddCheckBox(ui_.weekdays, i + 1, names[i], {16 + 40 * i, 24, widths[i], 17});
+        ui_.restDays[i]->setAccessibleName(names[i] + QStringLiteral("曜日を休日とする"));
+    }
     ui_.restDays[7] = AddCheckBox(this, 8, QStringLiteral("祝日/振替休日も休日とする。"), {16, 80, 177, 17});
-    ui_.saveRestDays = AddButton(this, "Button1", QStringLiteral("曜日設定保存"), {208, 80, 91, 25});
+    ui_.saveRestDays = AddButton(this, "Button1", QStringLiteral("曜日設定保存(&W)"), {208, 80, 91, 25});
 
     ui_.specialDayGroup = AddGroupBox(this, "GroupBox2", QStringLiteral("特定日"), {8, 120, 297, 161});
     ui_.specialDays = AddSpecialDayList(ui_.specialDayGroup);
-    ui_.add = AddButton(ui_.specialDayGroup, "Button3", QStringLiteral("追加"), {208, 16, 80, 25});
-    ui_.change = AddButton(ui_.specialDayGroup, "Button4", QStringLiteral("修正"), {208, 48, 80, 25});
-    ui_.remove = AddButton(ui_.specialDayGroup, "Button5", QStringLiteral("削除"), {208, 80, 80, 25});
-    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる"), {112, 288, 75, 25});
+    ui_.specialDays->setAccessibleName(QStringLiteral("特定日の一覧"));
+    ui_.add = AddButton(ui_.specialDayGroup, "Button3", QStringLiteral("追加(&A)"), {208, 16, 80, 25});
+    ui_.change = AddButton(ui_.specialDayGroup, "Button4", QStringLiteral("修正(&E)"), {208, 48, 80, 25});
+    ui_.remove = AddButton(ui_.specialDayGroup, "Button5", QStringLiteral("削除(&D)"), {208, 80, 80, 25});
+    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる(&C)"), {112, 288, 75, 25});
     ui_.specialDayMenu = Named(new QMenu(this), "PopupMenu1");
 }
 

@@ -41,6 +41,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // Each opening starts at the first field of the tab order, not where the focus was left.
     void showEvent(QShowEvent* event) override;
 
     Session& session_;
@@ -54,6 +55,7 @@ private:
 
     QPoint FrameTopLeft() const;
     void SettlePlace();
+    void FocusFirstField();
 
     std::optional<FramePlace> place_;
     bool placeSettled_ = false;  // placed with the window manager's frame known

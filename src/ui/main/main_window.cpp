@@ -46,15 +46,16 @@ struct NavigationButton {
     int left;
     const char* toolTip;
     const char* hint;
+    const char* spokenName;  // what a screen reader says for the picture
 };
 
 // SpeedButton1..5, left to right.
 constexpr std::array<NavigationButton, 5> NavigationButtons{{
-    {CalendarStep::PreviousYear, 272, "昨年", "昨年を表示します。"},
-    {CalendarStep::PreviousMonth, 296, "昨月", "昨月を表示します。"},
-    {CalendarStep::CurrentMonth, 320, "今月", "今月を表示します。"},
-    {CalendarStep::NextMonth, 344, "翌月", "翌月を表示します。"},
-    {CalendarStep::NextYear, 368, "翌年", "翌年を表示します。"},
+    {CalendarStep::PreviousYear, 272, "昨年", "昨年を表示します。", "表示する月の前の年"},
+    {CalendarStep::PreviousMonth, 296, "昨月", "昨月を表示します。", "表示する月の前の月"},
+    {CalendarStep::CurrentMonth, 320, "今月", "今月を表示します。", "今月"},
+    {CalendarStep::NextMonth, 344, "翌月", "翌月を表示します。", "表示する月の次の月"},
+    {CalendarStep::NextYear, 368, "翌年", "翌年を表示します。", "表示する月の次の年"},
 }};
 
 constexpr qint64 UnixEpochJulianDay = 2440588;
@@ -107,9 +108,14 @@ void MainWindow::SetUpControls()
     ui_.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui_.report->setReadOnly(true);  // output only; Tab moves on to the route
     ui_.report->setTabChangesFocus(true);
+    // A caret, so that a screen reader can read it line by line.
+    ui_.report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ui_.report->setAccessibleName(QStringLiteral("計算結果"));
+    ui_.startLabel->setBuddy(ui_.start);
     ui_.chooseRoute = AddButton(surface, "Button3", QStringLiteral("定期利用区間"), {184, 8, 81, 25});
     ui_.route = AddEdit(surface, "Edit1", {272, 8, 281, 20});
     ui_.route->setReadOnly(true);
+    ui_.route->setAccessibleName(QStringLiteral("使用中の定期利用区間"));
     ui_.yearMonth = AddButton(surface, "Button1", QString(), {184, 40, 81, 25});
 
     for (std::size_t i = 0; i < NavigationButtons.size(); ++i) {
@@ -118,10 +124,11 @@ void MainWindow::SetUpControls()
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
         button->setGeometry(navigation.left, 40, 25, 25);
         button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setIcon(NavigationPicture(navigation.step));
         button->setIconSize(QSize(17, 19));
         button->setToolTip(QString::fromUtf8(navigation.toolTip));
+        button->setAccessibleName(QString::fromUtf8(navigation.spokenName));
         connect(button, &QToolButton::clicked, this, [this, step = navigation.step] { MoveCalendar(step); });
         ui_.navigation[i] = button;
     }
@@ -148,6 +155,7 @@ void MainWindow::SetUpControls()
     connect(ui_.yearMonth, &QPushButton::clicked, this, &MainWindow::OpenYearMonth);
     connect(ui_.calendar, &CalendarGrid::HolidayPicked, this, [this](const QString& name) { SetStatusText(0, name); });
     connect(ui_.calendar, &CalendarGrid::UsageInputRequested, this, &MainWindow::OpenUsageInputForDay);
+    connect(ui_.calendar, &CalendarGrid::MonthStepRequested, this, &MainWindow::MoveCalendar);
     connect(ui_.calendar, &CalendarGrid::MonthDrawn, this, [this](std::chrono::year_month month) {
         ui_.yearMonth->setText(YearMonthCaption(month));
     });
@@ -198,7 +206,19 @@ void MainWindow::ConnectSession()
 
 void MainWindow::SetTabOrder()
 {
-    ui::SetTabOrder({ui_.calendar, ui_.yearMonth, ui_.start, ui_.compare, ui_.report, ui_.chooseRoute, ui_.route});
+    const auto& [previousYear, previousMonth, thisMonth, nextMonth, nextYear] = ui_.navigation;
+    ui::SetTabOrder({ui_.calendar,
+                     ui_.yearMonth,
+                     previousYear,
+                     previousMonth,
+                     thisMonth,
+                     nextMonth,
+                     nextYear,
+                     ui_.start,
+                     ui_.compare,
+                     ui_.report,
+                     ui_.chooseRoute,
+                     ui_.route});
 }
 
 // The status-bar hints follow the pointer: each button has its own text, the window's surface

@@ -21,56 +21,6 @@
 namespace velmo::ui::test {
 namespace {
 
-// One way to open a dialog, as the program opens it.
-struct Opening {
-    const char* title;
-    std::function<QWidget*(DialogSet&)> dialog;
-    std::function<void(DialogSet&)> open;
-
-    QWidget* Open(DialogSet& all) const
-    {
-        open(all);
-        EXPECT_TRUE(dialog(all)->isVisible()) << title;
-        return dialog(all);
-    }
-};
-
-// Every dialog in every mode.
-const Opening Openings[] = {
-    {"route selection",
-     [](DialogSet& all) { return &all.RouteList(); },
-     [](DialogSet& all) { all.OpenRouteSelection(); }},
-    {"route settings",
-     [](DialogSet& all) { return &all.RouteList(); },
-     [](DialogSet& all) { all.OpenRouteSettings(); }},
-    {"route add", [](DialogSet& all) { return &all.Route(); }, [](DialogSet& all) { all.Route().OpenForAdd(); }},
-    {"route edit", [](DialogSet& all) { return &all.Route(); }, [](DialogSet& all) { all.Route().OpenForEdit(0); }},
-    {"usage input",
-     [](DialogSet& all) { return &all.UsageInput(); },
-     [](DialogSet& all) { all.OpenUsageInputForToday(); }},
-    {"holiday settings",
-     [](DialogSet& all) { return &all.HolidaySettings(); },
-     [](DialogSet& all) { all.OpenHolidaySettings(); }},
-    {"special day add",
-     [](DialogSet& all) { return &all.SpecialDay(); },
-     [](DialogSet& all) { all.SpecialDay().OpenForAdd(); }},
-    {"special day change",
-     [](DialogSet& all) { return &all.SpecialDay(); },
-     [](DialogSet& all) { all.SpecialDay().OpenForChange(0, 12, 31, QStringLiteral("大晦日")); }},
-    {"year/month", [](DialogSet& all) { return &all.YearMonth(); }, [](DialogSet& all) { all.OpenYearMonth(); }},
-    {"options", [](DialogSet& all) { return &all.Options(); }, [](DialogSet& all) { all.OpenOptions(); }},
-    {"about", [](DialogSet& all) { return &all.About(); }, [](DialogSet& all) { all.OpenAbout(); }},
-    {"purchase plan",
-     [](DialogSet& all) { return &all.PurchasePlan(); },
-     [](DialogSet& all) { all.OpenPurchasePlan(); }},
-};
-
-const Opening& OpeningOf(const char* title)
-{
-    return *std::find_if(
-        std::begin(Openings), std::end(Openings), [&](const Opening& o) { return std::string(o.title) == title; });
-}
-
 class DialogLayoutTest : public DialogsTest {
 protected:
     DialogLayoutTest()

@@ -20,6 +20,7 @@
 #include "planner/comparison.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
+#include "support/accessible_tree.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
 #include "ui/common/session.h"
@@ -367,7 +368,18 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
 TEST_F(MainWindowTest, TabOrderRunsFromTheCalendarToTheRouteField)
 {
     Start();
-    const char* const order[] = {"StrColGrid1", "Button1", "DateTimePicker1", "Button2", "Memo1", "Button3", "Edit1"};
+    const char* const order[] = {"StrColGrid1",
+                                 "Button1",
+                                 "SpeedButton1",
+                                 "SpeedButton2",
+                                 "SpeedButton3",
+                                 "SpeedButton4",
+                                 "SpeedButton5",
+                                 "DateTimePicker1",
+                                 "Button2",
+                                 "Memo1",
+                                 "Button3",
+                                 "Edit1"};
     QWidget* widget = Find<QWidget>(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         // The inner editors of compound controls are no stops of their own.
@@ -463,6 +475,19 @@ TEST_F(MainWindowTest, ExitClosesTheWindow)
     Find<QAction>("ExitItem")->trigger();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainWindowTest, AScreenReaderCanNameEveryControlAndReadTheReport)
+{
+    AddRoute("東西線");
+    MainWindow& form = Start();
+    EXPECT_EQ(testing::UnnamedControls(&form), QStringList());
+    EXPECT_GE(testing::AccessibleControls(&form).size(), 12);
+
+    auto* report = Find<QPlainTextEdit>("Memo1");
+    EXPECT_TRUE(report->isReadOnly());
+    EXPECT_TRUE(report->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_EQ(Find<QLabel>("Label1")->buddy(), Find<QWidget>("DateTimePicker1"));
 }
 
 }  // namespace
