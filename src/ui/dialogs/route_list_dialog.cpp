@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "storage/routes.h"
+#include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
@@ -129,8 +130,8 @@ void RouteListDialog::ArrangeButtons()
     ui_.edit->setVisible(!selecting);
     ui_.remove->setVisible(!selecting);
     ui_.selectOrAdd->setText(selecting ? QStringLiteral("選択(&S)") : QStringLiteral("追加(&A)"));
-    ui_.selectOrAdd->resize(selecting ? 100 : ui_.edit->width(), ui_.selectOrAdd->height());
-    ui_.close->move(selecting ? 124 : 176, ui_.close->y());
+    ui_.selectOrAdd->resize(selecting ? Scaled(100) : ui_.edit->width(), ui_.selectOrAdd->height());
+    ui_.close->move(selecting ? Scaled(124) : Scaled(176), ui_.close->y());
     ui_.close->resize(ui_.selectOrAdd->width(), ui_.close->height());
 }
 

@@ -104,6 +104,10 @@ void VelmoDialog::moveEvent(QMoveEvent* event)
 
 void VelmoDialog::showEvent(QShowEvent* event)
 {
+    if (!designScaled_) {
+        designScaled_ = true;
+        ScaleDesignBounds(this);
+    }
     QDialog::showEvent(event);
     SettlePlace();
     FocusFirstField();

@@ -59,6 +59,7 @@ private:
 
     std::optional<FramePlace> place_;
     bool placeSettled_ = false;  // placed with the window manager's frame known
+    bool designScaled_ = false;  // grown for a larger desktop font, at the first show
 };
 
 }  // namespace velmo::ui

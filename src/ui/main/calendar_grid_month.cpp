@@ -9,6 +9,7 @@
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
 #include "ui/common/contrast.h"
+#include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/session.h"
 
@@ -91,7 +92,7 @@ void CalendarGrid::FillMonth(const std::array<bool, 8>& restDays)
     layout_ = ComputeMonthLayout(shown);
     drawnMonth_ = shown;
     const int length = calendar::DaysInMonth(year, month);
-    SetFontSize(rowHeight(1) - 14);
+    SetFontSize(rowHeight(1) - Scaled(14));
 
     // Holidays and Sundays red, other Saturdays blue.
     const DayColors colors = DayColorsFor(palette());

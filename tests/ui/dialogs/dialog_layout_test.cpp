@@ -1,6 +1,8 @@
 // Where every dialog appears, and whether its texts fit: captions in their title bars, labels
 // beside their fields.
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <functional>
@@ -48,6 +50,24 @@ TEST_F(DialogLayoutTest, EveryCaptionFitsItsTitleBar)
     EXPECT_EQ(All().YearMonth().width(), 194);
 }
 
+// Returns: "text / field" for each label of `dialog` that is cut or runs into a field.
+QStringList CutLabels(QWidget* dialog)
+{
+    QStringList faults;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(dialog) || label->text().isEmpty())
+            continue;
+        if (label->width() < label->sizeHint().width())
+            faults << label->text() + QStringLiteral(" / cut");
+        for (const QWidget* field : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (field != label && field->isVisibleTo(dialog) && field->focusPolicy() != Qt::NoFocus &&
+                label->geometry().intersects(field->geometry()))
+                faults << label->text() + QStringLiteral(" / ") + field->objectName();
+        }
+    }
+    return faults;
+}
+
 // A caption that runs into its field is cut where the field covers it.
 TEST_F(DialogLayoutTest, NoLabelRunsIntoAField)
 {
@@ -55,20 +75,30 @@ TEST_F(DialogLayoutTest, NoLabelRunsIntoAField)
     for (const Opening& opening : Openings) {
         SCOPED_TRACE(opening.title);
         QWidget* dialog = opening.Open(All());
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(dialog) || label->text().isEmpty())
-                continue;
-            const std::string text = label->text().toStdString();
-            EXPECT_GE(label->width(), label->sizeHint().width()) << text;
-            for (const QWidget* field : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (field != label && field->isVisibleTo(dialog) && field->focusPolicy() != Qt::NoFocus) {
-                    EXPECT_FALSE(label->geometry().intersects(field->geometry()))
-                        << text << " / " << field->objectName().toStdString();
-                }
-            }
-        }
+        EXPECT_EQ(CutLabels(dialog), QStringList());
         dialog->hide();
     }
+}
+
+// A desktop font half as large again as the design's grows the text and the designed bounds
+// together; the default size keeps the design (the tests above).
+TEST_F(DialogLayoutTest, ALargerDesktopFontGrowsTextAndBoundsTogether)
+{
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPixelSize(18);
+    QApplication::setFont(larger);
+    Start();
+    for (const Opening& opening : Openings) {
+        SCOPED_TRACE(opening.title);
+        QWidget* dialog = opening.Open(All());
+        EXPECT_EQ(QFontInfo(dialog->font()).pixelSize(), 18);
+        EXPECT_EQ(CutLabels(dialog), QStringList());
+        dialog->hide();
+    }
+    All().Route().OpenForAdd();
+    EXPECT_EQ(Find<QLineEdit>(&All().Route(), "Edit1")->geometry(), QRect(84, 12, 494, 30));
+    QApplication::setFont(desktop);
 }
 
 TEST_F(DialogLayoutTest, TheRemarksFieldStartsAfterItsCaptionAndEndsAsDesigned)

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -488,6 +489,23 @@ TEST_F(MainWindowTest, AScreenReaderCanNameEveryControlAndReadTheReport)
     EXPECT_TRUE(report->isReadOnly());
     EXPECT_TRUE(report->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     EXPECT_EQ(Find<QLabel>("Label1")->buddy(), Find<QWidget>("DateTimePicker1"));
+}
+
+// A desktop font half as large again as the design's grows the window, its text and its bounds.
+TEST_F(MainWindowTest, ALargerDesktopFontGrowsTheWindowWithItsText)
+{
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPixelSize(18);
+    QApplication::setFont(larger);
+    MainWindow& form = Start();
+    // 960 x 690, as far as the screen allows.
+    const QSize screen = form.screen()->availableVirtualSize();
+    EXPECT_EQ(form.frameGeometry().size(), QSize(std::min(960, screen.width()), std::min(690, screen.height())));
+    EXPECT_EQ(QFontInfo(form.font()).pixelSize(), 18);
+    EXPECT_EQ(Find<QWidget>("Edit1")->geometry().topLeft(), QPoint(408, 12));
+    EXPECT_EQ(Find<QWidget>("StrColGrid1")->geometry().topLeft(), QPoint(276, 108));
+    QApplication::setFont(desktop);
 }
 
 }  // namespace
