@@ -89,7 +89,8 @@ void HolidaySettingsDialog::SetUpControls()
         ui_.restDays[i]->setAccessibleName(names[i] + QStringLiteral("曜日を休日とする"));
     }
     ui_.restDays[7] = AddCheckBox(this, 8, QStringLiteral("祝日/振替休日も休日とする。"), {16, 80, 177, 17});
-    ui_.saveRestDays = AddButton(this, "Button1", QStringLiteral("曜日設定保存(&W)"), {208, 80, 91, 25});
+    // Wider than designed, to the groups' right edge, so that its mnemonic fits.
+    ui_.saveRestDays = AddButton(this, "Button1", QStringLiteral("曜日設定保存(&W)"), {200, 80, 105, 25});
 
     ui_.specialDayGroup = AddGroupBox(this, "GroupBox2", QStringLiteral("特定日"), {8, 120, 297, 161});
     ui_.specialDays = AddSpecialDayList(ui_.specialDayGroup);

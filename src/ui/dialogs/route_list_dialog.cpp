@@ -55,10 +55,11 @@ void RouteListDialog::SetUpControls()
     ui_.routes->setUniformItemSizes(true);
     ui_.routes->setAccessibleName(QStringLiteral("定期利用区間の一覧"));
     ui_.routes->installEventFilter(this);
-    ui_.selectOrAdd = AddButton(this, "Button1", QStringLiteral("&OK"), {8, 256, 49, 25});
-    ui_.edit = AddButton(this, "Button3", QStringLiteral("修正(&E)"), {64, 256, 49, 25});
-    ui_.remove = AddButton(this, "Button4", QStringLiteral("削除(&D)"), {120, 256, 49, 25});
-    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる(&C)"), {176, 256, 49, 25});
+    // A little narrower gaps than designed, so that 閉じる(C) is not cut.
+    ui_.selectOrAdd = AddButton(this, "Button1", QStringLiteral("&OK"), {8, 256, 50, 25});
+    ui_.edit = AddButton(this, "Button3", QStringLiteral("修正(&E)"), {63, 256, 50, 25});
+    ui_.remove = AddButton(this, "Button4", QStringLiteral("削除(&D)"), {118, 256, 50, 25});
+    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる(&C)"), {173, 256, 52, 25});
 }
 
 bool RouteListDialog::eventFilter(QObject* watched, QEvent* event)
@@ -131,8 +132,8 @@ void RouteListDialog::ArrangeButtons()
     ui_.remove->setVisible(!selecting);
     ui_.selectOrAdd->setText(selecting ? QStringLiteral("選択(&S)") : QStringLiteral("追加(&A)"));
     ui_.selectOrAdd->resize(selecting ? Scaled(100) : ui_.edit->width(), ui_.selectOrAdd->height());
-    ui_.close->move(selecting ? Scaled(124) : Scaled(176), ui_.close->y());
-    ui_.close->resize(ui_.selectOrAdd->width(), ui_.close->height());
+    ui_.close->move(selecting ? Scaled(124) : Scaled(173), ui_.close->y());
+    ui_.close->resize(selecting ? ui_.selectOrAdd->width() : Scaled(52), ui_.close->height());
 }
 
 void RouteListDialog::ReloadRoutes()

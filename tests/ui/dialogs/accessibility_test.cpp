@@ -103,14 +103,19 @@ TEST_F(DialogAccessibilityTest, DownChoosesTheFirstRouteAndEnterTakesIt)
     }
 }
 
-TEST_F(DialogAccessibilityTest, EveryButtonOfTheRouteListAndTheRestDaysHasAMnemonic)
+TEST_F(DialogAccessibilityTest, EveryButtonOfTheRouteListAndTheRestDaysHasAMnemonicAndShowsItWhole)
 {
     for (const char* title : {"route selection", "route settings", "holiday settings"}) {
         QWidget* dialog = OpeningOf(title).Open(All());
-        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
-            if (button->isVisibleTo(dialog))
-                EXPECT_FALSE(QKeySequence::mnemonic(button->text()).isEmpty())
-                    << title << ": " << button->text().toStdString();
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(dialog))
+                continue;
+            EXPECT_FALSE(QKeySequence::mnemonic(button->text()).isEmpty())
+                << title << ": " << button->text().toStdString();
+            // Inside the button's frame, the caption is not cut.
+            const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(shown), button->width() - 4) << shown.toStdString();
+        }
         dialog->hide();
     }
 }
