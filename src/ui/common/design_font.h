@@ -1,15 +1,30 @@
 #pragma once
 // The font every window is laid out in: "ＭＳ Ｐゴシック", 12 pixels. Linux lacks it; IPAPGothic
 // shares its metrics, so the layouts fixed in pixels still fit, and Noto Sans CJK JP comes next.
+// A desktop font larger than the design's grows the design font and the designed bounds together,
+// in steps of a quarter, so that nothing clips; at the design's size nothing changes.
 
 #include <QFont>
+
+class QWidget;
 
 namespace velmo::ui {
 
 // Maps the design font's family to its stand-ins; call before the first window is made.
 void InstallFontSubstitutions();
 
-// Returns: the design font (installs the substitutions on first use).
+// Returns: the design font at the design's size (installs the substitutions on first use).
 QFont DesignFont();
+
+// Returns: 1, or the application font's pixel size over the design's, rounded down to a quarter.
+double DesignScale();
+
+// Returns: `designPixels` grown by DesignScale().
+int Scaled(int designPixels);
+
+// Grows `window`'s font, the designed bounds of its controls, and its own fixed or least size by
+// DesignScale(); controls that a layout places are left to it. Call once, after the controls are
+// made at the design's size.
+void ScaleDesignBounds(QWidget* window);
 
 }  // namespace velmo::ui

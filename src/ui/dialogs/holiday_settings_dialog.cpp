@@ -101,25 +101,29 @@ HolidaySettingsDialog::HolidaySettingsDialog(Session& session, QWidget* parent)
 void HolidaySettingsDialog::SetUpControls()
 {
     ui_.weekdays = AddGroupBox(this, "GroupBox1", QStringLiteral("休日設定"), {8, 8, 297, 57});
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         ui_.restDays[i] = AddCheckBox(ui_.weekdays, i + 1, WeekdayCaptions[i], WeekdayBounds(i));
+        ui_.restDays[i]->setAccessibleName(WeekdayCaptions[i] + QStringLiteral("曜日を休日とする"));
+    }
     ui_.restDays[7] = AddCheckBox(this, 8, QStringLiteral("祝日/振替休日も休日とする。"), {16, 80, 177, 17});
-    ui_.saveRestDays = AddButton(this, "Button1", QStringLiteral("曜日設定保存"), {208, 80, 91, 25});
+    // Wider than designed, to the groups' right edge, so that its mnemonic fits.
+    ui_.saveRestDays = AddButton(this, "Button1", QStringLiteral("曜日設定保存(&W)"), {200, 80, 105, 25});
 
     ui_.peakDayGroup = AddGroupBox(
         this, "PeakDayGroup", QStringLiteral("ピーク時間帯に乗車する曜日"), {8, PeakGroupTop, 297, PeakGroupHeight});
     for (int i = 0; i < 7; ++i) {
         ui_.peakDays[i] = AddCheckBox(
             ui_.peakDayGroup, QStringLiteral("PeakCheckBox%1").arg(i + 1), WeekdayCaptions[i], WeekdayBounds(i));
-        ui_.peakDays[i]->setAccessibleName(QStringLiteral("ピーク ") + WeekdayCaptions[i]);
+        ui_.peakDays[i]->setAccessibleName(WeekdayCaptions[i] + QStringLiteral("曜日はピーク時間帯に乗車する"));
     }
 
     ui_.specialDayGroup = AddGroupBox(this, "GroupBox2", QStringLiteral("特定日"), {8, 120 + PeakGroupShift, 297, 161});
     ui_.specialDays = AddSpecialDayList(ui_.specialDayGroup);
-    ui_.add = AddButton(ui_.specialDayGroup, "Button3", QStringLiteral("追加"), {208, 16, 80, 25});
-    ui_.change = AddButton(ui_.specialDayGroup, "Button4", QStringLiteral("修正"), {208, 48, 80, 25});
-    ui_.remove = AddButton(ui_.specialDayGroup, "Button5", QStringLiteral("削除"), {208, 80, 80, 25});
-    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる"), {112, 288 + PeakGroupShift, 75, 25});
+    ui_.specialDays->setAccessibleName(QStringLiteral("特定日の一覧"));
+    ui_.add = AddButton(ui_.specialDayGroup, "Button3", QStringLiteral("追加(&A)"), {208, 16, 80, 25});
+    ui_.change = AddButton(ui_.specialDayGroup, "Button4", QStringLiteral("修正(&E)"), {208, 48, 80, 25});
+    ui_.remove = AddButton(ui_.specialDayGroup, "Button5", QStringLiteral("削除(&D)"), {208, 80, 80, 25});
+    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる(&C)"), {112, 288 + PeakGroupShift, 75, 25});
     ui_.specialDayMenu = Named(new QMenu(this), "PopupMenu1");
 }
 

@@ -26,6 +26,7 @@
 #include "planner/report.h"
 #include "storage/record_file.h"
 #include "storage/routes.h"
+#include "ui/common/contrast.h"
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
@@ -124,6 +125,16 @@ QLineSeries* CostLine(const planner::CostSeries& cumulative, const QString& name
     return series;
 }
 
+// What a screen reader says for the chart: each line with its total.
+QString ChartDescription(const QChart& chart, const std::vector<WideAmount>& totals)
+{
+    QStringList lines;
+    const auto series = chart.series();
+    for (qsizetype i = 0; i < series.size() && i < qsizetype(totals.size()); ++i)
+        lines << QStringLiteral("%1 %2").arg(series[i]->name(), YenText(totals[std::size_t(i)]));
+    return lines.join(QStringLiteral("、"));
+}
+
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto* item = new QTableWidgetItem(text);
@@ -155,6 +166,27 @@ PlanWindow::PlanWindow(Session& session, QWidget* parent)
     setSizeGripEnabled(true);
     SetUpControls();
     ConnectSession();
+    FollowPalette();
+}
+
+void PlanWindow::changeEvent(QEvent* event)
+{
+    VelmoDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
+}
+
+// A theme restyles the whole chart: the plan's own styles are put back over it.
+void PlanWindow::FollowPalette()
+{
+    QChart* chart = ui_.chartView->chart();
+    const QChart::ChartTheme theme = IsDark(palette()) ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+    if (chart->theme() == theme)
+        return;
+    chart->setTheme(theme);
+    chart->legend()->setFont(DesignFont());
+    if (plan_)
+        FillChart(*plan_);
 }
 
 void PlanWindow::SetUpControls()
@@ -192,8 +224,13 @@ void PlanWindow::SetUpControls()
     ui_.save = Named(new QPushButton(QStringLiteral("グラフをPNGで保存(&S)..."), this), "SaveChartButton");
     ui_.close = Named(new QPushButton(QStringLiteral("閉じる(&C)"), this), "CloseButton");
 
+    ui_.table->setAccessibleName(QStringLiteral("購入プランの表"));
+    ui_.chartView->setAccessibleName(QStringLiteral("累計費用のグラフ"));
+    auto* horizonLabel = new QLabel(QStringLiteral("期間"), this);
+    horizonLabel->setBuddy(ui_.horizon);
+
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("期間"), this));
+    top->addWidget(horizonLabel);
     top->addWidget(ui_.horizon);
     top->addSpacing(12);
     top->addWidget(ui_.header, 1);
@@ -299,6 +336,7 @@ void PlanWindow::ShowMessageInstead(const QString& text)
     ui_.summary->setText(text);
     ui_.breakEven->clear();
     ClearChart(*ui_.chartView->chart());
+    ui_.chartView->setAccessibleDescription(QString());
     ui_.save->setEnabled(false);
 }
 
@@ -378,11 +416,13 @@ void PlanWindow::FillChart(const planner::Plan& plan)
     chart->addAxis(yAxis, Qt::AlignLeft);
 
     double most = 0;
+    std::vector<WideAmount> totals;
     auto add = [&](QLineSeries* series, WideAmount total) {
         chart->addSeries(series);
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
         most = std::max(most, double(total));
+        totals.push_back(total);
     };
     for (const planner::SingleWay& single : plan.singles)
         add(CostLine(single.cumulative, WayName(single.way, single.months) + QStringLiteral("のみ")), single.total);
@@ -392,6 +432,7 @@ void PlanWindow::FillChart(const planner::Plan& plan)
     planSeries->setPen(pen);
     yAxis->setRange(0, std::max(most * 1.05, 1.0));
     yAxis->applyNiceNumbers();
+    ui_.chartView->setAccessibleDescription(ChartDescription(*chart, totals));
     ui_.save->setEnabled(true);
 }
 

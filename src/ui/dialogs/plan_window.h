@@ -42,9 +42,14 @@ public:
     using FileChooser = std::function<QString(QWidget* parent)>;
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+protected:
+    // A dark desktop theme gets a dark chart.
+    void changeEvent(QEvent* event) override;
+
 private:
     void SetUpControls();
     void ConnectSession();
+    void FollowPalette();
     void RecomputeIfShown();
     void Recompute();
     void ShowMessageInstead(const QString& text);

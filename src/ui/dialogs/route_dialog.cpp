@@ -40,13 +40,24 @@ QLineEdit* AddField(QWidget* parent, const char* name, const QRect& bounds, int 
                     const QString& unit = {})
 {
     QRect field = bounds;
+    QLabel* label = nullptr;
     if (!caption.isEmpty()) {
-        const QLabel* label = AddLabel(parent, nullptr, caption, {captionLeft, bounds.y() + 4});
+        label = AddLabel(parent, nullptr, caption, {captionLeft, bounds.y() + 4});
         field.setLeft(std::max(field.left(), label->geometry().right() + 1 + CaptionGap));
     }
     if (!unit.isEmpty())
         AddLabel(parent, nullptr, unit, {bounds.right() + 5, bounds.y() + 4});
-    return AddEdit(parent, name, field);
+    QLineEdit* edit = AddEdit(parent, name, field);
+    if (label)
+        label->setBuddy(edit);
+    return edit;
+}
+
+// For a field whose caption says little without its group, as "１ヶ月" without "定期券".
+void NameWithGroup(QLineEdit* field, const QString& group, const QString& role)
+{
+    // Full-width digits read as plain ones.
+    field->setAccessibleName((group + QLatin1Char(' ') + role).normalized(QString::NormalizationForm_KC));
 }
 
 // Returns: the label of `route` as the file holds it, its texts cut to their capacities.
@@ -149,11 +160,17 @@ void RouteDialog::SetUpControls()
     ui_.fare = AddField(this, "Edit4", {56, 72, 97, 20}, 8, QStringLiteral("切符代"), yen);
     ui_.couponPrice = AddField(this, "Edit9", {56, 104, 97, 20}, 8, QStringLiteral("回数券"), yen);
     ui_.couponRides = AddField(this, "Edit10", {184, 104, 41, 20}, 0, {}, QStringLiteral("枚"));
+    NameWithGroup(ui_.sectionStart, QStringLiteral("区間"), QStringLiteral("始め"));
+    NameWithGroup(ui_.sectionEnd, QStringLiteral("区間"), QStringLiteral("終わり"));
+    NameWithGroup(ui_.couponRides, QStringLiteral("回数券"), QStringLiteral("枚数"));
 
     ui_.passes = AddGroupBox(this, "GroupBox1", QStringLiteral("定期券"), {8, 136, 177, 121});
     ui_.pass1 = AddField(ui_.passes, "Edit5", {50, 24, 100, 20}, 8, QStringLiteral("１ヶ月"), yen);
     ui_.pass3 = AddField(ui_.passes, "Edit6", {50, 56, 100, 20}, 8, QStringLiteral("３ヶ月"), yen);
     ui_.pass6 = AddField(ui_.passes, "Edit7", {50, 88, 100, 20}, 8, QStringLiteral("６ヶ月"), yen);
+    NameWithGroup(ui_.pass1, ui_.passes->title(), QStringLiteral("１ヶ月"));
+    NameWithGroup(ui_.pass3, ui_.passes->title(), QStringLiteral("３ヶ月"));
+    NameWithGroup(ui_.pass6, ui_.passes->title(), QStringLiteral("６ヶ月"));
 
     ui_.prepaid = AddGroupBox(this, "GroupBox2", QStringLiteral("プリペイドカード"), {192, 136, 193, 121});
     ui_.prepaidPrice = AddField(ui_.prepaid, "Edit11", {64, 24, 97, 20}, 8, QStringLiteral("購入金額"), yen);

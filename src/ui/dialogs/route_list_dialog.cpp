@@ -1,10 +1,12 @@
 #include "ui/dialogs/route_list_dialog.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
 
 #include "storage/routes.h"
+#include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
@@ -54,10 +56,29 @@ void RouteListDialog::SetUpControls()
     ui_.routes = Named(new QListWidget(this), "ListBox1");
     ui_.routes->setGeometry(8, 8, 217, 233);
     ui_.routes->setUniformItemSizes(true);
-    ui_.selectOrAdd = AddButton(this, "Button1", QStringLiteral("&OK"), {8, 256, 49, 25});
-    ui_.edit = AddButton(this, "Button3", QStringLiteral("修正"), {64, 256, 49, 25});
-    ui_.remove = AddButton(this, "Button4", QStringLiteral("削除"), {120, 256, 49, 25});
-    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる"), {176, 256, 49, 25});
+    ui_.routes->setAccessibleName(QStringLiteral("定期利用区間の一覧"));
+    ui_.routes->installEventFilter(this);
+    // A little narrower gaps than designed, so that 閉じる(C) is not cut.
+    ui_.selectOrAdd = AddButton(this, "Button1", QStringLiteral("&OK"), {8, 256, 50, 25});
+    ui_.edit = AddButton(this, "Button3", QStringLiteral("修正(&E)"), {63, 256, 50, 25});
+    ui_.remove = AddButton(this, "Button4", QStringLiteral("削除(&D)"), {118, 256, 50, 25});
+    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる(&C)"), {173, 256, 52, 25});
+}
+
+bool RouteListDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != ui_.routes || event->type() != QEvent::KeyPress)
+        return VelmoDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Down && ui_.routes->selectedItems().isEmpty() && ui_.routes->count() > 0) {
+        ui_.routes->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && SelectedRoute() >= 0) {
+        SelectOrEditRoute();
+        return true;
+    }
+    return VelmoDialog::eventFilter(watched, event);
 }
 
 void RouteListDialog::OpenForSelection()
@@ -112,10 +133,10 @@ void RouteListDialog::ArrangeButtons()
     const bool selecting = mode_ == Mode::Selection;
     ui_.edit->setVisible(!selecting);
     ui_.remove->setVisible(!selecting);
-    ui_.selectOrAdd->setText(selecting ? QStringLiteral("選択") : QStringLiteral("追加"));
-    ui_.selectOrAdd->resize(selecting ? 100 : ui_.edit->width(), ui_.selectOrAdd->height());
-    ui_.close->move(selecting ? 124 : 176, ui_.close->y());
-    ui_.close->resize(ui_.selectOrAdd->width(), ui_.close->height());
+    ui_.selectOrAdd->setText(selecting ? QStringLiteral("選択(&S)") : QStringLiteral("追加(&A)"));
+    ui_.selectOrAdd->resize(selecting ? Scaled(100) : ui_.edit->width(), ui_.selectOrAdd->height());
+    ui_.close->move(selecting ? Scaled(124) : Scaled(173), ui_.close->y());
+    ui_.close->resize(selecting ? ui_.selectOrAdd->width() : Scaled(52), ui_.close->height());
 }
 
 void RouteListDialog::ReloadRoutes()

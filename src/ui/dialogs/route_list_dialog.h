@@ -35,6 +35,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Down into a list with nothing chosen chooses the first route; Enter on a route takes it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetUpControls();

@@ -67,13 +67,19 @@ SpecialDayDialog::SpecialDayDialog(Session& session, QWidget* parent)
 
 void SpecialDayDialog::SetUpControls()
 {
-    AddLabel(this, "Label1", QStringLiteral("休日名"), {8, 24});
+    QLabel* nameLabel = AddLabel(this, "Label1", QStringLiteral("休日名"), {8, 24});
     ui_.name = AddEdit(this, "Edit1", {56, 24, 161, 20});
-    AddLabel(this, "Label2", QStringLiteral("月　日"), {8, 56});
+    QLabel* dateLabel = AddLabel(this, "Label2", QStringLiteral("月　日"), {8, 56});
     ui_.month = AddNumberBox(this, "ComboBox1", {56, 56, 49, 20}, 12);
-    AddLabel(this, "Label3", QStringLiteral("月"), {112, 56});
+    QLabel* monthUnit = AddLabel(this, "Label3", QStringLiteral("月"), {112, 56});
     ui_.day = AddNumberBox(this, "ComboBox2", {136, 56, 49, 20}, 31);
-    AddLabel(this, "Label4", QStringLiteral("日"), {192, 56});
+    QLabel* dayUnit = AddLabel(this, "Label4", QStringLiteral("日"), {192, 56});
+    nameLabel->setBuddy(ui_.name);
+    dateLabel->setBuddy(ui_.month);
+    monthUnit->setBuddy(ui_.month);
+    dayUnit->setBuddy(ui_.day);
+    ui_.month->setAccessibleName(QStringLiteral("月"));
+    ui_.day->setAccessibleName(QStringLiteral("日"));
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {56, 80, 75, 25});
     ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {144, 80, 75, 25});
 }

@@ -85,11 +85,14 @@ void UsageInputDialog::SetUpControls()
                                    {16, 8, 241, 41},
                                    {QStringLiteral("個別"), QStringLiteral("一括")},
                                    2);
-    AddLabel(this, "Label1", QStringLiteral("日付"), {16, 72});
+    QLabel* dateLabel = AddLabel(this, "Label1", QStringLiteral("日付"), {16, 72});
     // 11 pixels wider than designed: this platform's drop-down button would hide the last digit.
     ui_.firstDate = AddDateField(this, "DateTimePicker1", {48, 64, 100, 20});
+    dateLabel->setBuddy(ui_.firstDate);
     ui_.rangeDash = AddLabel(this, "Label2", QStringLiteral("～"), {152, 72});
     ui_.lastDate = AddDateField(this, "DateTimePicker2", {168, 64, 100, 20});
+    ui_.rangeDash->setBuddy(ui_.lastDate);
+    ui_.lastDate->setAccessibleName(QStringLiteral("日付 終わり"));
     ui_.usage = new RadioGroup(
         this,
         "RadioGroup1",

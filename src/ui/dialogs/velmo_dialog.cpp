@@ -1,9 +1,11 @@
 #include "ui/dialogs/velmo_dialog.h"
 
+#include <QButtonGroup>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <algorithm>
 
 #include "ui/common/design_font.h"
@@ -138,8 +140,38 @@ void VelmoDialog::moveEvent(QMoveEvent* event)
 
 void VelmoDialog::showEvent(QShowEvent* event)
 {
+    if (!designScaled_) {
+        designScaled_ = true;
+        ScaleDesignBounds(this);
+    }
     QDialog::showEvent(event);
     SettlePlace();
+    FocusFirstField();
+}
+
+namespace {
+
+// Tab reaches a radio button of a chosen group only when it is the chosen one.
+bool TakesTab(const QWidget& widget, const QWidget& window)
+{
+    if (widget.window() != &window || !(widget.focusPolicy() & Qt::TabFocus) || !widget.isVisibleTo(&window) ||
+        !widget.isEnabled())
+        return false;
+    const auto* radio = qobject_cast<const QRadioButton*>(&widget);
+    const QButtonGroup* group = radio ? radio->group() : nullptr;
+    return !group || !group->checkedButton() || radio->isChecked();
+}
+
+}  // namespace
+
+void VelmoDialog::FocusFirstField()
+{
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (TakesTab(*widget, *this)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void VelmoDialog::FitCaptions(const QStringList& captions)

@@ -58,6 +58,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // Each opening starts at the first field of the tab order, not where the focus was left.
     void showEvent(QShowEvent* event) override;
 
     Session& session_;
@@ -72,9 +73,11 @@ private:
     QRect ParentFrame() const;
     QPoint FrameTopLeft() const;
     void SettlePlace();
+    void FocusFirstField();
 
     std::optional<FramePlace> place_;
     bool placeSettled_ = false;  // placed with the window manager's frame known
+    bool designScaled_ = false;  // grown for a larger desktop font, at the first show
 };
 
 }  // namespace velmo::ui

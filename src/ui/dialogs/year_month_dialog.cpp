@@ -46,15 +46,20 @@ YearMonthDialog::YearMonthDialog(Session& session, QWidget* parent)
 
 void YearMonthDialog::SetUpControls()
 {
-    AddLabel(this, "Label1", QStringLiteral("表示したい年月を入力して下さい。"), {8, 8});
+    QLabel* prompt = AddLabel(this, "Label1", QStringLiteral("表示したい年月を入力して下さい。"), {8, 8});
     ui_.year = AddEdit(this, "Edit1", {16, 32, 57, 20});
     ui_.yearArrows = new UpDown(this, "UpDown1", {73, 32, 15, 20}, ui_.year, 1900, 2050);
-    AddLabel(this, "Label2", QStringLiteral("年"), {96, 40});
+    QLabel* yearUnit = AddLabel(this, "Label2", QStringLiteral("年"), {96, 40});
     ui_.month = Named(new QComboBox(this), "ComboBox1");
     ui_.month->setGeometry(112, 32, 49, 20);
     ui_.month->setEditable(true);
     ui_.month->setInsertPolicy(QComboBox::NoInsert);
-    AddLabel(this, "Label3", QStringLiteral("月"), {168, 40});
+    QLabel* monthUnit = AddLabel(this, "Label3", QStringLiteral("月"), {168, 40});
+    prompt->setBuddy(ui_.year);
+    yearUnit->setBuddy(ui_.year);
+    monthUnit->setBuddy(ui_.month);
+    ui_.year->setAccessibleName(QStringLiteral("表示する年"));
+    ui_.month->setAccessibleName(QStringLiteral("表示する月"));
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {16, 64, 73, 25});
     ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {104, 64, 73, 25});
 }

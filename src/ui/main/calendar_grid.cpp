@@ -23,8 +23,15 @@ constexpr int GridLine = 1;  // each cell's last column and row of pixels belong
 constexpr int TodayFrameWidth = 2;
 const QColor TodayFrame(255, 128, 0);  // none of the day numbers' colours
 constexpr int TodayCheckMilliseconds = 60 * 1000;
+const char* const WeekdayNames[] = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
 
-// Paints the current cell white instead of highlighting it, and frames today's pair of cells.
+bool IsMarkRow(int row)
+{
+    return row >= FixedRows && row % 2 == 0;
+}
+
+// Paints the current cell in the base colour instead of highlighting it, and frames today's pair
+// of cells.
 class FocusedCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -44,7 +51,7 @@ protected:
         const auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
         if (view && view->currentIndex() == index) {
             option->state &= ~QStyle::State_Selected;
-            option->backgroundBrush = Qt::white;
+            option->backgroundBrush = option->palette.base();
         }
     }
 
@@ -119,13 +126,18 @@ CalendarGrid::CalendarGrid(Session& session, QWidget* parent)
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             auto* item = new QTableWidgetItem;
-            if (row < FixedRows) {
+            if (row < FixedRows)
                 item->setFlags(Qt::ItemIsEnabled);
-                item->setBackground(palette().button());
-            }
             setItem(row, column, item);
         }
     }
+    PaintHeaderRow();
+    // Hidden, but what a screen reader names the columns by.
+    QStringList weekdays;
+    for (const char* name : WeekdayNames)
+        weekdays << QString::fromUtf8(name);
+    setHorizontalHeaderLabels(weekdays);
+    setAccessibleName(QStringLiteral("カレンダー"));
     setCurrentCell(FixedRows, 0);
     WriteHeader();
 
@@ -286,23 +298,98 @@ void CalendarGrid::mouseMoveEvent(QMouseEvent* event)
 
 void CalendarGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (ActOnKey(*event)) {
+        event->accept();
+        return;
+    }
     const QModelIndex before = currentIndex();
     QTableWidget::keyPressEvent(event);
     if (currentIndex() != before)
         PickHoliday();
 }
 
+// The keys that stand for the mouse: Space or Enter as the double-click, Shift+F10 or the menu
+// key as the right click; and the month keys of the navigation buttons.
+bool CalendarGrid::ActOnKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        ActOnDoubleClick();
+        return true;
+    case Qt::Key_F10:
+    case Qt::Key_Menu:
+        if (event.key() == Qt::Key_F10 && modifiers != Qt::ShiftModifier)
+            return false;
+        PopUpMenuAt(viewport()->mapToGlobal(visualRect(currentIndex()).center()));
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        emit MonthStepRequested(event.key() == Qt::Key_PageUp ? CalendarStep::PreviousMonth : CalendarStep::NextMonth);
+        return true;
+    case Qt::Key_Home:
+        if (modifiers != Qt::ControlModifier)
+            return false;
+        emit MonthStepRequested(CalendarStep::CurrentMonth);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CalendarGrid::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (popupMenu_)
-        popupMenu_->popup(event->globalPos());
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        PopUpMenuAt(viewport()->mapToGlobal(visualRect(currentIndex()).center()));
+    else
+        PopUpMenuAt(event->globalPos());
     event->accept();
 }
 
+void CalendarGrid::PopUpMenuAt(QPoint global)
+{
+    if (popupMenu_)
+        popupMenu_->popup(global);
+}
+
+void CalendarGrid::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        PaintHeaderRow();
+        if (drawnMonth_)
+            RedrawCalendar();
+    }
+}
+
+void CalendarGrid::PaintHeaderRow()
+{
+    for (int column = 0; column < CalendarColumns; ++column)
+        Item(column, 0).setBackground(palette().button());
+}
+
+// Up and down go from day number to day number: a reader stops on the mark row only when the
+// mouse chose it, and then hears its day.
 QModelIndex CalendarGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && (action == MoveUp || action == MoveDown)) {
+        const int dayRow = IsMarkRow(current.row()) ? current.row() - 1 : current.row();
+        int row = action == MoveDown ? dayRow + 2 : dayRow - 2;
+        if (action == MoveUp && IsMarkRow(current.row()))
+            row = dayRow;
+        return row >= FixedRows && row < CalendarRows ? model()->index(row, current.column()) : current;
+    }
     const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
-    return next.row() < FixedRows ? currentIndex() : next;
+    if (next.row() < FixedRows)
+        return currentIndex();
+    return IsMarkRow(next.row()) && !IsMarkRow(current.row()) ? model()->index(next.row() - 1, next.column()) : next;
 }
 
 }  // namespace velmo::ui

@@ -2,8 +2,10 @@
 // The month calendar: a string grid with per-cell text, alignment and font colour, on
 // QTableWidget, that draws the session's displayed month with the usage of each day. Row 0 is a fixed header row (not selectable, in the button colour) of weekday
 // names; below it each week takes two rows, the day numbers and their marks. There are no
-// headers of Qt's own and no scroll bars. The current cell is painted white, so its font colour
-// stays readable, and today's day number and mark are framed.
+// visible headers of Qt's own and no scroll bars. The current cell is painted in the base colour,
+// so its font colour stays readable, and today's day number and mark are framed. Colours come
+// from the palette. A screen reader hears each day by its date, weekday, holiday, today and
+// usage; the keys stop on day numbers only.
 
 #include <QColor>
 #include <QDate>
@@ -15,6 +17,7 @@
 #include "storage/usage_days.h"
 #include "ui/main/month_layout.h"
 
+class QKeyEvent;
 class QMenu;
 
 namespace velmo::ui {
@@ -71,6 +74,8 @@ signals:
     void HolidayPicked(const QString& name);
     // A double-click, in the mode that opens the usage input dialog, on a day of the month.
     void UsageInputRequested(std::chrono::sys_days day);
+    // Page Up / Page Down / Ctrl+Home asked for another month.
+    void MonthStepRequested(CalendarStep step);
     void PointerMoved();
 
 protected:
@@ -80,6 +85,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
@@ -92,6 +98,11 @@ private:
     void MarkDefaultUsages();
     void ApplyUsageRecords();
     void PickHoliday();
+    bool ActOnKey(const QKeyEvent& event);
+    void PopUpMenuAt(QPoint global);
+    void NameDays();
+    void NameDay(int day);
+    void PaintHeaderRow();
     void ActOnDoubleClick();
     void FlipSelectedDay();
 

@@ -6,16 +6,31 @@
 #include "calendar/holidays.h"
 #include "calendar/julius.h"
 #include "storage/usage_days.h"
+#include "ui/common/contrast.h"
+#include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/session.h"
 
 namespace velmo::ui {
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
+// The designed red and blue, made as light or dark as the cells' colour needs.
+const QColor DesignedRed(255, 0, 0);
+const QColor DesignedBlue(0, 0, 255);
 const char* const WeekdayNames[] = {"日", "月", "火", "水", "木", "金", "土"};
+const char* const SpokenWeekdays[] = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+
+struct DayColors {
+    QColor plain;
+    QColor holiday;  // Sundays too
+    QColor saturday;
+};
+
+DayColors DayColorsFor(const QPalette& palette)
+{
+    const QColor cell = palette.color(QPalette::Base);
+    return {palette.color(QPalette::Text), ReadableOn(DesignedRed, cell), ReadableOn(DesignedBlue, cell)};
+}
 
 int YearOf(std::chrono::year_month month)
 {
@@ -55,6 +70,9 @@ void CalendarGrid::RedrawCalendar()
         MarkDefaultUsages();
         ApplyUsageRecords();
     });
+    NameDays();
+    // Cells whose texts stayed the same would keep a piece of the former month's today frame.
+    viewport()->update();
 }
 
 void CalendarGrid::FillMonth()
@@ -63,14 +81,19 @@ void CalendarGrid::FillMonth()
     const int year = YearOf(shown);
     const int month = MonthOf(shown);
     emit MonthDrawn(shown);
-    for (int row = 1; row < CalendarRows; ++row)
-        for (int column = 0; column < CalendarColumns; ++column)
+    for (int row = 1; row < CalendarRows; ++row) {
+        for (int column = 0; column < CalendarColumns; ++column) {
             SetCell(column, row, {});
+            Item(column, row).setData(Qt::AccessibleTextRole, QVariant());
+        }
+    }
     layout_ = ComputeMonthLayout(shown);
     drawnMonth_ = shown;
     const int length = calendar::DaysInMonth(year, month);
-    SetFontSize(rowHeight(1) - 14);
+    SetFontSize(rowHeight(1) - Scaled(14));
 
+    // Holidays and Sundays red, other Saturdays blue.
+    const DayColors colors = DayColorsFor(palette());
     for (int week = 1; week <= CalendarWeeks; ++week) {
         for (int column = 0; column < CalendarColumns; ++column) {
             const int day = layout_.cellToDay[week][column];
@@ -78,15 +101,13 @@ void CalendarGrid::FillMonth()
                 continue;
             SetCell(column, 2 * week - 1, QString::number(day));
             const bool holiday = !calendar::HolidayName(year, month, day).empty();
-            SetCellColor(column, 2 * week - 1, holiday ? Red : Black);
+            const bool red = holiday || column == 0;
+            SetCellColor(column,
+                         2 * week - 1,
+                         red                             ? colors.holiday
+                         : column == CalendarColumns - 1 ? colors.saturday
+                                                         : colors.plain);
         }
-    }
-    // Weekends: only day numbers just set black change, so holidays stay red on Saturdays too.
-    for (int row = 0; row < CalendarRows; ++row) {
-        if (OwnCellColor(0, row) == Black)
-            SetCellColor(0, row, Red);
-        if (OwnCellColor(CalendarColumns - 1, row) == Black)
-            SetCellColor(CalendarColumns - 1, row, Blue);
     }
 }
 
@@ -124,6 +145,35 @@ void CalendarGrid::SetUsageMark(int day, storage::Usage usage)
     default:
         SetCell(cell.column, cell.row, {});
     }
+    NameDay(day);
+}
+
+void CalendarGrid::NameDays()
+{
+    for (int day = 1; day <= MonthLength(); ++day)
+        NameDay(day);
+}
+
+// 「2026年12月23日 水曜日 使用しない」, with the holiday's name and 今日 before the usage where
+// they apply; the day number and its mark cell both carry it.
+void CalendarGrid::NameDay(int day)
+{
+    const auto shown = *drawnMonth_;
+    const auto cell = layout_.dayToCell[day];
+    QStringList parts{QStringLiteral("%1年%2月%3日").arg(YearOf(shown)).arg(MonthOf(shown)).arg(day),
+                      QString::fromUtf8(SpokenWeekdays[cell.column])};
+    const std::string holiday = calendar::HolidayName(YearOf(shown), MonthOf(shown), day);
+    if (!holiday.empty())
+        parts << QString::fromStdString(holiday);
+    if (IsToday(cell.column, cell.row))
+        parts << QStringLiteral("今日");
+    const QString mark = Cell(cell.column, cell.row);
+    parts << (mark == UsageMark  ? QStringLiteral("使用しない")
+              : mark == PeakMark ? QStringLiteral("使用する（ピーク時間帯）")
+                                 : QStringLiteral("使用する"));
+    const QString name = parts.join(QLatin1Char(' '));
+    for (const int row : {cell.row - 1, cell.row})
+        Item(cell.column, row).setData(Qt::AccessibleTextRole, name);
 }
 
 // A click on a day number names its holiday; any other cell empties the name.

@@ -48,15 +48,16 @@ struct NavigationButton {
     int left;
     const char* toolTip;
     const char* hint;
+    const char* spokenName;  // what a screen reader says for the picture
 };
 
 // SpeedButton1..5, left to right.
 constexpr std::array<NavigationButton, 5> NavigationButtons{{
-    {CalendarStep::PreviousYear, 272, "昨年", "昨年を表示します。"},
-    {CalendarStep::PreviousMonth, 296, "昨月", "昨月を表示します。"},
-    {CalendarStep::CurrentMonth, 320, "今月", "今月を表示します。"},
-    {CalendarStep::NextMonth, 344, "翌月", "翌月を表示します。"},
-    {CalendarStep::NextYear, 368, "翌年", "翌年を表示します。"},
+    {CalendarStep::PreviousYear, 272, "昨年", "昨年を表示します。", "表示する月の前の年"},
+    {CalendarStep::PreviousMonth, 296, "昨月", "昨月を表示します。", "表示する月の前の月"},
+    {CalendarStep::CurrentMonth, 320, "今月", "今月を表示します。", "今月"},
+    {CalendarStep::NextMonth, 344, "翌月", "翌月を表示します。", "表示する月の次の月"},
+    {CalendarStep::NextYear, 368, "翌年", "翌年を表示します。", "表示する月の次の年"},
 }};
 
 }  // namespace
@@ -70,9 +71,10 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Velmo"));
     setFont(DesignFont());
-    setMinimumSize(MinimumWidth, MinimumHeight);
+    setMinimumSize(MinimumWidth, MinimumHeight);  // grown with the design below
     SetUpControls();
     SetUpMenus();
+    ScaleDesignBounds(this);
     ConnectSession();
     SetTabOrder();
     ConnectHints();
@@ -102,9 +104,14 @@ void MainWindow::SetUpControls()
     ui_.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui_.report->setReadOnly(true);  // output only; Tab moves on to the route
     ui_.report->setTabChangesFocus(true);
+    // A caret, so that a screen reader can read it line by line.
+    ui_.report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ui_.report->setAccessibleName(QStringLiteral("計算結果"));
+    ui_.startLabel->setBuddy(ui_.start);
     ui_.chooseRoute = AddButton(surface, "Button3", QStringLiteral("定期利用区間"), {184, 8, 81, 25});
     ui_.route = AddEdit(surface, "Edit1", {272, 8, 281, 20});
     ui_.route->setReadOnly(true);
+    ui_.route->setAccessibleName(QStringLiteral("使用中の定期利用区間"));
     ui_.yearMonth = AddButton(surface, "Button1", QString(), {184, 40, 81, 25});
 
     for (std::size_t i = 0; i < NavigationButtons.size(); ++i) {
@@ -113,27 +120,28 @@ void MainWindow::SetUpControls()
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
         button->setGeometry(navigation.left, 40, 25, 25);
         button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setIcon(NavigationPicture(navigation.step));
-        button->setIconSize(QSize(17, 19));
+        button->setIconSize(QSize(Scaled(17), Scaled(19)));
         button->setToolTip(QString::fromUtf8(navigation.toolTip));
+        button->setAccessibleName(QString::fromUtf8(navigation.spokenName));
         connect(button, &QToolButton::clicked, this, [this, step = navigation.step] { MoveCalendar(step); });
         ui_.navigation[i] = button;
     }
 
     ui_.calendar = Named(new CalendarGrid(session_, surface), "StrColGrid1");
     ui_.calendar->setGeometry(184, 72, 369, 233);
-    ui_.calendar->setRowHeight(0, HeaderRowHeight);
+    ui_.calendar->setRowHeight(0, Scaled(HeaderRowHeight));
 
     auto* statusBar = Named(new QStatusBar(this), "StatusBar1");
-    statusBar->setFixedHeight(StatusBarHeight);
+    statusBar->setFixedHeight(Scaled(StatusBarHeight));
     for (int panel = 0; panel < 2; ++panel) {
         auto* label = new QLabel(statusBar);
         label->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(panel));
         ui_.statusPanels[panel] = label;
     }
-    ui_.statusPanels[0]->setFixedWidth(150);
-    ui_.statusPanels[1]->setMinimumWidth(50);
+    ui_.statusPanels[0]->setFixedWidth(Scaled(150));
+    ui_.statusPanels[1]->setMinimumWidth(Scaled(50));
     statusBar->addWidget(ui_.statusPanels[0]);
     statusBar->addWidget(ui_.statusPanels[1], 1);
     setStatusBar(statusBar);
@@ -143,6 +151,7 @@ void MainWindow::SetUpControls()
     connect(ui_.yearMonth, &QPushButton::clicked, this, &MainWindow::OpenYearMonth);
     connect(ui_.calendar, &CalendarGrid::HolidayPicked, this, [this](const QString& name) { SetStatusText(0, name); });
     connect(ui_.calendar, &CalendarGrid::UsageInputRequested, this, &MainWindow::OpenUsageInputForDay);
+    connect(ui_.calendar, &CalendarGrid::MonthStepRequested, this, &MainWindow::MoveCalendar);
     connect(ui_.calendar, &CalendarGrid::MonthDrawn, this, [this](std::chrono::year_month month) {
         ui_.yearMonth->setText(YearMonthCaption(month));
     });
@@ -198,7 +207,19 @@ void MainWindow::ConnectSession()
 
 void MainWindow::SetTabOrder()
 {
-    ui::SetTabOrder({ui_.calendar, ui_.yearMonth, ui_.start, ui_.compare, ui_.report, ui_.chooseRoute, ui_.route});
+    const auto& [previousYear, previousMonth, thisMonth, nextMonth, nextYear] = ui_.navigation;
+    ui::SetTabOrder({ui_.calendar,
+                     ui_.yearMonth,
+                     previousYear,
+                     previousMonth,
+                     thisMonth,
+                     nextMonth,
+                     nextYear,
+                     ui_.start,
+                     ui_.compare,
+                     ui_.report,
+                     ui_.chooseRoute,
+                     ui_.route});
 }
 
 // The status-bar hints follow the pointer: each button has its own text, the window's surface
@@ -258,13 +279,13 @@ void MainWindow::SetStatusText(int panel, const QString& text)
 void MainWindow::ReadSettings()
 {
     move(0, 0);
-    ApplyOuterSize({DefaultWidth, DefaultHeight});
+    ApplyOuterSize({Scaled(DefaultWidth), Scaled(DefaultHeight)});
     RunReportingErrors(this, [&] {
         const auto settings = storage::SettingsFile::Load(session_.DataDirectory());
         const int top = settings.ReadInt("Location", "Top", 0);
         const int left = settings.ReadInt("Location", "Left", 0);
-        const int width = settings.ReadInt("Location", "Width", DefaultWidth);
-        const int height = settings.ReadInt("Location", "Height", DefaultHeight);
+        const int width = settings.ReadInt("Location", "Width", Scaled(DefaultWidth));
+        const int height = settings.ReadInt("Location", "Height", Scaled(DefaultHeight));
         move(left, top);
         ApplyOuterSize({width, height});
         session_.SetDoubleClickMode(settings.ReadInt("Setting", "DDC", 0));
@@ -295,8 +316,10 @@ void MainWindow::WriteSettings()
 void MainWindow::ApplyOuterSize(QSize outer)
 {
     const QSize screen = this->screen() ? this->screen()->availableVirtualSize() : QSize(DefaultWidth, DefaultHeight);
-    restoredOuterSize_ = QSize(std::clamp(outer.width(), MinimumWidth, std::max(MinimumWidth, screen.width())),
-                               std::clamp(outer.height(), MinimumHeight, std::max(MinimumHeight, screen.height())));
+    const int least = Scaled(MinimumWidth);
+    const int lowest = Scaled(MinimumHeight);
+    restoredOuterSize_ = QSize(std::clamp(outer.width(), least, std::max(least, screen.width())),
+                               std::clamp(outer.height(), lowest, std::max(lowest, screen.height())));
     outerSizeSettled_ = false;
     resize(restoredOuterSize_);
 }
@@ -309,7 +332,7 @@ void MainWindow::SettleOuterSize()
     if (frame.isNull())
         return;
     outerSizeSettled_ = true;
-    setMinimumSize(QSize(MinimumWidth, MinimumHeight) - frame);
+    setMinimumSize(QSize(Scaled(MinimumWidth), Scaled(MinimumHeight)) - frame);
     resize(restoredOuterSize_ - frame);
 }
 
@@ -390,14 +413,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::LayOutControls()
 {
     const int outerWidth = frameGeometry().width();
-    const int clientHeight = ui_.surface->height() + StatusBarHeight;
+    const int clientHeight = ui_.surface->height() + Scaled(StatusBarHeight);
     auto& grid = *ui_.calendar;
 
-    ui_.report->resize(ui_.report->width(), std::max(0, clientHeight - ui_.report->y() - 25));
-    grid.resize(std::max(0, outerWidth - 200), std::max(0, clientHeight - grid.y() - 25));
-    ui_.route->resize(std::max(0, outerWidth - 290), ui_.route->height());
+    ui_.report->resize(ui_.report->width(), std::max(0, clientHeight - ui_.report->y() - Scaled(25)));
+    grid.resize(std::max(0, outerWidth - Scaled(200)), std::max(0, clientHeight - grid.y() - Scaled(25)));
+    ui_.route->resize(std::max(0, outerWidth - Scaled(290)), ui_.route->height());
 
-    const int columnWidth = std::max(0, (grid.width() - 15) / CalendarColumns);
+    const int columnWidth = std::max(0, (grid.width() - Scaled(15)) / CalendarColumns);
     for (int column = 0; column < CalendarColumns; ++column)
         grid.setColumnWidth(column, columnWidth);
     const int unit = std::max(1, (grid.height() - grid.rowHeight(0)) / 30);
@@ -405,7 +428,7 @@ void MainWindow::LayOutControls()
         grid.setRowHeight(2 * week - 1, 3 * unit - 1);
         grid.setRowHeight(2 * week, 2 * unit - 1);
     }
-    grid.SetFontSize(grid.rowHeight(1) - 14);
+    grid.SetFontSize(grid.rowHeight(1) - Scaled(14));
 }
 
 // Commands ---------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Where every dialog appears, and whether its texts fit: captions in their title bars, labels
 // beside their fields.
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <functional>
@@ -20,56 +22,6 @@
 
 namespace velmo::ui::test {
 namespace {
-
-// One way to open a dialog, as the program opens it.
-struct Opening {
-    const char* title;
-    std::function<QWidget*(DialogSet&)> dialog;
-    std::function<void(DialogSet&)> open;
-
-    QWidget* Open(DialogSet& all) const
-    {
-        open(all);
-        EXPECT_TRUE(dialog(all)->isVisible()) << title;
-        return dialog(all);
-    }
-};
-
-// Every dialog in every mode.
-const Opening Openings[] = {
-    {"route selection",
-     [](DialogSet& all) { return &all.RouteList(); },
-     [](DialogSet& all) { all.OpenRouteSelection(); }},
-    {"route settings",
-     [](DialogSet& all) { return &all.RouteList(); },
-     [](DialogSet& all) { all.OpenRouteSettings(); }},
-    {"route add", [](DialogSet& all) { return &all.Route(); }, [](DialogSet& all) { all.Route().OpenForAdd(); }},
-    {"route edit", [](DialogSet& all) { return &all.Route(); }, [](DialogSet& all) { all.Route().OpenForEdit(0); }},
-    {"usage input",
-     [](DialogSet& all) { return &all.UsageInput(); },
-     [](DialogSet& all) { all.OpenUsageInputForToday(); }},
-    {"holiday settings",
-     [](DialogSet& all) { return &all.HolidaySettings(); },
-     [](DialogSet& all) { all.OpenHolidaySettings(); }},
-    {"special day add",
-     [](DialogSet& all) { return &all.SpecialDay(); },
-     [](DialogSet& all) { all.SpecialDay().OpenForAdd(); }},
-    {"special day change",
-     [](DialogSet& all) { return &all.SpecialDay(); },
-     [](DialogSet& all) { all.SpecialDay().OpenForChange(0, 12, 31, QStringLiteral("大晦日")); }},
-    {"year/month", [](DialogSet& all) { return &all.YearMonth(); }, [](DialogSet& all) { all.OpenYearMonth(); }},
-    {"options", [](DialogSet& all) { return &all.Options(); }, [](DialogSet& all) { all.OpenOptions(); }},
-    {"about", [](DialogSet& all) { return &all.About(); }, [](DialogSet& all) { all.OpenAbout(); }},
-    {"purchase plan",
-     [](DialogSet& all) { return &all.PurchasePlan(); },
-     [](DialogSet& all) { all.OpenPurchasePlan(); }},
-};
-
-const Opening& OpeningOf(const char* title)
-{
-    return *std::find_if(
-        std::begin(Openings), std::end(Openings), [&](const Opening& o) { return std::string(o.title) == title; });
-}
 
 class DialogLayoutTest : public DialogsTest {
 protected:
@@ -98,6 +50,24 @@ TEST_F(DialogLayoutTest, EveryCaptionFitsItsTitleBar)
     EXPECT_EQ(All().YearMonth().width(), 194);
 }
 
+// Returns: "text / field" for each label of `dialog` that is cut or runs into a field.
+QStringList CutLabels(QWidget* dialog)
+{
+    QStringList faults;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(dialog) || label->text().isEmpty())
+            continue;
+        if (label->width() < label->sizeHint().width())
+            faults << label->text() + QStringLiteral(" / cut");
+        for (const QWidget* field : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (field != label && field->isVisibleTo(dialog) && field->focusPolicy() != Qt::NoFocus &&
+                label->geometry().intersects(field->geometry()))
+                faults << label->text() + QStringLiteral(" / ") + field->objectName();
+        }
+    }
+    return faults;
+}
+
 // A caption that runs into its field is cut where the field covers it.
 TEST_F(DialogLayoutTest, NoLabelRunsIntoAField)
 {
@@ -105,20 +75,30 @@ TEST_F(DialogLayoutTest, NoLabelRunsIntoAField)
     for (const Opening& opening : Openings) {
         SCOPED_TRACE(opening.title);
         QWidget* dialog = opening.Open(All());
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(dialog) || label->text().isEmpty())
-                continue;
-            const std::string text = label->text().toStdString();
-            EXPECT_GE(label->width(), label->sizeHint().width()) << text;
-            for (const QWidget* field : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (field != label && field->isVisibleTo(dialog) && field->focusPolicy() != Qt::NoFocus) {
-                    EXPECT_FALSE(label->geometry().intersects(field->geometry()))
-                        << text << " / " << field->objectName().toStdString();
-                }
-            }
-        }
+        EXPECT_EQ(CutLabels(dialog), QStringList());
         dialog->hide();
     }
+}
+
+// A desktop font half as large again as the design's grows the text and the designed bounds
+// together; the default size keeps the design (the tests above).
+TEST_F(DialogLayoutTest, ALargerDesktopFontGrowsTextAndBoundsTogether)
+{
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPixelSize(18);
+    QApplication::setFont(larger);
+    Start();
+    for (const Opening& opening : Openings) {
+        SCOPED_TRACE(opening.title);
+        QWidget* dialog = opening.Open(All());
+        EXPECT_EQ(QFontInfo(dialog->font()).pixelSize(), 18);
+        EXPECT_EQ(CutLabels(dialog), QStringList());
+        dialog->hide();
+    }
+    All().Route().OpenForAdd();
+    EXPECT_EQ(Find<QLineEdit>(&All().Route(), "Edit1")->geometry(), QRect(84, 12, 494, 30));
+    QApplication::setFont(desktop);
 }
 
 TEST_F(DialogLayoutTest, TheRemarksFieldStartsAfterItsCaptionAndEndsAsDesigned)

@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +20,17 @@
 #include "support/temp_dir.h"
 #include "support/window_test.h"
 #include "ui/common/session.h"
+#include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/dialog_set.h"
+#include "ui/dialogs/holiday_settings_dialog.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/radio_group.h"
+#include "ui/dialogs/route_dialog.h"
+#include "ui/dialogs/route_list_dialog.h"
+#include "ui/dialogs/special_day_dialog.h"
+#include "ui/dialogs/usage_input_dialog.h"
+#include "ui/dialogs/year_month_dialog.h"
 #include "ui/main/calendar_grid.h"
 #include "ui/main/month_layout.h"
 
@@ -95,6 +106,56 @@ private:
 inline int Serial(int year, int month, int day)
 {
     return DayNumber(year, month, day);
+}
+
+// One way to open a dialog, as the program opens it.
+struct Opening {
+    const char* title;
+    std::function<QWidget*(DialogSet&)> dialog;
+    std::function<void(DialogSet&)> open;
+
+    QWidget* Open(DialogSet& all) const
+    {
+        open(all);
+        EXPECT_TRUE(dialog(all)->isVisible()) << title;
+        return dialog(all);
+    }
+};
+
+// Every dialog in every mode, as the program opens it.
+inline const Opening Openings[] = {
+    {"route selection",
+     [](DialogSet& all) { return &all.RouteList(); },
+     [](DialogSet& all) { all.OpenRouteSelection(); }},
+    {"route settings",
+     [](DialogSet& all) { return &all.RouteList(); },
+     [](DialogSet& all) { all.OpenRouteSettings(); }},
+    {"route add", [](DialogSet& all) { return &all.Route(); }, [](DialogSet& all) { all.Route().OpenForAdd(); }},
+    {"route edit", [](DialogSet& all) { return &all.Route(); }, [](DialogSet& all) { all.Route().OpenForEdit(0); }},
+    {"usage input",
+     [](DialogSet& all) { return &all.UsageInput(); },
+     [](DialogSet& all) { all.OpenUsageInputForToday(); }},
+    {"holiday settings",
+     [](DialogSet& all) { return &all.HolidaySettings(); },
+     [](DialogSet& all) { all.OpenHolidaySettings(); }},
+    {"special day add",
+     [](DialogSet& all) { return &all.SpecialDay(); },
+     [](DialogSet& all) { all.SpecialDay().OpenForAdd(); }},
+    {"special day change",
+     [](DialogSet& all) { return &all.SpecialDay(); },
+     [](DialogSet& all) { all.SpecialDay().OpenForChange(0, 12, 31, QStringLiteral("大晦日")); }},
+    {"year/month", [](DialogSet& all) { return &all.YearMonth(); }, [](DialogSet& all) { all.OpenYearMonth(); }},
+    {"options", [](DialogSet& all) { return &all.Options(); }, [](DialogSet& all) { all.OpenOptions(); }},
+    {"about", [](DialogSet& all) { return &all.About(); }, [](DialogSet& all) { all.OpenAbout(); }},
+    {"purchase plan",
+     [](DialogSet& all) { return &all.PurchasePlan(); },
+     [](DialogSet& all) { all.OpenPurchasePlan(); }},
+};
+
+inline const Opening& OpeningOf(const char* title)
+{
+    return *std::find_if(
+        std::begin(Openings), std::end(Openings), [&](const Opening& o) { return std::string(o.title) == title; });
 }
 
 }  // namespace velmo::ui::test

@@ -207,5 +207,30 @@ TEST_F(PlanWindowTest, SavesTheChartAsPng)
         << recorder.Messages()[0].text.toStdString();
 }
 
+// A reader hears the chart's lines by their totals; a dark desktop gets a dark chart.
+TEST_F(PlanWindowTest, TheChartIsDescribedAndFollowsTheDesktopsPalette)
+{
+    Start();
+    session.SetCurrentRoute(0);
+    All().OpenPurchasePlan();
+    const planner::Plan plan = Expected(12);
+    auto* view = Find<QChartView>(&Window(), "PlanChart");
+    EXPECT_FALSE(view->accessibleName().isEmpty());
+    const QString description = view->accessibleDescription();
+    EXPECT_TRUE(description.contains(QStringLiteral("購入プラン ") + Yen(plan.total))) << description.toStdString();
+    for (const planner::SingleWay& single : plan.singles)
+        EXPECT_TRUE(description.contains(QStringLiteral(" ") + Yen(single.total))) << description.toStdString();
+    EXPECT_EQ(view->chart()->series().size(), qsizetype(plan.singles.size() + 1));
+
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    Window().setPalette(dark);
+    EXPECT_EQ(view->chart()->theme(), QChart::ChartThemeDark);
+    EXPECT_EQ(view->chart()->series().size(), qsizetype(plan.singles.size() + 1));
+    EXPECT_EQ(view->accessibleDescription(), description);
+    Window().setPalette(QPalette(Qt::white));
+    EXPECT_EQ(view->chart()->theme(), QChart::ChartThemeLight);
+}
+
 }  // namespace
 }  // namespace velmo::ui::test

@@ -541,7 +541,7 @@ TEST_F(RouteDialogsTest, SelectionSetsTheCurrentRoute)
         AddRoute(QString::fromLatin1(name), QStringLiteral("x"), QStringLiteral("y"));
     All().OpenRouteSelection();
     EXPECT_EQ(List()->windowTitle(), QStringLiteral("定期利用区間の選択"));
-    EXPECT_EQ(Find<QPushButton>(List(), "Button1")->text(), QStringLiteral("選択"));
+    EXPECT_EQ(Find<QPushButton>(List(), "Button1")->text(), QStringLiteral("選択(&S)"));
     EXPECT_FALSE(Find<QPushButton>(List(), "Button3")->isVisible());
     EXPECT_EQ(Find<QPushButton>(List(), "Button2")->geometry(), QRect(124, 256, 100, 25));
 

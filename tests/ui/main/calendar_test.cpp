@@ -1,16 +1,24 @@
 // The month calendar of the main window: cells, colours and marks, navigation, the holiday name
 // on click, the status-bar hints and the usage flip on double-click.
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleTableInterface>
 #include <QDate>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "calendar/holidays.h"
 #include "storage/settings.h"
@@ -29,9 +37,24 @@ namespace {
 using testing::Month;
 
 const QString Mark = QStringLiteral("×");
-const QColor Black(0, 0, 0);
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
+// The kinds of a day number's colour: the palette's text, or a red or a blue hue, each made as
+// light or dark as the cell needs.
+enum class Ink { Black, Red, Blue, Other };
+constexpr Ink Black = Ink::Black;
+constexpr Ink Red = Ink::Red;
+constexpr Ink Blue = Ink::Blue;
+
+Ink InkOf(const QColor& color, const QPalette& palette)
+{
+    if (color == palette.color(QPalette::Text))
+        return Ink::Black;
+    const int hue = color.hsvHue();
+    if (color.hsvSaturation() > 100 && (hue <= 10 || hue >= 350))
+        return Ink::Red;
+    if (color.hsvSaturation() > 100 && hue >= 220 && hue <= 250)
+        return Ink::Blue;
+    return Ink::Other;
+}
 
 std::chrono::sys_days Date(int year, int month, int day)
 {
@@ -73,7 +96,10 @@ protected:
         return {cell.column, cell.row - 1};
     }
     QString MarkOf(int day) const { return grid_->Cell(CellOf(day).column, CellOf(day).row + 1); }
-    QColor ColourOf(int day) const { return grid_->CellColor(CellOf(day).column, CellOf(day).row); }
+    Ink ColourOf(int day) const
+    {
+        return InkOf(grid_->CellColor(CellOf(day).column, CellOf(day).row), grid_->palette());
+    }
     QString StatusPanel(int panel) const
     {
         return form_->findChild<QLabel*>(QStringLiteral("StatusBar1Panel%1").arg(panel))->text();
@@ -122,7 +148,7 @@ TEST_F(CalendarTest, August2026StartsOnASaturdayAndRunsIntoTheSixthWeek)
 {
     Show(2026, 8);
     EXPECT_EQ(grid_->Cell(6, 1), QStringLiteral("1"));
-    EXPECT_EQ(grid_->CellColor(6, 1), Blue);
+    EXPECT_EQ(InkOf(grid_->CellColor(6, 1), grid_->palette()), Blue);
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(grid_->Cell(column, 1), QString());
     EXPECT_EQ(grid_->Cell(0, 11), QStringLiteral("30"));
@@ -284,7 +310,7 @@ TEST_F(CalendarTest, TodaysDayIsFramedAndKeepsItsColourAndMark)
     }
     const DayCell cell = CellOf(today.day());
     const bool holiday = !calendar::HolidayName(today.year(), today.month(), today.day()).empty();
-    const QColor expected = holiday || cell.column == 0 ? Red : cell.column == 6 ? Blue : Black;
+    const Ink expected = holiday || cell.column == 0 ? Red : cell.column == 6 ? Blue : Black;
     EXPECT_EQ(ColourOf(today.day()), expected);
     EXPECT_EQ(MarkOf(today.day()), Mark);
 
@@ -513,6 +539,182 @@ TEST_F(CalendarTest, SetUsageMarkChangesOnlyTheDaysCell)
     grid_->SetUsageMark(32, storage::Usage::NotTravelled);
     for (int column = 0; column < 7; ++column)
         EXPECT_EQ(grid_->Cell(column, 0).size(), 1);
+}
+
+// What a screen reader says for a cell of the grid.
+QString SpokenCell(CalendarGrid* grid, int column, int row)
+{
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    return table->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+}
+
+TEST_F(CalendarTest, AReaderHearsEachDayByDateWeekdayHolidayAndUsage)
+{
+    SetRestDays({1, 7, 8});
+    storage::SetUsage(Dir(), Date(2030, 1, 2), false);
+    Show(2030, 1);
+    const struct {
+        int day;
+        const char* spoken;
+    } cases[] = {
+        {1, "2030年1月1日 火曜日 元旦 使用しない"},
+        {2, "2030年1月2日 水曜日 使用しない"},
+        {3, "2030年1月3日 木曜日 使用する"},
+        {5, "2030年1月5日 土曜日 使用しない"},
+        {14, "2030年1月14日 月曜日 成人の日 使用しない"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SpokenCell(grid_, CellOf(c.day).column, CellOf(c.day).row), QString::fromUtf8(c.spoken));
+        // The mark's cell, should the mouse choose it, says the same.
+        EXPECT_EQ(SpokenCell(grid_, CellOf(c.day).column, CellOf(c.day).row + 1), QString::fromUtf8(c.spoken));
+    }
+    grid_->SetUsageMark(3, true);
+    EXPECT_TRUE(SpokenCell(grid_, CellOf(3).column, CellOf(3).row).endsWith(QStringLiteral("使用しない")));
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid_);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("カレンダー"));
+    const QStringList weekdays{"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(table->tableInterface()->columnDescription(column), weekdays[column]);
+
+    const QDate today = QDate::currentDate();
+    Show(today.year(), today.month());
+    EXPECT_TRUE(
+        SpokenCell(grid_, CellOf(today.day()).column, CellOf(today.day()).row).contains(QStringLiteral(" 今日 ")));
+}
+
+TEST_F(CalendarTest, TheArrowsStopOnDayNumbersAndPageKeysTurnTheMonth)
+{
+    Show(2030, 1);
+    grid_->setFocus();
+    grid_->setCurrentCell(CellOf(2).row, CellOf(2).column);
+    const auto current = [&] { return std::pair(grid_->currentIndex().column(), grid_->currentIndex().row()); };
+    QTest::keyClick(grid_, Qt::Key_Down);
+    EXPECT_EQ(current(), std::pair(CellOf(9).column, CellOf(9).row));
+    QTest::keyClick(grid_, Qt::Key_Up);
+    EXPECT_EQ(current(), std::pair(CellOf(2).column, CellOf(2).row));
+    grid_->setCurrentCell(CellOf(2).row + 1, CellOf(2).column);  // a mark, chosen by the mouse
+    QTest::keyClick(grid_, Qt::Key_Up);
+    EXPECT_EQ(current(), std::pair(CellOf(2).column, CellOf(2).row));
+
+    QTest::keyClick(grid_, Qt::Key_PageDown);
+    EXPECT_EQ(session_.DisplayedMonth(), Month(2030, 2));
+    QTest::keyClick(grid_, Qt::Key_PageUp);
+    QTest::keyClick(grid_, Qt::Key_PageUp);
+    EXPECT_EQ(session_.DisplayedMonth(), Month(2029, 12));
+    QTest::keyClick(grid_, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(session_.DisplayedMonth(), TodaysMonth());
+
+    // The month buttons are on the way of Tab.
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(form_->findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(i))->focusPolicy() &
+                    Qt::TabFocus);
+}
+
+TEST_F(CalendarTest, SpaceAndEnterActAsTheDoubleClickAndShiftF10OpensTheMenu)
+{
+    Show(2030, 1);
+    grid_->setFocus();
+    grid_->setCurrentCell(CellOf(10).row, CellOf(10).column);
+    session_.SetDoubleClickMode(1);
+    QTest::keyClick(grid_, Qt::Key_Space);
+    EXPECT_EQ(MarkOf(10), Mark);
+    EXPECT_TRUE(storage::FindUsageRecord(Dir(), Date(2030, 1, 10)).has_value());
+    QTest::keyClick(grid_, Qt::Key_Return);
+    EXPECT_EQ(MarkOf(10), QString());
+
+    session_.SetDoubleClickMode(0);
+    QSignalSpy opened(grid_, &CalendarGrid::UsageInputRequested);
+    QTest::keyClick(grid_, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0][0].value<std::chrono::sys_days>(), Date(2030, 1, 10));
+
+    auto* menu = form_->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    for (const auto& [key, modifiers] :
+         {std::pair(Qt::Key_F10, Qt::ShiftModifier), std::pair(Qt::Key_Menu, Qt::NoModifier)}) {
+        QTest::keyClick(grid_, key, modifiers);
+        EXPECT_TRUE(menu->isVisible()) << key;
+        menu->hide();
+    }
+}
+
+// The relative luminance and contrast ratio of the accessibility guidelines, as an oracle.
+double Luminance(const QColor& color)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double x = Luminance(a) + 0.05;
+    const double y = Luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+TEST_F(CalendarTest, DayNumbersAndMarksReadInLightAndDark)
+{
+    SetRestDays({1, 7, 8});
+    for (const QPalette& palette : {QPalette(Qt::white), DarkPalette()}) {
+        form_->setPalette(palette);
+        Show(2030, 1);
+        const QColor cell = grid_->palette().color(QPalette::Base);
+        for (int day = 1; day <= 31; ++day) {
+            const QColor ink = grid_->CellColor(CellOf(day).column, CellOf(day).row);
+            EXPECT_GE(Contrast(ink, cell), 4.5) << day << " " << ink.name().toStdString();
+            EXPECT_NE(ColourOf(day), Ink::Other) << day;
+        }
+        EXPECT_EQ(ColourOf(6), Red);  // a Sunday
+        EXPECT_EQ(ColourOf(5), Blue);
+        EXPECT_EQ(ColourOf(14), Red);  // 成人の日
+        EXPECT_EQ(ColourOf(15), Black);
+
+        // The current cell keeps the cells' colour, so its mark stays as readable as any other.
+        grid_->setCurrentCell(CellOf(5).row + 1, CellOf(5).column);
+        const QRect rect = grid_->visualRect(grid_->currentIndex());
+        const QImage picture = grid_->viewport()->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(rect.left() + 3, rect.top() + 1), cell);
+        bool markSeen = false;
+        for (int x = rect.left(); x < rect.right(); ++x)
+            for (int y = rect.top(); y < rect.bottom(); ++y)
+                markSeen = markSeen || Contrast(picture.pixelColor(x, y), cell) >= 4.5;
+        EXPECT_TRUE(markSeen);
+    }
+}
+
+// A step to another month repaints every cell: no piece of today's frame stays behind.
+TEST_F(CalendarTest, NoPieceOfTodaysFrameStaysAfterTheMonthTurns)
+{
+    const QDate today = QDate::currentDate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    form_->MoveCalendar(CalendarStep::CurrentMonth);
+    const auto framePixels = [&] {
+        QTest::qWait(20);
+        const QImage shown = form_->screen()->grabWindow(form_->winId()).toImage();
+        const QRect area(grid_->viewport()->mapTo(form_.get(), QPoint()), grid_->viewport()->size());
+        int pixels = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                pixels += shown.pixelColor(x, y) == QColor(255, 128, 0);
+        return pixels;
+    };
+    EXPECT_GT(framePixels(), 0) << today.toString().toStdString();
+    form_->MoveCalendar(CalendarStep::NextMonth);
+    EXPECT_EQ(framePixels(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include "planner/comparison.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
+#include "support/accessible_tree.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
 #include "ui/common/session.h"
@@ -360,7 +362,18 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
 TEST_F(MainWindowTest, TabOrderRunsFromTheCalendarToTheRouteField)
 {
     Start();
-    const char* const order[] = {"StrColGrid1", "Button1", "DateTimePicker1", "Button2", "Memo1", "Button3", "Edit1"};
+    const char* const order[] = {"StrColGrid1",
+                                 "Button1",
+                                 "SpeedButton1",
+                                 "SpeedButton2",
+                                 "SpeedButton3",
+                                 "SpeedButton4",
+                                 "SpeedButton5",
+                                 "DateTimePicker1",
+                                 "Button2",
+                                 "Memo1",
+                                 "Button3",
+                                 "Edit1"};
     QWidget* widget = Find<QWidget>(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         // The inner editors of compound controls are no stops of their own.
@@ -456,6 +469,36 @@ TEST_F(MainWindowTest, ExitClosesTheWindow)
     Find<QAction>("ExitItem")->trigger();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainWindowTest, AScreenReaderCanNameEveryControlAndReadTheReport)
+{
+    AddRoute("東西線");
+    MainWindow& form = Start();
+    EXPECT_EQ(testing::UnnamedControls(&form), QStringList());
+    EXPECT_GE(testing::AccessibleControls(&form).size(), 12);
+
+    auto* report = Find<QPlainTextEdit>("Memo1");
+    EXPECT_TRUE(report->isReadOnly());
+    EXPECT_TRUE(report->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_EQ(Find<QLabel>("Label1")->buddy(), Find<QWidget>("DateTimePicker1"));
+}
+
+// A desktop font half as large again as the design's grows the window, its text and its bounds.
+TEST_F(MainWindowTest, ALargerDesktopFontGrowsTheWindowWithItsText)
+{
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPixelSize(18);
+    QApplication::setFont(larger);
+    MainWindow& form = Start();
+    // 960 x 690, as far as the screen allows.
+    const QSize screen = form.screen()->availableVirtualSize();
+    EXPECT_EQ(form.frameGeometry().size(), QSize(std::min(960, screen.width()), std::min(690, screen.height())));
+    EXPECT_EQ(QFontInfo(form.font()).pixelSize(), 18);
+    EXPECT_EQ(Find<QWidget>("Edit1")->geometry().topLeft(), QPoint(408, 12));
+    EXPECT_EQ(Find<QWidget>("StrColGrid1")->geometry().topLeft(), QPoint(276, 108));
+    QApplication::setFont(desktop);
 }
 
 }  // namespace
