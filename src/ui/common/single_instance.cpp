@@ -81,6 +81,14 @@ std::optional<sockaddr_un> AddressOf(const std::filesystem::path& file)
 
 }  // namespace
 
+void BringForward(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 bool AskRunningCopyToShow(const std::filesystem::path& directory, std::string_view name)
 {
     const auto file = SocketFile(directory, name);

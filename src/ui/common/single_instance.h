@@ -5,6 +5,7 @@
 // else may create, open or replace the file, no other user can hold the lock or take it away.
 
 #include <QObject>
+#include <QWidget>
 #include <filesystem>
 #include <string_view>
 
@@ -46,6 +47,9 @@ private:
 
 // Returns: whether the copy that listens at `directory`/`name`.socket was reached.
 bool AskRunningCopyToShow(const std::filesystem::path& directory, std::string_view name);
+
+// Shows `window` restored if minimised, raised and active: the answer to a second start.
+void BringForward(QWidget& window);
 
 // Listens at `directory`/`name`.socket while this copy holds the lock, replacing a stale socket.
 // Emits Requested for each connection of a process of the same user.

@@ -123,12 +123,7 @@ int RunVelmo(int argc, char* argv[])
     std::optional<ShowRequests> showRequests;
     if (lock.GetState() == SingleInstanceLock::State::Acquired) {
         showRequests.emplace(lockDirectory, "EX_Velmo");
-        QObject::connect(&*showRequests, &ShowRequests::Requested, window.get(), [&window] {
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->show();
-            window->raise();
-            window->activateWindow();
-        });
+        QObject::connect(&*showRequests, &ShowRequests::Requested, window.get(), [&window] { BringForward(*window); });
     }
     window->show();
     if (lock.GetState() == SingleInstanceLock::State::Unavailable)

@@ -105,6 +105,16 @@ TEST(ShowRequestsTest, ASecondStartReachesOnlyTheUsersOwnLiveSocket)
     EXPECT_TRUE(AskRunningCopyToShow(path, "EX_Velmo"));
 }
 
+TEST(ShowRequestsTest, TheWindowComesForwardRestoredIfMinimised)
+{
+    QWidget window;
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+    BringForward(window);
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST(LockDirectoryTest, IsTheDataDirectoryWhenPrivateWhateverTheEnvironment)
 {
     QTemporaryDir runtime;
