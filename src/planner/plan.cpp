@@ -261,15 +261,27 @@ private:
         }
         Improve(row, width, settled, i + 1, countUncovered_ ? -t : 0, next);
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const PassSpan& span = horizon_.passes[i][o];
-            std::int64_t cost = horizon_.offers[o].price + span.extra;
-            int carried = n + span.firstRides;
-            if (span.closesMonth) {
-                cost += horizon_.monthCost[carried] + span.middleCost;
-                carried = span.carried;
-            }
-            Improve(row, width, cost, span.end, 0, carried);
+            const PassStep pass = PassFrom(i, o, n);
+            Improve(row, width, pass.cost, pass.end, 0, pass.carried);
         }
+    }
+
+    struct PassStep {
+        std::int64_t cost = 0;  // up to the pass's end, rides of the months it closes included
+        int end = 0;
+        int carried = 0;  // IC rides of the month of `end`, before it
+    };
+
+    // Returns: offer o bought on day i, with n IC rides of day i's month before it.
+    PassStep PassFrom(int i, std::size_t o, int n) const
+    {
+        const PassSpan& span = horizon_.passes[i][o];
+        PassStep step{horizon_.offers[o].price + span.extra, span.end, n + span.firstRides};
+        if (span.closesMonth) {
+            step.cost += horizon_.monthCost[step.carried] + span.middleCost;
+            step.carried = span.carried;
+        }
+        return step;
     }
 
     // Returns: `cost` plus the least from day j on, or Unreachable.
@@ -291,16 +303,10 @@ private:
         }
         best.cost = Then(settled, best.next, best.u, best.n);
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const PassSpan& span = horizon_.passes[i][o];
-            std::int64_t cost = horizon_.offers[o].price + span.extra;
-            int carried = n + span.firstRides;
-            if (span.closesMonth) {
-                cost += horizon_.monthCost[carried] + span.middleCost;
-                carried = span.carried;
-            }
-            cost = Then(cost, span.end, u, carried);
+            const PassStep pass = PassFrom(i, o, n);
+            const std::int64_t cost = Then(pass.cost, pass.end, u, pass.carried);
             if (cost < best.cost)
-                best = {cost, int(o), span.end, u, carried};
+                best = {cost, int(o), pass.end, u, pass.carried};
         }
         return best;
     }
