@@ -41,8 +41,10 @@ struct Horizon {
     sys_days start;
     int count = 0;
     std::vector<storage::Usage> days;
-    std::vector<int> monthOf;    // a number for each day's calendar month; count + 1 entries
-    std::vector<int> remaining;  // travel days from day i to the end; count + 1 entries
+    std::vector<int> monthOf;      // a number for each day's calendar month; count + 1 entries
+    std::vector<int> remaining;    // travel days from day i to the end; count + 1 entries
+    std::vector<int> peaksBefore;  // peak days before day i; count + 1 entries
+    std::vector<int> nextMonth;    // the first day of the month after day i's, at most count
     std::vector<PassOffer> offers;
     std::vector<std::array<PassSpan, 2 * PassPeriods.size()>> passes;  // [i][offer]
     bool icCard = false;
@@ -63,22 +65,26 @@ PassSpan SpanOf(const Horizon& horizon, const storage::RouteRecord& route, int i
         span.closesMonth = span.end == horizon.count || horizon.monthOf[span.end] != horizon.monthOf[i];
         return span;
     }
+    const int peaks = horizon.peaksBefore[span.end] - horizon.peaksBefore[i];
+    if (!horizon.icCard) {
+        span.extra = std::int64_t{peaks} * route.fare;
+        span.closesMonth = span.end == horizon.count || horizon.monthOf[span.end] != horizon.monthOf[i];
+        return span;
+    }
+    // Month by month: each stretch from d to the end of its month or of the pass.
     int rides = 0;
-    for (int d = i; d < span.end; ++d) {
-        if (offer.offPeak && horizon.Peak(d)) {
-            if (horizon.icCard)
-                ++rides;
+    for (int d = i; d < span.end;) {
+        const int to = std::min(horizon.nextMonth[d], span.end);
+        rides = horizon.peaksBefore[to] - horizon.peaksBefore[d];
+        if (to == horizon.nextMonth[d]) {
+            if (span.closesMonth)
+                span.middleCost += horizon.monthCost[rides];
             else
-                span.extra += route.fare;
+                span.firstRides = rides;
+            span.closesMonth = true;
+            rides = 0;
         }
-        if (!horizon.NewMonth(d, d + 1))
-            continue;
-        if (span.closesMonth)
-            span.middleCost += horizon.monthCost[rides];
-        else
-            span.firstRides = rides;
-        span.closesMonth = true;
-        rides = 0;
+        d = to;
     }
     if (span.closesMonth)
         span.carried = rides;
@@ -114,6 +120,12 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         horizon.monthOf[i] = int(date.year()) * 12 + int(unsigned(date.month()));
     }
     horizon.monthOf[horizon.count] = -1;
+    horizon.peaksBefore.resize(horizon.count + 1);
+    horizon.nextMonth.resize(horizon.count);
+    for (int i = 0; i < horizon.count; ++i)
+        horizon.peaksBefore[i + 1] = horizon.peaksBefore[i] + horizon.Peak(i);
+    for (int i = horizon.count - 1; i >= 0; --i)
+        horizon.nextMonth[i] = horizon.NewMonth(i, i + 1) ? i + 1 : horizon.nextMonth[i + 1];
     horizon.passes.resize(horizon.count);
     for (int i = 0; i < horizon.count; ++i) {
         for (std::size_t o = 0; o < horizon.offers.size(); ++o)
