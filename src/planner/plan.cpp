@@ -17,6 +17,13 @@ using std::chrono::year_month_day;
 
 // Past any sum of the prices and ride costs of a horizon, and safe to add a few more to.
 constexpr std::int64_t Unreachable = std::numeric_limits<std::int64_t>::max() / 4;
+
+// Whether a least cost is a plan: the table adds costs to Unreachable without checking (so that
+// its rows fill in plain sweeps), which keeps any such sum far above half of it.
+constexpr bool Reached(std::int64_t cost)
+{
+    return cost < Unreachable / 2;
+}
 constexpr int MaxPlanDays = 366 + 1;
 constexpr int MaxMonthRides = 62;
 
@@ -217,7 +224,7 @@ public:
     // uncovered. Throws std::logic_error when the table holds no such plan.
     std::vector<int> Trace(int u) const
     {
-        if (At(0, u, 0) >= Unreachable)
+        if (!Reached(At(0, u, 0)))
             throw std::logic_error("plan: no plan leaves that many days uncovered");
         std::vector<int> passAt(horizon_.count, -1);
         int n = 0;
@@ -251,11 +258,8 @@ private:
         const std::int64_t* next = least_.data() + Index(j, 0, n);
         const int from = std::max(0, -shift);
         const int to = std::min(width, uWidth_[j] - shift);
-        for (int u = from; u < to; ++u) {
-            const std::int64_t after = next[u + shift];
-            if (after < Unreachable)
-                row[u] = std::min(row[u], cost + after);
-        }
+        for (int u = from; u < to; ++u)
+            row[u] = std::min(row[u], cost + next[u + shift]);
     }
 
     // least[i][.][n]: Best for every u at once.
@@ -300,7 +304,7 @@ private:
     std::int64_t Then(std::int64_t cost, int j, int u, int n) const
     {
         const std::int64_t after = At(j, u, n);
-        return after >= Unreachable ? Unreachable : cost + after;
+        return Reached(after) ? cost + after : Unreachable;
     }
 
     // Returns: the least step from (i, u, n); ties keep the per-ride way, then the earlier offer.
@@ -450,7 +454,7 @@ Candidate Cheapest(const Horizon& horizon, const storage::RouteRecord& route)
             WideAmount least = 0;
             for (int u = 0; u <= horizon.remaining[0]; ++u) {
                 const std::int64_t passes = byCount->At(0, u, 0);
-                if (passes >= Unreachable)
+                if (!Reached(passes))
                     continue;
                 const std::int64_t travelDays = u;
                 const WideAmount total = passes + Price(way, route, {&travelDays, 1});
