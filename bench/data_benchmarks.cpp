@@ -82,32 +82,29 @@ void CompareCosts(benchmark::State& state)
         });
 }
 
-// Against the comparison from the same day on the same data, not against a raw read.
-void CheapestPlan(benchmark::State& state)
+// The 12-month plan of `route`, against the comparison from the same day on the same data (not a raw read).
+void PlanAgainstComparison(benchmark::State& state, int route)
 {
     const DataDirectory& data = Data(state.range(0));
     SideBySide(
         state,
         [&] {
             planner::Report report;
-            planner::CompareCosts(data.Path(), 0, CompareFrom, "中央線 (新宿-八王子)", report);
+            planner::CompareCosts(data.Path(), route, CompareFrom, "中央線 (新宿-八王子)", report);
             benchmark::DoNotOptimize(report.Lines().data());
         },
-        [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), 0, CompareFrom, 12).total); });
+        [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), route, CompareFrom, 12).total); });
 }
 
-// The same with off-peak passes, peak days and the month's-band rule (route 1).
+void CheapestPlan(benchmark::State& state)
+{
+    PlanAgainstComparison(state, 0);
+}
+
+// With off-peak passes, peak days and the month's-band rule (route 1).
 void CheapestPlanOffPeak(benchmark::State& state)
 {
-    const DataDirectory& data = Data(state.range(0));
-    SideBySide(
-        state,
-        [&] {
-            planner::Report report;
-            planner::CompareCosts(data.Path(), 1, CompareFrom, "中央線 (新宿-八王子)", report);
-            benchmark::DoNotOptimize(report.Lines().data());
-        },
-        [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), 1, CompareFrom, 12).total); });
+    PlanAgainstComparison(state, 1);
 }
 
 // The second baseline syncs once, as the operation does: a raw read, the raw write of one record

@@ -17,6 +17,13 @@ using std::chrono::year_month_day;
 
 // Past any sum of the prices and ride costs of a horizon, and safe to add a few more to.
 constexpr std::int64_t Unreachable = std::numeric_limits<std::int64_t>::max() / 4;
+
+// Whether a least cost is a plan: the table adds costs to Unreachable without checking (so that
+// its rows fill in plain sweeps), which keeps any such sum far above half of it.
+constexpr bool Reached(std::int64_t cost)
+{
+    return cost < Unreachable / 2;
+}
 constexpr int MaxPlanDays = 366 + 1;
 constexpr int MaxMonthRides = 62;
 
@@ -41,8 +48,10 @@ struct Horizon {
     sys_days start;
     int count = 0;
     std::vector<storage::Usage> days;
-    std::vector<int> monthOf;    // a number for each day's calendar month; count + 1 entries
-    std::vector<int> remaining;  // travel days from day i to the end; count + 1 entries
+    std::vector<int> monthOf;      // a number for each day's calendar month; count + 1 entries
+    std::vector<int> remaining;    // travel days from day i to the end; count + 1 entries
+    std::vector<int> peaksBefore;  // peak days before day i; count + 1 entries
+    std::vector<int> nextMonth;    // the first day of the month after day i's, at most count
     std::vector<PassOffer> offers;
     std::vector<std::array<PassSpan, 2 * PassPeriods.size()>> passes;  // [i][offer]
     bool icCard = false;
@@ -63,22 +72,26 @@ PassSpan SpanOf(const Horizon& horizon, const storage::RouteRecord& route, int i
         span.closesMonth = span.end == horizon.count || horizon.monthOf[span.end] != horizon.monthOf[i];
         return span;
     }
+    const int peaks = horizon.peaksBefore[span.end] - horizon.peaksBefore[i];
+    if (!horizon.icCard) {
+        span.extra = std::int64_t{peaks} * route.fare;
+        span.closesMonth = span.end == horizon.count || horizon.monthOf[span.end] != horizon.monthOf[i];
+        return span;
+    }
+    // Month by month: each stretch from d to the end of its month or of the pass.
     int rides = 0;
-    for (int d = i; d < span.end; ++d) {
-        if (offer.offPeak && horizon.Peak(d)) {
-            if (horizon.icCard)
-                ++rides;
+    for (int d = i; d < span.end;) {
+        const int to = std::min(horizon.nextMonth[d], span.end);
+        rides = horizon.peaksBefore[to] - horizon.peaksBefore[d];
+        if (to == horizon.nextMonth[d]) {
+            if (span.closesMonth)
+                span.middleCost += horizon.monthCost[rides];
             else
-                span.extra += route.fare;
+                span.firstRides = rides;
+            span.closesMonth = true;
+            rides = 0;
         }
-        if (!horizon.NewMonth(d, d + 1))
-            continue;
-        if (span.closesMonth)
-            span.middleCost += horizon.monthCost[rides];
-        else
-            span.firstRides = rides;
-        span.closesMonth = true;
-        rides = 0;
+        d = to;
     }
     if (span.closesMonth)
         span.carried = rides;
@@ -114,6 +127,12 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         horizon.monthOf[i] = int(date.year()) * 12 + int(unsigned(date.month()));
     }
     horizon.monthOf[horizon.count] = -1;
+    horizon.peaksBefore.resize(horizon.count + 1);
+    horizon.nextMonth.resize(horizon.count);
+    for (int i = 0; i < horizon.count; ++i)
+        horizon.peaksBefore[i + 1] = horizon.peaksBefore[i] + horizon.Peak(i);
+    for (int i = horizon.count - 1; i >= 0; --i)
+        horizon.nextMonth[i] = horizon.NewMonth(i, i + 1) ? i + 1 : horizon.nextMonth[i + 1];
     horizon.passes.resize(horizon.count);
     for (int i = 0; i < horizon.count; ++i) {
         for (std::size_t o = 0; o < horizon.offers.size(); ++o)
@@ -205,7 +224,7 @@ public:
     // uncovered. Throws std::logic_error when the table holds no such plan.
     std::vector<int> Trace(int u) const
     {
-        if (At(0, u, 0) >= Unreachable)
+        if (!Reached(At(0, u, 0)))
             throw std::logic_error("plan: no plan leaves that many days uncovered");
         std::vector<int> passAt(horizon_.count, -1);
         int n = 0;
@@ -239,11 +258,8 @@ private:
         const std::int64_t* next = least_.data() + Index(j, 0, n);
         const int from = std::max(0, -shift);
         const int to = std::min(width, uWidth_[j] - shift);
-        for (int u = from; u < to; ++u) {
-            const std::int64_t after = next[u + shift];
-            if (after < Unreachable)
-                row[u] = std::min(row[u], cost + after);
-        }
+        for (int u = from; u < to; ++u)
+            row[u] = std::min(row[u], cost + next[u + shift]);
     }
 
     // least[i][.][n]: Best for every u at once.
@@ -261,22 +277,34 @@ private:
         }
         Improve(row, width, settled, i + 1, countUncovered_ ? -t : 0, next);
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const PassSpan& span = horizon_.passes[i][o];
-            std::int64_t cost = horizon_.offers[o].price + span.extra;
-            int carried = n + span.firstRides;
-            if (span.closesMonth) {
-                cost += horizon_.monthCost[carried] + span.middleCost;
-                carried = span.carried;
-            }
-            Improve(row, width, cost, span.end, 0, carried);
+            const PassStep pass = PassFrom(i, o, n);
+            Improve(row, width, pass.cost, pass.end, 0, pass.carried);
         }
+    }
+
+    struct PassStep {
+        std::int64_t cost = 0;  // up to the pass's end, rides of the months it closes included
+        int end = 0;
+        int carried = 0;  // IC rides of the month of `end`, before it
+    };
+
+    // Returns: offer o bought on day i, with n IC rides of day i's month before it.
+    PassStep PassFrom(int i, std::size_t o, int n) const
+    {
+        const PassSpan& span = horizon_.passes[i][o];
+        PassStep step{horizon_.offers[o].price + span.extra, span.end, n + span.firstRides};
+        if (span.closesMonth) {
+            step.cost += horizon_.monthCost[step.carried] + span.middleCost;
+            step.carried = span.carried;
+        }
+        return step;
     }
 
     // Returns: `cost` plus the least from day j on, or Unreachable.
     std::int64_t Then(std::int64_t cost, int j, int u, int n) const
     {
         const std::int64_t after = At(j, u, n);
-        return after >= Unreachable ? Unreachable : cost + after;
+        return Reached(after) ? cost + after : Unreachable;
     }
 
     // Returns: the least step from (i, u, n); ties keep the per-ride way, then the earlier offer.
@@ -291,16 +319,10 @@ private:
         }
         best.cost = Then(settled, best.next, best.u, best.n);
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const PassSpan& span = horizon_.passes[i][o];
-            std::int64_t cost = horizon_.offers[o].price + span.extra;
-            int carried = n + span.firstRides;
-            if (span.closesMonth) {
-                cost += horizon_.monthCost[carried] + span.middleCost;
-                carried = span.carried;
-            }
-            cost = Then(cost, span.end, u, carried);
+            const PassStep pass = PassFrom(i, o, n);
+            const std::int64_t cost = Then(pass.cost, pass.end, u, pass.carried);
             if (cost < best.cost)
-                best = {cost, int(o), span.end, u, carried};
+                best = {cost, int(o), pass.end, u, pass.carried};
         }
         return best;
     }
@@ -432,7 +454,7 @@ Candidate Cheapest(const Horizon& horizon, const storage::RouteRecord& route)
             WideAmount least = 0;
             for (int u = 0; u <= horizon.remaining[0]; ++u) {
                 const std::int64_t passes = byCount->At(0, u, 0);
-                if (passes >= Unreachable)
+                if (!Reached(passes))
                     continue;
                 const std::int64_t travelDays = u;
                 const WideAmount total = passes + Price(way, route, {&travelDays, 1});

@@ -241,16 +241,25 @@ std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride)
 std::int64_t IcMonthEarning(const storage::RouteRecord& route, std::int64_t rides)
 {
     // Rides earn alike between the rule's turning points: the rebate's ride and each band's start.
-    std::vector<std::int64_t> turns{1, rides + 1};
-    if (route.icRebateFrom > 0)
-        turns.insert(turns.end(), {std::int64_t{route.icRebateFrom}, route.icRebateFrom + std::int64_t{1}});
+    // A fixed array: this runs for every month of every priced stretch.
+    std::array<std::int64_t, 4 + storage::IcBandCount> turns{1, rides + 1};
+    std::size_t count = 2;
+    auto turn = [&](std::int64_t ride) {  // kept in order as they come
+        if (ride <= 1 || ride > rides)
+            return;
+        std::size_t at = count++;
+        for (; turns[at - 1] > ride; --at)
+            turns[at] = turns[at - 1];
+        turns[at] = ride;
+    };
+    if (route.icRebateFrom > 0) {
+        turn(route.icRebateFrom);
+        turn(route.icRebateFrom + std::int64_t{1});
+    }
     for (const storage::IcBand& band : route.icBands)
-        turns.push_back(band.from);
-    std::erase_if(turns, [&](std::int64_t ride) { return ride < 1 || ride > rides + 1; });
-    std::sort(turns.begin(), turns.end());
-    turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+        turn(band.from);
     std::int64_t earned = 0;
-    for (std::size_t t = 0; t + 1 < turns.size(); ++t)
+    for (std::size_t t = 0; t + 1 < count; ++t)
         earned += (turns[t + 1] - turns[t]) * IcRideEarning(route, turns[t], rides);
     return earned;
 }

@@ -37,6 +37,8 @@ struct Outcome {
     std::string stderrText;
 };
 
+bool IsFlockHeld(const fs::path& file);
+
 class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest()
@@ -112,6 +114,19 @@ protected:
         Drain(output[0], run.stderrText);
         ::close(output[0]);
         return run;
+    }
+
+    // Starts `program` (its output discarded) and waits until it holds the lock in its folder.
+    // Returns: its process id, or -1 when it never took the lock.
+    pid_t StartHoldingTheLock(const fs::path& program)
+    {
+        const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const pid_t pid = Start(program, sink);
+        ::close(sink);
+        const fs::path lock = program.parent_path() / "EX_Velmo.lock";
+        for (int i = 0; i < 300 && !IsFlockHeld(lock); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return IsFlockHeld(lock) ? pid : -1;
     }
 
     static void Drain(int fd, std::string& text)
@@ -225,21 +240,14 @@ TEST_F(StartUpTest, WithoutARuntimeFolderTheLockLivesInTheDataFolder)
     }
 
     const fs::path program = Install(VELMO_PROGRAM, root_ / "program");
-    int sink[2];
-    ASSERT_EQ(::pipe(sink), 0);
-    const pid_t first = Start(program, sink[1]);
-    const fs::path lock = root_ / "program" / "EX_Velmo.lock";
-    for (int i = 0; i < 300 && !IsFlockHeld(lock); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(IsFlockHeld(lock));
+    const pid_t first = StartHoldingTheLock(program);
+    ASSERT_GT(first, 0);
 
     const Outcome second = StartAndWait(program);
     EXPECT_TRUE(second.ended);
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(second.stderrText, "");
     EXPECT_EQ(::waitpid(first, nullptr, WNOHANG), 0);  // the first runs on
-    ::close(sink[0]);
-    ::close(sink[1]);
 }
 
 // The lock lived in the runtime folder when that was safe: a copy started without one, or after
@@ -247,13 +255,8 @@ TEST_F(StartUpTest, WithoutARuntimeFolderTheLockLivesInTheDataFolder)
 TEST_F(StartUpTest, TheLockGuardsTheDataFolderWhateverTheEnvironment)
 {
     const fs::path program = Install(VELMO_PROGRAM, root_ / "program");
-    int sink[2];
-    ASSERT_EQ(::pipe(sink), 0);
-    const pid_t first = Start(program, sink[1]);
-    const fs::path lock = root_ / "program" / "EX_Velmo.lock";
-    for (int i = 0; i < 300 && !IsFlockHeld(lock); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(IsFlockHeld(lock));
+    const pid_t first = StartHoldingTheLock(program);
+    ASSERT_GT(first, 0);
 
     const fs::path probe = Install(VELMO_PROBE, root_ / "program");
     fs::create_directory(root_ / "emptied");
@@ -272,8 +275,6 @@ TEST_F(StartUpTest, TheLockGuardsTheDataFolderWhateverTheEnvironment)
     const Outcome elsewhere = StartAndWait(Install(VELMO_PROBE, root_ / "other"));
     EXPECT_EQ(elsewhere.status, Painted);
     EXPECT_EQ(::waitpid(first, nullptr, WNOHANG), 0);  // the first runs on
-    ::close(sink[0]);
-    ::close(sink[1]);
 }
 
 // A logout sends SIGTERM; a closed terminal SIGHUP. Either ended the program at once, and the
@@ -284,13 +285,8 @@ TEST_F(StartUpTest, TerminationSignalsEndTheProgramWithTheSettingsWritten)
     const fs::path settings = root_ / "program" / "Velmo.ini";
     for (const int signalNumber : {SIGTERM, SIGHUP}) {
         fs::remove(settings);
-        int sink[2];
-        ASSERT_EQ(::pipe(sink), 0);
-        const pid_t pid = Start(program, sink[1]);
-        const fs::path lock = root_ / "program" / "EX_Velmo.lock";
-        for (int i = 0; i < 300 && !IsFlockHeld(lock); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ASSERT_TRUE(IsFlockHeld(lock));
+        const pid_t pid = StartHoldingTheLock(program);
+        ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the window up
         ::kill(pid, signalNumber);
         int status = 0;
@@ -302,8 +298,6 @@ TEST_F(StartUpTest, TerminationSignalsEndTheProgramWithTheSettingsWritten)
         const std::string written(std::istreambuf_iterator<char>(in), {});
         EXPECT_THAT(written, ::testing::HasSubstr("[Location]\r\n")) << signalNumber;
         EXPECT_THAT(written, ::testing::HasSubstr("Kukan=-1\r\n")) << signalNumber;
-        ::close(sink[0]);
-        ::close(sink[1]);
     }
 }
 

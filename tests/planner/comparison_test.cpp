@@ -140,15 +140,21 @@ TEST(CompareCostsTest, WorkedExampleGivesTheTwelveLineReport)
               }));
 }
 
-TEST(CompareCostsTest, RouteWithAnIcFareGetsTheCardsLinesAndVerdictLast)
+// The worked example's route with an IC card: 190 a ride, one fare back at ride 10, then 10 %.
+storage::RouteRecord ExampleRouteWithCard()
 {
-    TempDir dir;
-    StoreRestDays(dir.Path(), {1, 7});
     storage::RouteRecord route = ExampleRoute();
     route.icFare = 190;
     route.icRebateFrom = 10;
     route.icRebatePercent = 10;
-    storage::AppendRoute(dir.Path(), route);
+    return route;
+}
+
+TEST(CompareCostsTest, RouteWithAnIcFareGetsTheCardsLinesAndVerdictLast)
+{
+    TempDir dir;
+    StoreRestDays(dir.Path(), {1, 7});
+    storage::AppendRoute(dir.Path(), ExampleRouteWithCard());
     Report report;
     CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report);
     const Lines& lines = report.Lines();
@@ -163,10 +169,7 @@ TEST(CompareCostsTest, OffPeakPassComesLastWithItsPeakRidesReadFromTheCalendar)
 {
     TempDir dir;
     StoreRestDays(dir.Path(), {1, 7});
-    storage::RouteRecord route = ExampleRoute();
-    route.icFare = 190;
-    route.icRebateFrom = 10;
-    route.icRebatePercent = 10;
+    storage::RouteRecord route = ExampleRouteWithCard();
     route.offPeakPrice = {6000, 0, 0};
     storage::AppendRoute(dir.Path(), route);
     for (int day : {6, 14, 22})

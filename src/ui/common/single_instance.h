@@ -4,6 +4,8 @@
 // the lock is one atomic step, so two copies started together cannot both run; and since nobody
 // else may create, open or replace the file, no other user can hold the lock or take it away.
 
+#include <QObject>
+#include <QWidget>
 #include <filesystem>
 #include <string_view>
 
@@ -37,6 +39,35 @@ public:
 private:
     int fd_ = -1;
     State state_ = State::Unavailable;
+};
+
+// A second start asks the running copy to bring its window forward through a local socket beside
+// the lock, in the same private folder: only the user can make it, and a socket that another user
+// owns is never connected to. A socket left by a copy that ended is stale: nobody answers.
+
+// Returns: whether the copy that listens at `directory`/`name`.socket was reached.
+bool AskRunningCopyToShow(const std::filesystem::path& directory, std::string_view name);
+
+// Shows `window` restored if minimised, raised and active: the answer to a second start.
+void BringForward(QWidget& window);
+
+// Listens at `directory`/`name`.socket while this copy holds the lock, replacing a stale socket.
+// Emits Requested for each connection of a process of the same user.
+class ShowRequests : public QObject {
+    Q_OBJECT
+public:
+    ShowRequests(const std::filesystem::path& directory, std::string_view name, QObject* parent = nullptr);
+    ~ShowRequests() override;
+    bool IsListening() const { return fd_ >= 0; }
+
+signals:
+    void Requested();
+
+private:
+    void Accept();
+
+    int fd_ = -1;
+    std::filesystem::path socket_;
 };
 
 }  // namespace velmo::ui

@@ -23,7 +23,6 @@ constexpr int GridLine = 1;  // each cell's last column and row of pixels belong
 constexpr int TodayFrameWidth = 2;
 const QColor TodayFrame(255, 128, 0);  // none of the day numbers' colours
 constexpr int TodayCheckMilliseconds = 60 * 1000;
-const char* const WeekdayNames[] = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
 
 bool IsMarkRow(int row)
 {
@@ -132,11 +131,6 @@ CalendarGrid::CalendarGrid(Session& session, QWidget* parent)
         }
     }
     PaintHeaderRow();
-    // Hidden, but what a screen reader names the columns by.
-    QStringList weekdays;
-    for (const char* name : WeekdayNames)
-        weekdays << QString::fromUtf8(name);
-    setHorizontalHeaderLabels(weekdays);
     setAccessibleName(QStringLiteral("カレンダー"));
     setCurrentCell(FixedRows, 0);
     WriteHeader();

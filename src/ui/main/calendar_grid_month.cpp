@@ -51,8 +51,13 @@ int DayOf(std::chrono::sys_days date)
 
 void CalendarGrid::WriteHeader()
 {
-    for (int column = 0; column < CalendarColumns; ++column)
+    QStringList spoken;
+    for (int column = 0; column < CalendarColumns; ++column) {
         SetCell(column, 0, QString::fromUtf8(WeekdayNames[column]));
+        spoken << QString::fromUtf8(SpokenWeekdays[column]);
+    }
+    // Hidden, but what a screen reader names the columns by.
+    setHorizontalHeaderLabels(spoken);
     for (int row = 0; row < CalendarRows; ++row)
         for (int column = 0; column < CalendarColumns; ++column)
             SetAlignment(column, row, Qt::AlignCenter);

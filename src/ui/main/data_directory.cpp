@@ -49,6 +49,12 @@ bool HoldsDataFiles(const QString& directory)
     return false;
 }
 
+// A folder as a message names it: without the trailing separator.
+QString Shown(const std::filesystem::path& folder)
+{
+    return QDir::cleanPath(QFile::decodeName(folder.c_str()));
+}
+
 }  // namespace
 
 QString RefusedDataFolderWarning(const QString& executableDirectory, const std::filesystem::path& dataDirectory)
@@ -56,13 +62,12 @@ QString RefusedDataFolderWarning(const QString& executableDirectory, const std::
     if (!OthersMayWrite(executableDirectory) || !HoldsDataFiles(executableDirectory))
         return {};
     const QString refused = QDir::cleanPath(QDir(executableDirectory).absolutePath());
-    const QString kept = QDir::cleanPath(QFile::decodeName(dataDirectory.c_str()));
     return QStringLiteral(
                "%1 にはデータファイルがありますが、このフォルダーはほかのユーザーも書き込めるため、"
                "データは %2 に保存します。\n"
                "%1 のデータを使うには、Velmo.ini、Velmo.dat、Day.dat、SpDay.dat を %2 へ移すかコピーするか、"
                "%1 をあなただけが書き込めるフォルダーにして下さい。")
-        .arg(refused, kept);
+        .arg(refused, Shown(dataDirectory));
 }
 
 bool IsUsableDataDirectory(const std::filesystem::path& dataDirectory)
@@ -72,13 +77,12 @@ bool IsUsableDataDirectory(const std::filesystem::path& dataDirectory)
 
 QString UnusableDataFolderWarning(const std::filesystem::path& dataDirectory)
 {
-    const QString folder = QDir::cleanPath(QFile::decodeName(dataDirectory.c_str()));
     return QStringLiteral(
                "データを保存するフォルダー %1 は、ほかのユーザーのものか、ほかのユーザーも書き込めるか、"
                "あなたが書き込めないため、使えません。Velmo を終了します。\n"
                "%1 をあなたのものにしてあなただけが書き込めるようにするか (chmod 700)、"
                "中身を確かめてから削除して、Velmo を起動し直して下さい。")
-        .arg(folder);
+        .arg(Shown(dataDirectory));
 }
 
 std::filesystem::path ChooseDataDirectory(const QString& executableDirectory)

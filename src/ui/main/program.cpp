@@ -8,6 +8,7 @@
 #include <array>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <signal.h>
 #include <unistd.h>
 
@@ -102,9 +103,12 @@ int RunVelmo(int argc, char* argv[])
         ShowWarning(nullptr, UnusableDataFolderWarning(dataDirectory));
         return 1;
     }
-    SingleInstanceLock lock(LockDirectory(dataDirectory), "EX_Velmo");
-    if (lock.GetState() == SingleInstanceLock::State::HeldByAnother)
+    const std::filesystem::path lockDirectory = LockDirectory(dataDirectory);
+    SingleInstanceLock lock(lockDirectory, "EX_Velmo");
+    if (lock.GetState() == SingleInstanceLock::State::HeldByAnother) {
+        AskRunningCopyToShow(lockDirectory, "EX_Velmo");
         return 0;
+    }
 
     GuardedApplication app(argc, argv);
     QuitOnTermination(&app);
@@ -120,6 +124,11 @@ int RunVelmo(int argc, char* argv[])
     DialogSet dialogs(session, window.get());
     window->AttachDialogs(dialogs);
     QObject::connect(window.get(), &MainWindow::Closed, &app, &QApplication::quit);
+    std::optional<ShowRequests> showRequests;
+    if (lock.GetState() == SingleInstanceLock::State::Acquired) {
+        showRequests.emplace(lockDirectory, "EX_Velmo");
+        QObject::connect(&*showRequests, &ShowRequests::Requested, window.get(), [&window] { BringForward(*window); });
+    }
     window->show();
     // Decoding the icon's eight pictures waits until the window has been painted.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ProgramIcon()); });
@@ -129,8 +138,9 @@ int RunVelmo(int argc, char* argv[])
         ShowWarning(window.get(), refused);
     const int status = QApplication::exec();
 
-    window.reset();  // writes the settings; the dialogs go with it
-    lock.Release();  // only now may another copy read them
+    window.reset();        // writes the settings; the dialogs go with it
+    showRequests.reset();  // its socket goes while the lock is still held
+    lock.Release();        // only now may another copy read them
     return status;
 }
 

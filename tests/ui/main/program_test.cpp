@@ -7,7 +7,14 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <cstring>
 
 #include "faults/child_process.h"
 #include "support/window_test.h"
@@ -58,6 +65,56 @@ TEST(SingleInstanceLockTest, AnUnusableDirectoryLeavesTheProgramUnguarded)
 }
 
 // The lock guards the data, so it lives with the data whatever the environment says.
+// A second start brings the running window forward through a socket beside the lock. Only the
+// user's own socket is connected to; a stale one answers nothing, and nothing waits on it.
+TEST(ShowRequestsTest, ASecondStartReachesOnlyTheUsersOwnLiveSocket)
+{
+    QTemporaryDir dir;
+    chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    const std::filesystem::path path = dir.path().toStdString();
+    const std::string socket = dir.filePath("EX_Velmo.socket").toStdString();
+    int requests = 0;
+    {
+        ShowRequests listening(path, "EX_Velmo");
+        ASSERT_TRUE(listening.IsListening());
+        QObject::connect(&listening, &ShowRequests::Requested, [&] { ++requests; });
+        EXPECT_TRUE(AskRunningCopyToShow(path, "EX_Velmo"));
+        QTRY_COMPARE(requests, 1);
+        if (geteuid() == 0) {
+            ASSERT_EQ(lchown(socket.c_str(), 65534, 65534), 0);
+            EXPECT_FALSE(AskRunningCopyToShow(path, "EX_Velmo"));  // another user's socket
+            ASSERT_EQ(lchown(socket.c_str(), 0, 0), 0);
+        }
+        chmod(QFile::encodeName(dir.path()).constData(), 0777);
+        EXPECT_FALSE(AskRunningCopyToShow(path, "EX_Velmo"));  // a folder that others may write
+        chmod(QFile::encodeName(dir.path()).constData(), 0700);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(requests, 1);
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(socket)));
+    // A stale socket: made, never listened on, left behind.
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(stale, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(stale);
+    EXPECT_FALSE(AskRunningCopyToShow(path, "EX_Velmo"));
+    ShowRequests next(path, "EX_Velmo");  // the next holder of the lock replaces it
+    EXPECT_TRUE(next.IsListening());
+    EXPECT_TRUE(AskRunningCopyToShow(path, "EX_Velmo"));
+}
+
+TEST(ShowRequestsTest, TheWindowComesForwardRestoredIfMinimised)
+{
+    QWidget window;
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+    BringForward(window);
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST(LockDirectoryTest, IsTheDataDirectoryWhenPrivateWhateverTheEnvironment)
 {
     QTemporaryDir runtime;
