@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,13 +31,28 @@ PrintDialogHandler& Handler()
     return handler;
 }
 
+// Lays the document out on pages of the printable area at UnitsPerInch and paints them scaled
+// to the device, so that text and pictures keep their proportions at any resolution.
 void PrintOn(const QTextDocument& document, QPagedPaintDevice& device)
 {
-    device.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins, QPageLayout::Millimeter));
-    // The document is laid out afresh on the page; the one on show keeps its own layout.
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins, QPageLayout::Millimeter);
+    device.setPageLayout(layout);
+    // Laid out afresh in page-sized pieces; the document itself keeps its own layout.
     const std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->print(&device);
+    const QSizeF page = layout.paintRect(QPageLayout::Inch).size() * UnitsPerInch;
+    copy->setPageSize(page);
+    QPainter painter(&device);
+    const qreal scale = device.width() / page.width();
+    for (int number = 0; number < copy->pageCount(); ++number) {
+        if (number > 0)
+            device.newPage();
+        const QRectF shown(QPointF(0, number * page.height()), page);
+        painter.save();
+        painter.scale(scale, scale);
+        painter.translate(0, -shown.top());
+        copy->drawContents(&painter, shown);
+        painter.restore();
+    }
 }
 
 }  // namespace
