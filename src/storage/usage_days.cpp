@@ -321,14 +321,18 @@ std::vector<std::int64_t> FirstLiveRecords(const RecordFile& file, sys_days firs
 
 }  // namespace
 
-bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, Usage usage,
-                     sys_days& storedThrough, const UsageRangeProgress& progress)
+namespace {
+
+// The writes of StoreUsageRange, with `usageOf(i)` the usage of first + i days.
+template <class UsageOf>
+bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64_t total, const UsageOf& usageOf,
+                    sys_days& storedThrough, const UsageRangeProgress& progress)
 {
     storedThrough = first - days{1};
-    if (last < first)
+    if (total <= 0)
         return true;
+    const sys_days last = first + days{total - 1};
     const RestDayFlags flags = ReadRestDayFlags(dir);
-    const std::int64_t total = (last - first).count() + 1;
     std::vector<std::int64_t> live(static_cast<std::size_t>(total), -1);
     std::int64_t recordCount = 0;
     if (auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read)) {
@@ -341,6 +345,7 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
     RangeWriter writer(UsageFile(dir), recordCount, storedThrough);
     for (std::int64_t i = 0; i < total; ++i) {
         const sys_days date = first + days{i};
+        const Usage usage = usageOf(i);
         const Usage usual = DefaultUsageBy(flags, date);
         const std::int64_t n = live[static_cast<std::size_t>(i)];
         if (n >= 0)
@@ -359,6 +364,59 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
     if (progress)
         progress(total, total);
     return true;
+}
+
+}  // namespace
+
+bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, Usage usage,
+                     sys_days& storedThrough, const UsageRangeProgress& progress)
+{
+    return StoreEachUsage(
+        dir, first, (last - first).count() + 1, [usage](std::int64_t) { return usage; }, storedThrough, progress);
+}
+
+bool StoreUsages(const std::filesystem::path& dir, sys_days first, std::span<const Usage> usages,
+                 sys_days& storedThrough, const UsageRangeProgress& progress)
+{
+    return StoreEachUsage(
+        dir,
+        first,
+        static_cast<std::int64_t>(usages.size()),
+        [usages](std::int64_t i) { return usages[static_cast<std::size_t>(i)]; },
+        storedThrough,
+        progress);
+}
+
+std::vector<Usage> ReadUsages(const std::filesystem::path& dir, sys_days first, sys_days last)
+{
+    std::vector<Usage> usages;
+    if (last < first)
+        return usages;
+    const RestDayFlags flags = ReadRestDayFlags(dir);
+    for (sys_days date = first; date <= last; date += days{1})
+        usages.push_back(DefaultUsageBy(flags, date));
+    auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read);
+    if (!file)
+        return usages;
+    const std::int64_t firstDay = DayNumber(first);
+    const DayWindow window(firstDay, DayNumber(last));
+    std::vector<bool> recorded(usages.size(), false);
+    ForEachRecordChunk(*file, UsageRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned char* record = records + i * UsageRecordSize;
+            std::int64_t day = 0;
+            if (!IsLive(record) || !window.Holds(record, day))
+                continue;
+            const auto at = static_cast<std::size_t>(day - firstDay);
+            if (!recorded[at]) {
+                recorded[at] = true;
+                usages[at] = UsageOf(record);
+            }
+        }
+        return true;
+    });
+    file->Close();
+    return usages;
 }
 
 void SetUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, Usage usage,

@@ -8,6 +8,7 @@
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "ui/common/calendar_undo.h"
 #include "ui/common/error_report.h"
 #include "ui/common/session.h"
 
@@ -178,7 +179,10 @@ void CalendarGrid::FlipSelectedDay()
     if (!date || session_.StoresUsageRange())
         return;
     const bool flipped = RunReportingErrors(this, [&] {
-        storage::ToggleUsage(session_.DataDirectory(), *date);
+        const auto& dir = session_.DataDirectory();
+        auto before = storage::ReadUsages(dir, *date, *date);
+        storage::ToggleUsage(dir, *date);
+        RecordUsageChange(session_, *date, std::move(before), storage::ReadUsages(dir, *date, *date));
         // The mark follows what the cell showed, not what is stored; the next redraw settles it.
         const int day = DayOf(*date);
         const auto cell = layout_.dayToCell[day];
