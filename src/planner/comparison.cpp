@@ -14,7 +14,10 @@ ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int cu
     report.Header(routeText);
     const UsageTable table = BuildUsageTable(dataDirectory, startDate);
     const storage::RouteRecord route = storage::ReadRoute(dataDirectory, currentRoute);
-    for (const PeriodResult& period : ComparePeriods(route, table, startDate))
+    const std::vector<PeriodResult> periods = ComparePeriods(route, table, startDate);
+    if (periods.empty())
+        report.NoPassPrices();
+    for (const PeriodResult& period : periods)
         report.PeriodBlock(period);
     return ComparisonStatus::Done;
 }

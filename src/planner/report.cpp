@@ -47,6 +47,11 @@ void Report::Header(const std::string& routeText)
     lines_.push_back(routeText);
 }
 
+void Report::NoPassPrices()
+{
+    lines_.push_back("定期券の値段が登録されていません");
+}
+
 void Report::PeriodBlock(const PeriodResult& period)
 {
     const std::string space = Space;

@@ -13,6 +13,8 @@ public:
     void Clear() { lines_.clear(); }
     void Header(const std::string& routeText);
     void PeriodBlock(const PeriodResult& period);
+    // In place of the periods, for a route without pass prices.
+    void NoPassPrices();
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:

@@ -378,14 +378,18 @@ LiveRecords FindLiveRecords(const RecordFile& file, sys_days first, sys_days las
 
 }  // namespace
 
-bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, Usage usage,
-                     sys_days& storedThrough, const UsageRangeProgress& progress)
+namespace {
+
+// The writes of StoreUsageRange, with `usageOf(i)` the usage of first + i days.
+template <class UsageOf>
+bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64_t total, const UsageOf& usageOf,
+                    sys_days& storedThrough, const UsageRangeProgress& progress)
 {
     storedThrough = first - days{1};
-    if (last < first)
+    if (total <= 0)
         return true;
+    const sys_days last = first + days{total - 1};
     const UsageDefaults defaults = UsageDefaults::Read(dir);
-    const std::int64_t total = (last - first).count() + 1;
     LiveRecords live{std::vector<std::int64_t>(static_cast<std::size_t>(total), -1), {}};
     std::int64_t recordCount = 0;
     if (auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read)) {
@@ -399,6 +403,7 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
     auto other = live.others.begin();
     for (std::int64_t i = 0; i < total; ++i) {
         const sys_days date = first + days{i};
+        const Usage usage = usageOf(i);
         const Usage usual = defaults.For(date);
         const std::int64_t n = live.first[static_cast<std::size_t>(i)];
         if (n >= 0) {
@@ -421,6 +426,55 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
     if (progress)
         progress(total, total);
     return true;
+}
+
+}  // namespace
+
+bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, Usage usage,
+                     sys_days& storedThrough, const UsageRangeProgress& progress)
+{
+    return StoreEachUsage(
+        dir, first, (last - first).count() + 1, [usage](std::int64_t) { return usage; }, storedThrough, progress);
+}
+
+bool StoreUsages(const std::filesystem::path& dir, sys_days first, std::span<const Usage> usages,
+                 sys_days& storedThrough, const UsageRangeProgress& progress)
+{
+    return StoreEachUsage(
+        dir,
+        first,
+        static_cast<std::int64_t>(usages.size()),
+        [usages](std::int64_t i) { return usages[static_cast<std::size_t>(i)]; },
+        storedThrough,
+        progress);
+}
+
+std::vector<Usage> ReadUsages(const std::filesystem::path& dir, sys_days first, sys_days last)
+{
+    std::vector<Usage> usages;
+    if (last < first)
+        return usages;
+    const UsageDefaults defaults = UsageDefaults::Read(dir);
+    for (sys_days date = first; date <= last; date += days{1})
+        usages.push_back(defaults.For(date));
+    auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read);
+    if (!file)
+        return usages;
+    const std::int64_t firstDay = DayNumber(first);
+    const DayWindow window(firstDay, DayNumber(last));
+    // In file order, so that the last live record of a day wins, as in ReadUsageRange.
+    ForEachRecordChunk(*file, UsageRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned char* record = records + i * UsageRecordSize;
+            std::int64_t day = 0;
+            if (!IsLive(record) || !window.Holds(record, day))
+                continue;
+            usages[static_cast<std::size_t>(day - firstDay)] = UsageOf(record);
+        }
+        return true;
+    });
+    file->Close();
+    return usages;
 }
 
 void SetUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, Usage usage,

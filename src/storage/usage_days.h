@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "storage/settings.h"
 
@@ -66,6 +68,16 @@ using UsageRangeProgress = std::function<bool(std::int64_t done, std::int64_t to
 // follow it. Returns: true when the whole range was stored, false when stopped.
 bool StoreUsageRange(const std::filesystem::path& dir, std::chrono::sys_days first, std::chrono::sys_days last,
                      Usage usage, std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress);
+
+// StoreUsageRange with a usage of its own for each day: usages[i] for first + i days. Undo
+// restores a range's earlier usages with it, at the cost of storing the range.
+bool StoreUsages(const std::filesystem::path& dir, std::chrono::sys_days first, std::span<const Usage> usages,
+                 std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress = {});
+
+// Returns: the usage of each day of [first, last] as SetUsage sees it: its first live record's,
+// else its default. One read of the file.
+std::vector<Usage> ReadUsages(const std::filesystem::path& dir, std::chrono::sys_days first,
+                              std::chrono::sys_days last);
 
 // StoreUsageRange with a progress report that never stops it.
 void SetUsageRange(const std::filesystem::path& dir, std::chrono::sys_days first, std::chrono::sys_days last,

@@ -259,7 +259,8 @@ TEST(CompareCostsTest, OnlyPeriodsWithAPassPriceAboveZeroAreReported)
         CompareCosts(dir.Path(), 0, sys_days{2024y / 1 / 10}, "A", report);
         EXPECT_EQ(MonthLines(report), c.months);
         if (c.months.empty()) {
-            EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "A"}));
+            // After its header, the report says why nothing follows.
+            EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "A", "定期券の値段が登録されていません"}));
         }
     }
 }

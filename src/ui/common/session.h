@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 #include <chrono>
 #include <filesystem>
 
@@ -46,6 +47,9 @@ public:
     bool StoresUsageRange() const { return storingUsageRange_; }
     void SetStoringUsageRange(bool storing) { storingUsageRange_ = storing; }
 
+    // The calendar's changes of this session, for undo and redo (calendar_undo.h).
+    QUndoStack& CalendarChanges() { return calendarChanges_; }
+
     // Asks the calendar to draw the displayed month afresh from the files.
     void RedrawCalendar();
     // Sets the mark of `day` of the displayed month to that of `usage`, without a redraw.
@@ -74,6 +78,7 @@ private:
     std::chrono::year_month displayedMonth_{};  // none until the first month is shown
     std::chrono::sys_days comparisonStart_{};
     bool storingUsageRange_ = false;
+    QUndoStack calendarChanges_;
 };
 
 }  // namespace velmo::ui

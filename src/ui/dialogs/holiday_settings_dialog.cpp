@@ -9,6 +9,7 @@
 
 #include "storage/settings.h"
 #include "storage/special_days.h"
+#include "ui/common/calendar_undo.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
@@ -176,7 +177,11 @@ void HolidaySettingsDialog::SaveRestDays()
     storage::PeakWeekdayFlags peak{};
     for (std::size_t i = 0; i < peak.size(); ++i)
         peak[i] = ui_.peakDays[i]->isChecked();
-    if (!RunReportingErrors(this, [&] { storage::WriteWeekdaySettings(session_.DataDirectory(), flags, peak); }))
+    if (!RunReportingErrors(this, [&] {
+            const auto before = storage::ReadRestDayFlags(session_.DataDirectory());
+            storage::WriteWeekdaySettings(session_.DataDirectory(), flags, peak);
+            RecordRestDaysChange(session_, before, flags);
+        }))
         return;
     session_.RedrawCalendar();
     session_.NotifyTravelDaysChanged();
@@ -229,7 +234,15 @@ void HolidaySettingsDialog::RemoveSpecialDay()
         return;
     const qint64 record = row->data(0, RecordRole).toLongLong();
     const int month = row->data(0, MonthRole).toInt();
-    if (!RunReportingErrors(this, [&] { storage::RemoveSpecialDayAt(session_.DataDirectory(), record); }))
+    if (!RunReportingErrors(this, [&] {
+            const auto& dir = session_.DataDirectory();
+            auto before = storage::ReadSpecialDays(dir);
+            storage::RemoveSpecialDayAt(dir, record);
+            RecordSpecialDaysChange(session_,
+                                    QStringLiteral("特定日の削除 ") + row->text(0),
+                                    std::move(before),
+                                    storage::ReadSpecialDays(dir));
+        }))
         return;
     delete row;
     // The list would select the next row, which a second 削除 would delete unasked.

@@ -2,138 +2,44 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
-#include <QDate>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
-#include <QLineSeries>
-#include <QPen>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QUrl>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
-#include "planner/report.h"
-#include "storage/record_file.h"
 #include "storage/routes.h"
+#include "storage/settings.h"
 #include "ui/common/contrast.h"
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
+#include "ui/common/printing.h"
 #include "ui/common/session.h"
+#include "ui/dialogs/plan_chart.h"
 
 namespace velmo::ui {
 namespace {
 
-using planner::CostOption;
-using planner::WideAmount;
-
-// Empties `chart`. Its series go with it; a removed axis comes back to its caller, so it is deleted.
-void ClearChart(QChart& chart)
-{
-    chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes()) {
-        chart.removeAxis(axis);
-        delete axis;
-    }
-}
-
 constexpr QSize InitialSize(780, 640);
-
-// Returns: "12,345円"; wide amounts as well.
-QString YenText(WideAmount amount)
-{
-    QString digits = QString::fromStdString(planner::DecimalText(amount));
-    const int firstDigit = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (int at = digits.size() - 3; at > firstDigit; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return digits + QStringLiteral("円");
-}
-
-QString PerRideName(CostOption way)
-{
-    switch (way) {
-    case CostOption::Ticket:
-        return QStringLiteral("切符");
-    case CostOption::Coupon:
-        return QStringLiteral("回数券");
-    case CostOption::Prepaid:
-        return QStringLiteral("プリペイドカード");
-    case CostOption::IcCard:
-        return QStringLiteral("ICカード");
-    case CostOption::Pass:
-    case CostOption::OffPeakPass:
-        break;
-    }
-    return QString();
-}
-
-QString PassName(int months)
-{
-    return QStringLiteral("%1ヶ月定期").arg(months);
-}
-
-bool IsPass(CostOption way)
-{
-    return way == CostOption::Pass || way == CostOption::OffPeakPass;
-}
-
-QString WayName(CostOption way, int months)
-{
-    if (way == CostOption::OffPeakPass)
-        return QStringLiteral("%1ヶ月オフピーク定期").arg(months);
-    return way == CostOption::Pass ? PassName(months) : PerRideName(way);
-}
-
-QString SingleName(const planner::SingleWay& single)
-{
-    return IsPass(single.way) ? WayName(single.way, single.months) + QStringLiteral("を続けて買う")
-                              : QStringLiteral("すべて") + PerRideName(single.way);
-}
-
-QString BreakEvenText(const QString& pass, const QString& against, const std::optional<std::int64_t>& trips)
-{
-    if (!trips)
-        return QStringLiteral("%1は%2より得になりません").arg(pass, against);
-    return QStringLiteral("%1は%2往復以上で得（%3と比べて）").arg(pass).arg(*trips).arg(against);
-}
-
-// The chart's x: the start of the day, in the local time that the date axis shows.
-qreal ChartX(std::chrono::sys_days day)
-{
-    return qreal(ToQDate(day).startOfDay().toMSecsSinceEpoch());
-}
-
-// The cumulative cost holds two points on the day of each pass purchase, so a pass shows as a step.
-QLineSeries* CostLine(const planner::CostSeries& cumulative, const QString& name)
-{
-    auto* series = new QLineSeries;
-    series->setName(name);
-    for (const planner::CostPoint& point : cumulative)
-        series->append(ChartX(point.day), double(point.amount));
-    return series;
-}
-
-// What a screen reader says for the chart: each line with its total.
-QString ChartDescription(const QChart& chart, const std::vector<WideAmount>& totals)
-{
-    QStringList lines;
-    const auto series = chart.series();
-    for (qsizetype i = 0; i < series.size() && i < qsizetype(totals.size()); ++i)
-        lines << QStringLiteral("%1 %2").arg(series[i]->name(), YenText(totals[std::size_t(i)]));
-    return lines.join(QStringLiteral("、"));
-}
+constexpr QSize MinimumSize(640, 520);
+constexpr char PlaceSection[] = "PlanWindow";
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
 {
@@ -143,25 +49,66 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
-QString AskPngFile(QWidget* parent)
+QString PeriodText(const PlanLine& line)
 {
+    return line.total ? QStringLiteral("合計") : DateText(line.first) + QStringLiteral("～") + DateText(line.last);
+}
+
+QString AskFile(QWidget* parent, PlanWindow::FileKind kind)
+{
+    struct Choice {
+        const char* caption;
+        const char* name;
+        const char* filter;
+        const char* suffix;
+    };
+    static constexpr Choice Choices[] = {
+        {"グラフの保存", "購入プラン.png", "PNG 画像 (*.png)", ".png"},
+        {"CSVで保存", "購入プラン.csv", "CSV ファイル (*.csv)", ".csv"},
+        {"PDFで保存", "購入プラン.pdf", "PDF ファイル (*.pdf)", ".pdf"},
+    };
+    const Choice& choice = Choices[int(kind)];
     QString file = QFileDialog::getSaveFileName(parent,
-                                                QStringLiteral("グラフの保存"),
-                                                QDir::home().filePath(QStringLiteral("購入プラン.png")),
-                                                QStringLiteral("PNG 画像 (*.png)"));
-    if (!file.isEmpty() && !file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        file += QStringLiteral(".png");
+                                                QString::fromUtf8(choice.caption),
+                                                QDir::home().filePath(QString::fromUtf8(choice.name)),
+                                                QString::fromUtf8(choice.filter));
+    const QString suffix = QString::fromLatin1(choice.suffix);
+    if (!file.isEmpty() && !file.endsWith(suffix, Qt::CaseInsensitive))
+        file += suffix;
     return file;
+}
+
+QString HtmlLines(const QStringList& lines)
+{
+    QStringList escaped;
+    for (const QString& line : lines)
+        escaped << line.toHtmlEscaped();
+    return QStringLiteral("<p>") + escaped.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+}
+
+QString HtmlTable(const std::vector<PlanLine>& lines)
+{
+    QString html = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
+        "<tr><th>期間</th><th>購入</th><th>乗車日数</th><th>金額</th></tr>");
+    for (const PlanLine& line : lines) {
+        const QString cell = line.total ? QStringLiteral("<td%1><b>%2</b></td>") : QStringLiteral("<td%1>%2</td>");
+        const QString right = QStringLiteral(" align=\"right\"");
+        html += QStringLiteral("<tr>") + cell.arg(QString(), PeriodText(line)) + cell.arg(QString(), line.way) +
+                cell.arg(right, QStringLiteral("%1日").arg(line.travelDays)) + cell.arg(right, YenText(line.amount)) +
+                QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
 }
 
 }  // namespace
 
 PlanWindow::PlanWindow(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("購入プラン"), InitialSize), chooseFile_(AskPngFile)
+    : VelmoDialog(session, parent, QStringLiteral("購入プラン"), InitialSize), chooseFile_(AskFile)
 {
     setObjectName(QStringLiteral("PlanWindow"));
     // Unlike the designed dialogs, the plan and its chart read better larger.
-    setMinimumSize(640, 520);
+    setMinimumSize(MinimumSize);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setSizeGripEnabled(true);
     SetUpControls();
@@ -189,6 +136,12 @@ void PlanWindow::FollowPalette()
         FillChart(*plan_);
 }
 
+PlanWindow::~PlanWindow()
+{
+    if (isVisible())
+        WritePlace();
+}
+
 void PlanWindow::SetUpControls()
 {
     ui_.horizon = Named(new QComboBox(this), "HorizonBox");
@@ -205,6 +158,9 @@ void PlanWindow::SetUpControls()
     ui_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.table->horizontalHeader()->setStretchLastSection(true);
     ui_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The table's own Ctrl+C copies one cell; the plan's rows go whole, for a spreadsheet.
+    ui_.table->installEventFilter(this);
 
     ui_.summary = Named(new QLabel(this), "SummaryLabel");
     ui_.breakEven = Named(new QLabel(this), "BreakEvenLabel");
@@ -222,6 +178,9 @@ void PlanWindow::SetUpControls()
     ui_.chartView->setMinimumHeight(260);
 
     ui_.save = Named(new QPushButton(QStringLiteral("グラフをPNGで保存(&S)..."), this), "SaveChartButton");
+    ui_.saveCsv = Named(new QPushButton(QStringLiteral("CSVで保存(&V)..."), this), "SaveCsvButton");
+    ui_.print = Named(new QPushButton(QStringLiteral("印刷(&P)..."), this), "PrintButton");
+    ui_.savePdf = Named(new QPushButton(QStringLiteral("PDFで保存(&D)..."), this), "SavePdfButton");
     ui_.close = Named(new QPushButton(QStringLiteral("閉じる(&C)"), this), "CloseButton");
 
     ui_.table->setAccessibleName(QStringLiteral("購入プランの表"));
@@ -244,7 +203,8 @@ void PlanWindow::SetUpControls()
     middle->addLayout(side, 2);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(ui_.save);
+    for (QPushButton* button : {ui_.save, ui_.saveCsv, ui_.print, ui_.savePdf})
+        bottom->addWidget(button);
     bottom->addStretch(1);
     bottom->addWidget(ui_.close);
 
@@ -255,7 +215,10 @@ void PlanWindow::SetUpControls()
     layout->addLayout(bottom);
 
     connect(ui_.horizon, &QComboBox::currentIndexChanged, this, &PlanWindow::RecomputeIfShown);
-    connect(ui_.save, &QPushButton::clicked, this, &PlanWindow::SaveChartAs);
+    connect(ui_.save, &QPushButton::clicked, this, [this] { SaveAs(FileKind::Png, &PlanWindow::SaveChart); });
+    connect(ui_.saveCsv, &QPushButton::clicked, this, [this] { SaveAs(FileKind::Csv, &PlanWindow::SaveCsv); });
+    connect(ui_.savePdf, &QPushButton::clicked, this, [this] { SaveAs(FileKind::Pdf, &PlanWindow::SavePdf); });
+    connect(ui_.print, &QPushButton::clicked, this, &PlanWindow::Print);
     connect(ui_.close, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -285,12 +248,12 @@ void PlanWindow::Open()
         ShowWarning(parentWidget(), NoRouteWarningText());
         return;
     }
-    Recompute();
     // Placed before its first show, so that its frame appears in place.
     if (!placed_) {
-        PlaceFromParent({60, 40});
+        ReadPlace();
         placed_ = true;
     }
+    Recompute();
     ShowOrRaise();
 }
 
@@ -320,24 +283,49 @@ void PlanWindow::Recompute()
         return;
     }
     plan_ = std::move(plan);
+    lines_ = PlanLines(*plan_);
     FillHeader(*plan_);
-    FillTable(*plan_);
-    FillSummary(*plan_);
-    FillBreakEvens(*plan_);
+    FillTable();
+    ui_.summary->setText(SummaryLines(*plan_).join(QLatin1Char('\n')));
+    ui_.breakEven->setText(BreakEvenLines(*plan_).join(QLatin1Char('\n')));
     FillChart(*plan_);
+    EnableExports(true);
 }
 
 // Nothing of an earlier plan stays on show.
 void PlanWindow::ShowMessageInstead(const QString& text)
 {
     plan_.reset();
+    lines_.clear();
     ui_.header->clear();
     ui_.table->setRowCount(0);
     ui_.summary->setText(text);
     ui_.breakEven->clear();
-    ClearChart(*ui_.chartView->chart());
+    ClearPlanChart(*ui_.chartView->chart());
     ui_.chartView->setAccessibleDescription(QString());
-    ui_.save->setEnabled(false);
+    EnableExports(false);
+}
+
+// The chart, and what a screen reader says for it: each line with its total.
+void PlanWindow::FillChart(const planner::Plan& plan)
+{
+    QChart& chart = *ui_.chartView->chart();
+    FillPlanChart(chart, plan);
+    std::vector<planner::WideAmount> totals;
+    for (const planner::SingleWay& single : plan.singles)
+        totals.push_back(single.total);
+    totals.push_back(plan.total);
+    QStringList lines;
+    const auto series = chart.series();
+    for (qsizetype i = 0; i < series.size() && i < qsizetype(totals.size()); ++i)
+        lines << QStringLiteral("%1 %2").arg(series[i]->name(), YenText(totals[std::size_t(i)]));
+    ui_.chartView->setAccessibleDescription(lines.join(QStringLiteral("、")));
+}
+
+void PlanWindow::EnableExports(bool enable)
+{
+    for (QPushButton* button : {ui_.save, ui_.saveCsv, ui_.print, ui_.savePdf})
+        button->setEnabled(enable);
 }
 
 void PlanWindow::FillHeader(const planner::Plan& plan)
@@ -347,111 +335,148 @@ void PlanWindow::FillHeader(const planner::Plan& plan)
                             .arg(plan.travelDays));
 }
 
-void PlanWindow::FillTable(const planner::Plan& plan)
+void PlanWindow::FillTable()
 {
-    ui_.table->setRowCount(int(plan.rows.size()) + 1);
-    int row = 0;
-    for (const planner::PlanRow& planRow : plan.rows) {
-        ui_.table->setItem(row, 0, Cell(DateText(planRow.first) + QStringLiteral("～") + DateText(planRow.last)));
-        ui_.table->setItem(row, 1, Cell(WayName(planRow.way, planRow.months)));
-        ui_.table->setItem(row, 2, Cell(QStringLiteral("%1日").arg(planRow.travelDays), Qt::AlignRight));
-        ui_.table->setItem(row, 3, Cell(YenText(planRow.amount), Qt::AlignRight));
-        ++row;
-    }
-    ui_.table->setItem(row, 0, Cell(QStringLiteral("合計")));
-    ui_.table->setItem(row, 1, Cell(QString()));
-    ui_.table->setItem(row, 2, Cell(QStringLiteral("%1日").arg(plan.travelDays), Qt::AlignRight));
-    ui_.table->setItem(row, 3, Cell(YenText(plan.total), Qt::AlignRight));
+    ui_.table->setRowCount(int(lines_.size()));
     QFont bold = ui_.table->font();
     bold.setBold(true);
-    for (int column = 0; column < ui_.table->columnCount(); ++column)
-        ui_.table->item(row, column)->setFont(bold);
-}
-
-void PlanWindow::FillSummary(const planner::Plan& plan)
-{
-    const planner::SingleWay& best = plan.singles[plan.bestSingle];
-    QStringList lines;
-    lines << QStringLiteral("このプラン：%1").arg(YenText(plan.total));
-    lines << QStringLiteral("ひとつの買い方でいちばん安いのは")
-          << QStringLiteral("　%1：%2").arg(SingleName(best), YenText(best.total));
-    lines << (plan.saving > 0 ? QStringLiteral("このプランで %1 得").arg(YenText(plan.saving))
-                              : QStringLiteral("組み合わせても安くなりません"));
-    ui_.summary->setText(lines.join(QLatin1Char('\n')));
-}
-
-void PlanWindow::FillBreakEvens(const planner::Plan& plan)
-{
-    const bool icCard = std::any_of(plan.singles.begin(), plan.singles.end(), [](const planner::SingleWay& single) {
-        return single.way == CostOption::IcCard;
-    });
-    QStringList lines;
-    for (const planner::BreakEven& breakEven : plan.breakEvens) {
-        const QString pass = PassName(breakEven.months);
-        lines << BreakEvenText(pass, PerRideName(CostOption::Ticket), breakEven.againstTickets);
-        if (icCard)
-            lines << BreakEvenText(pass, PerRideName(CostOption::IcCard), breakEven.againstIcCard);
-        lines << QStringLiteral("　最初の%1ヶ月は%2往復").arg(breakEven.months).arg(breakEven.firstPeriodRoundTrips);
+    for (int row = 0; row < int(lines_.size()); ++row) {
+        const PlanLine& line = lines_[std::size_t(row)];
+        ui_.table->setItem(row, 0, Cell(PeriodText(line)));
+        ui_.table->setItem(row, 1, Cell(line.way));
+        ui_.table->setItem(row, 2, Cell(QStringLiteral("%1日").arg(line.travelDays), Qt::AlignRight));
+        ui_.table->setItem(row, 3, Cell(YenText(line.amount), Qt::AlignRight));
+        for (int column = 0; line.total && column < ui_.table->columnCount(); ++column)
+            ui_.table->item(row, column)->setFont(bold);
     }
-    ui_.breakEven->setText(lines.isEmpty() ? QStringLiteral("定期券の値段が登録されていません")
-                                           : lines.join(QLatin1Char('\n')));
 }
 
-void PlanWindow::FillChart(const planner::Plan& plan)
+bool PlanWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QChart* chart = ui_.chartView->chart();
-    ClearChart(*chart);
-
-    auto* xAxis = new QDateTimeAxis;
-    xAxis->setFormat(QStringLiteral("M/d"));
-    xAxis->setRange(ToQDate(plan.first).startOfDay(), ToQDate(plan.end - std::chrono::days{1}).startOfDay());
-    auto* yAxis = new QValueAxis;
-    yAxis->setLabelFormat(QStringLiteral("%.0f"));
-    yAxis->setTitleText(QStringLiteral("累計（円）"));
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis), static_cast<QAbstractAxis*>(yAxis)}) {
-        axis->setLabelsFont(DesignFont());
-        axis->setTitleFont(DesignFont());
+    if (watched == ui_.table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopySelectedLines();
+        return true;
     }
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
+    return VelmoDialog::eventFilter(watched, event);
+}
 
-    double most = 0;
-    std::vector<WideAmount> totals;
-    auto add = [&](QLineSeries* series, WideAmount total) {
-        chart->addSeries(series);
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-        most = std::max(most, double(total));
-        totals.push_back(total);
-    };
-    for (const planner::SingleWay& single : plan.singles)
-        add(CostLine(single.cumulative, WayName(single.way, single.months) + QStringLiteral("のみ")), single.total);
-    QLineSeries* planSeries = CostLine(plan.cumulative, QStringLiteral("購入プラン"));
-    add(planSeries, plan.total);
-    QPen pen(QColor(0xC0, 0x00, 0x00), 3);
-    planSeries->setPen(pen);
-    yAxis->setRange(0, std::max(most * 1.05, 1.0));
-    yAxis->applyNiceNumbers();
-    ui_.chartView->setAccessibleDescription(ChartDescription(*chart, totals));
-    ui_.save->setEnabled(true);
+void PlanWindow::CopySelectedLines()
+{
+    std::vector<PlanLine> selected;
+    for (int row = 0; row < int(lines_.size()); ++row)
+        if (ui_.table->selectionModel()->isRowSelected(row))
+            selected.push_back(lines_[std::size_t(row)]);
+    if (!selected.empty())
+        QApplication::clipboard()->setText(PlanLinesAsTabText(selected));
+}
+
+QString PlanWindow::Title() const
+{
+    const QString route = session_.RouteLabel().trimmed();
+    return QStringLiteral("購入プラン　%1%2")
+        .arg(route.isEmpty() ? QString() : route + QStringLiteral("　"), HorizonText(*plan_, HorizonMonths()));
 }
 
 void PlanWindow::SaveChart(const std::filesystem::path& file)
 {
+    if (!plan_)
+        return;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    ui_.chartView->grab().save(&buffer, "PNG");
-    const std::filesystem::path temporary = file.filename().string() + ".velmo-tmp";
-    storage::ReplaceFile(file, temporary, png.constData(), std::size_t(png.size()));
+    PlanChartImage(*plan_, Title() + QStringLiteral("　合計 ") + YenText(plan_->total)).save(&buffer, "PNG");
+    WriteExportFile(file, png);
 }
 
-void PlanWindow::SaveChartAs()
+void PlanWindow::SaveCsv(const std::filesystem::path& file)
 {
-    const QString file = chooseFile_(this);
+    if (plan_)
+        WriteExportFile(file, PlanLinesAsCsv(lines_));
+}
+
+void PlanWindow::SavePdf(const std::filesystem::path& file)
+{
+    if (plan_)
+        WriteExportFile(file, PdfBytes(*PlanDocument()));
+}
+
+std::unique_ptr<QTextDocument> PlanWindow::PlanDocument() const
+{
+    auto document = std::make_unique<QTextDocument>();
+    if (!plan_)
+        return document;
+    document->setDefaultFont(DesignFont());
+    document->setMetaInformation(QTextDocument::DocumentTitle, Title());
+    const QUrl chart(QStringLiteral("velmo:chart.png"));
+    document->addResource(QTextDocument::ImageResource, chart, PlanChartImage(*plan_, QString()));
+    document->setHtml(QStringLiteral("<h2>%1</h2>").arg(Title().toHtmlEscaped()) + HtmlTable(lines_) +
+                      HtmlLines(SummaryLines(*plan_)) + HtmlLines(BreakEvenLines(*plan_)) +
+                      QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>").arg(chart.toString()).arg(PrintableWidth));
+    return document;
+}
+
+void PlanWindow::SaveAs(FileKind kind, void (PlanWindow::*save)(const std::filesystem::path&))
+{
+    const QString file = chooseFile_(this, kind);
     if (file.isEmpty())
         return;
-    RunReportingErrors(this, [&] { SaveChart(std::filesystem::path(QFile::encodeName(file).toStdString())); });
+    RunReportingErrors(this, [&] { (this->*save)(std::filesystem::path(QFile::encodeName(file).toStdString())); });
+}
+
+void PlanWindow::Print()
+{
+    if (plan_)
+        PrintDocument(this, *PlanDocument());
+}
+
+// Settings ---------------------------------------------------------------------------------
+
+void PlanWindow::hideEvent(QHideEvent* event)
+{
+    VelmoDialog::hideEvent(event);
+    WritePlace();
+}
+
+// Without a stored place the window opens beside the main window; a stored one is kept on the
+// screen, so that a window left on a monitor since unplugged comes back into sight.
+void PlanWindow::ReadPlace()
+{
+    std::optional<QRect> stored;
+    RunReportingErrors(this, [&] {
+        const auto settings = storage::SettingsFile::Load(session_.DataDirectory());
+        SetHorizonMonths(settings.ReadInt(PlaceSection, "Months", HorizonMonths()));
+        const int width = settings.ReadInt(PlaceSection, "Width", 0);
+        const int height = settings.ReadInt(PlaceSection, "Height", 0);
+        if (width > 0 && height > 0)
+            stored = QRect(
+                settings.ReadInt(PlaceSection, "Left", 0), settings.ReadInt(PlaceSection, "Top", 0), width, height);
+    });
+    if (!stored) {
+        PlaceFromParent({60, 40});
+        return;
+    }
+    const QRect screen = this->screen() ? this->screen()->availableVirtualGeometry() : QRect(0, 0, 1920, 1080);
+    const QSize size = stored->size().boundedTo(screen.size()).expandedTo(MinimumSize);
+    resize(size);
+    PlaceAt({std::clamp(stored->left(), screen.left(), std::max(screen.left(), screen.right() - size.width())),
+             std::clamp(stored->top(), screen.top(), std::max(screen.top(), screen.bottom() - size.height()))});
+}
+
+void PlanWindow::WritePlace()
+{
+    if (!placed_)
+        return;
+    const QRect frame = frameGeometry();
+    RunReportingErrors(nullptr, [&] {
+        auto settings = storage::SettingsFile::Load(session_.DataDirectory());
+        settings.WriteInt(PlaceSection, "Months", HorizonMonths());
+        settings.WriteInt(PlaceSection, "Left", frame.left());
+        settings.WriteInt(PlaceSection, "Top", frame.top());
+        settings.WriteInt(PlaceSection, "Width", width());
+        settings.WriteInt(PlaceSection, "Height", height());
+        settings.Save();
+    });
 }
 
 }  // namespace velmo::ui

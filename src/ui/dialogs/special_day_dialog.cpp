@@ -8,6 +8,7 @@
 #include "calendar/julius.h"
 #include "storage/special_days.h"
 #include "storage/text_field.h"
+#include "ui/common/calendar_undo.h"
 #include "ui/common/error_report.h"
 #include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
@@ -164,14 +165,19 @@ void SpecialDayDialog::Store(const SpecialDay& special)
     const std::string name = special.name.toStdString();
     bool gone = false;
     const bool stored = RunReportingErrors(this, [&] {
+        auto before = storage::ReadSpecialDays(dir);
+        const QString what = (mode_ == Mode::Add ? QStringLiteral("特定日の追加 ") : QStringLiteral("特定日の修正 ")) +
+                             QString::fromStdString(storage::MonthDayText(special.month, special.day));
         if (mode_ == Mode::Add) {
             storage::StoreSpecialDay(dir, special.month, special.day, name);
-            return;
-        }
-        // The list may have been changed meanwhile: the change lands on the day that was opened.
-        gone = !ChangedDayStillStored();
-        if (!gone)
+        } else {
+            // The list may have been changed meanwhile: the change lands on the day that was opened.
+            gone = !ChangedDayStillStored();
+            if (gone)
+                return;
             storage::ReplaceSpecialDayAt(dir, changedRecord_, special.month, special.day, name);
+        }
+        RecordSpecialDaysChange(session_, what, std::move(before), storage::ReadSpecialDays(dir));
     });
     if (gone) {
         ShowWarning(this, QStringLiteral("修正する特定日は既に削除されています！"));

@@ -10,6 +10,7 @@
 
 #include "storage/io_error.h"
 #include "storage/usage_days.h"
+#include "ui/common/calendar_undo.h"
 #include "ui/common/date_field.h"
 #include "ui/common/dates.h"
 #include "ui/common/error_report.h"
@@ -171,16 +172,26 @@ void UsageInputDialog::StoreUsage()
     const sys_days last = std::max(date1, date2);
     sys_days storedThrough = first - std::chrono::days{1};
     bool whole = false;
+    const storage::Usage usage = travel ? storage::Usage::Travelled : storage::Usage::NotTravelled;
+    std::vector<storage::Usage> before;
+    // What was stored is undone as one change, also when it was stopped or failed part way.
+    const auto recordStored = [&] {
+        before.resize(std::size_t(std::max<std::int64_t>(0, (storedThrough - first).count() + 1)));
+        RecordUsageChange(session_, first, before, std::vector<storage::Usage>(before.size(), usage));
+    };
     const bool stored = RunReportingErrors(this, [&] {
         const StoreRunning running(session_);
+        before = storage::ReadUsages(session_.DataDirectory(), first, last);
         RangeProgress progress(this);
         const auto report = [&](std::int64_t done, std::int64_t total) { return progress.Report(done, total); };
         try {
             whole = storage::StoreUsageRange(session_.DataDirectory(), first, last, usage, storedThrough, report);
         } catch (const storage::IoError&) {
+            recordStored();
             MarkStoredDays(first, storedThrough, usage);
             throw;
         }
+        recordStored();
     });
     if (!stored)
         return;

@@ -6,6 +6,7 @@
 #include "calendar/holidays.h"
 #include "calendar/julius.h"
 #include "storage/usage_days.h"
+#include "ui/common/calendar_undo.h"
 #include "ui/common/contrast.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
@@ -223,9 +224,13 @@ void CalendarGrid::FlipSelectedDay()
     if (!date || session_.StoresUsageRange())
         return;
     const bool flipped = RunReportingErrors(this, [&] {
-        storage::ToggleUsage(session_.DataDirectory(), *date);
+        const auto& dir = session_.DataDirectory();
+        auto before = storage::ReadUsages(dir, *date, *date);
+        storage::ToggleUsage(dir, *date);
+        auto after = storage::ReadUsages(dir, *date, *date);
         // A day flipped back to travel shows as its default says: plain or peak.
-        SetUsageMark(DayOf(*date), storage::ReadUsage(session_.DataDirectory(), *date));
+        SetUsageMark(DayOf(*date), after.front());
+        RecordUsageChange(session_, *date, std::move(before), std::move(after));
     });
     if (flipped)
         session_.NotifyTravelDaysChanged();

@@ -14,7 +14,9 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QUndoStack>
 #include <algorithm>
 #include <system_error>
 
@@ -27,6 +29,7 @@
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
+#include "ui/common/printing.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/main/calendar_grid.h"
@@ -173,6 +176,20 @@ void MainWindow::SetUpMenus()
     add(operation, "使用区分入力(&I)...", "UsageInputItem", &MainWindow::OpenUsageInputForToday);
     add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
     add(operation, "購入プラン(&P)...", "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
+    add(operation, "計算結果の印刷(&T)...", "PrintReportItem", &MainWindow::PrintReport);
+    operation->addSeparator();
+    ui_.undo = operation->addAction(QString());
+    ui_.undo->setObjectName(QStringLiteral("UndoItem"));
+    ui_.undo->setShortcut(QKeySequence::Undo);
+    connect(ui_.undo, &QAction::triggered, this, [this] { StepCalendarChanges(&QUndoStack::undo); });
+    ui_.redo = operation->addAction(QString());
+    ui_.redo->setObjectName(QStringLiteral("RedoItem"));
+    ui_.redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    connect(ui_.redo, &QAction::triggered, this, [this] { StepCalendarChanges(&QUndoStack::redo); });
+    ShowUndoSteps();
+    QUndoStack& changes = session_.CalendarChanges();
+    connect(&changes, &QUndoStack::indexChanged, this, &MainWindow::ShowUndoSteps);
+    connect(&changes, &QUndoStack::cleanChanged, this, &MainWindow::ShowUndoSteps);
     operation->addSeparator();
     add(operation, "終了(&X)", "ExitItem", &MainWindow::close);
 
@@ -195,8 +212,14 @@ void MainWindow::SetUpMenus()
 }
 
 // The route field shows the session's route; the start date is the session's comparison start.
+// A report on show follows whatever it was computed from.
 void MainWindow::ConnectSession()
 {
+    for (auto changed : {&Session::TravelDaysChanged, &Session::RoutesChanged})
+        connect(&session_, changed, this, &MainWindow::RefreshReport);
+    connect(&session_, &Session::CurrentRouteChanged, this, &MainWindow::RefreshReport);
+    connect(&session_, &Session::RouteLabelChanged, this, &MainWindow::RefreshReport);
+    connect(&session_, &Session::ComparisonStartChanged, this, &MainWindow::RefreshReport);
     connect(&session_, &Session::RouteLabelChanged, ui_.route, &QLineEdit::setText);
     connect(&session_, &Session::CurrentRouteChanged, this, &MainWindow::StoreCurrentRoute);
     connect(ui_.start, &QDateEdit::dateChanged, this, [this](const QDate& date) {
@@ -462,6 +485,51 @@ void MainWindow::ShowComparison()
     for (const auto& line : report.Lines())
         lines << QString::fromStdString(line);
     ui_.report->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::RefreshReport()
+{
+    if (ui_.report->document()->isEmpty())
+        return;
+    if (session_.CurrentRoute() < 0)
+        ui_.report->clear();
+    else
+        ShowComparison();
+}
+
+void MainWindow::PrintReport()
+{
+    if (ui_.report->document()->isEmpty())
+        ShowComparison();
+    if (ui_.report->document()->isEmpty())
+        return;
+    QTextDocument document;
+    document.setDefaultFont(DesignFont());
+    document.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("計算結果"));
+    document.setPlainText(ui_.report->toPlainText());
+    PrintDocument(this, document);
+}
+
+// The menu names the change that undo or redo would write.
+void MainWindow::ShowUndoSteps()
+{
+    const QUndoStack& changes = session_.CalendarChanges();
+    const auto caption = [](const char* verb, const QString& what, const char* mnemonic) {
+        return QString::fromUtf8(verb) + (what.isEmpty() ? QString() : QStringLiteral(": ") + what) +
+               QString::fromLatin1(mnemonic);
+    };
+    ui_.undo->setText(caption("元に戻す", changes.undoText(), "(&U)"));
+    ui_.undo->setEnabled(changes.canUndo());
+    ui_.redo->setText(caption("やり直し", changes.redoText(), "(&R)"));
+    ui_.redo->setEnabled(changes.canRedo());
+}
+
+void MainWindow::StepCalendarChanges(void (QUndoStack::*step)())
+{
+    // While a range is stored, nothing else may write Day.dat.
+    if (session_.StoresUsageRange())
+        return;
+    RunReportingErrors(this, [&] { (session_.CalendarChanges().*step)(); });
 }
 
 void MainWindow::OpenPurchasePlan()

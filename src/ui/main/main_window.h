@@ -17,6 +17,8 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QUndoStack;
+class QAction;
 
 namespace velmo::ui {
 
@@ -68,6 +70,10 @@ private:
     void SetStatusText(int panel, const QString& text);
 
     void ShowComparison();
+    void RefreshReport();
+    void PrintReport();
+    void ShowUndoSteps();
+    void StepCalendarChanges(void (QUndoStack::*step)());
     void OpenPurchasePlan();
     void OpenRouteSelection();
     void OpenRouteSettings();
@@ -93,6 +99,8 @@ private:
         CalendarGrid* calendar = nullptr;
         std::array<QLabel*, 2> statusPanels{};
         QMenu* calendarMenu = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
     } ui_;
 
     Session& session_;

@@ -1,12 +1,19 @@
 // The purchase plan window over a suburban route with passes and an IC card that earns 0.5% in
 // points, for a commuter who works at home on Mondays and Fridays and takes a summer holiday.
 
+#include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPrinter>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "dialogs_fixture.h"
 #include "planner/plan.h"
@@ -14,6 +21,8 @@
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "storage/usage_days.h"
+#include "ui/common/printing.h"
+#include "ui/dialogs/plan_chart.h"
 #include "ui/dialogs/plan_window.h"
 
 namespace velmo::ui::test {
@@ -75,12 +84,23 @@ QString Day(sys_days day)
     return QString::asprintf("%04d/%02u/%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
 }
 
+// The rows that say something: stretches of no travel day and no cost are left out.
+std::vector<planner::PlanRow> ShownRows(const planner::Plan& plan)
+{
+    std::vector<planner::PlanRow> rows;
+    std::copy_if(plan.rows.begin(), plan.rows.end(), std::back_inserter(rows), [](const planner::PlanRow& row) {
+        return row.travelDays != 0 || row.amount != 0;
+    });
+    return rows;
+}
+
 void PlanWindowTest::ExpectShows(const planner::Plan& plan)
 {
-    ASSERT_EQ(Table()->rowCount(), int(plan.rows.size()) + 1);
-    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
+    const std::vector<planner::PlanRow> rows = ShownRows(plan);
+    ASSERT_EQ(Table()->rowCount(), int(rows.size()) + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
-        const planner::PlanRow& row = plan.rows[i];
+        const planner::PlanRow& row = rows[i];
         EXPECT_EQ(Text(int(i), 0), Day(row.first) + QStringLiteral("～") + Day(row.last));
         EXPECT_EQ(Text(int(i), 2), QStringLiteral("%1日").arg(row.travelDays));
         EXPECT_EQ(Text(int(i), 3), Yen(row.amount));
@@ -191,7 +211,7 @@ TEST_F(PlanWindowTest, SavesTheChartAsPng)
     auto files = [&] { return std::distance(std::filesystem::directory_iterator(dir), {}); };
     const auto before = files();
     QString answer;
-    Window().SetFileChooser([&](QWidget*) { return answer; });
+    Window().SetFileChooser([&](QWidget*, PlanWindow::FileKind) { return answer; });
     Click(&Window(), "SaveChartButton");  // the file dialog was cancelled
     EXPECT_EQ(files(), before);
 
@@ -200,11 +220,193 @@ TEST_F(PlanWindowTest, SavesTheChartAsPng)
     EXPECT_TRUE(recorder.Messages().empty());
     EXPECT_EQ(Bytes("チャート.png").substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
 
-    answer = QString::fromStdString((dir / "no such folder" / "chart.png").string());
+    // The same picture size whatever the window's size.
+    const QImage first(answer);
+    EXPECT_EQ(first.size(), ChartImageSize);
+    Window().resize(700, 560);
     Click(&Window(), "SaveChartButton");
-    ASSERT_EQ(recorder.Messages().size(), 1u);
-    EXPECT_TRUE(recorder.Messages()[0].text.contains(QStringLiteral("chart.png")))
-        << recorder.Messages()[0].text.toStdString();
+    EXPECT_EQ(QImage(answer).size(), ChartImageSize);
+
+    // A failure names the file chosen, with the system's reason, and leaves nothing behind.
+    for (const char* chosen : {"/proc/plan.png", "no such folder/chart.png"}) {
+        const std::filesystem::path file = chosen[0] == '/' ? std::filesystem::path(chosen) : dir / chosen;
+        answer = QString::fromStdString(file.string());
+        Click(&Window(), "SaveChartButton");
+        EXPECT_EQ(TakeMessage(), QStringLiteral("ファイルが見つかりません: ") + answer);
+    }
+    EXPECT_EQ(files(), before + 1);
+}
+
+// The plan of the fixture, worked out by hand from its fares and travel days.
+constexpr char FixturePlanCsv[] =
+    "\xEF\xBB\xBF"
+    "開始日,終了日,購入,乗車日数,金額\r\n"
+    "2026/04/01,2026/05/25,ICカード,20,18840\r\n"
+    "2026/05/26,2026/06/25,1ヶ月定期,15,13870\r\n"
+    "2026/06/26,2026/07/06,ICカード,3,2826\r\n"
+    "2026/07/07,2026/08/06,1ヶ月定期,15,13870\r\n"
+    "2026/08/07,2026/09/30,ICカード,15,14130\r\n"
+    "2026/10/01,2027/03/31,6ヶ月定期,72,66570\r\n"
+    "合計,,,140,130106\r\n";
+
+TEST_F(PlanWindowTest, CopiesSelectedRowsAndSavesTheTableAsCsv)
+{
+    Start();
+    session.SetCurrentRoute(0);
+    All().OpenPurchasePlan();
+
+    Table()->setFocus();
+    Table()->selectRow(1);
+    Table()->selectionModel()->select(Table()->model()->index(Table()->rowCount() - 1, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("開始日\t終了日\t購入\t乗車日数\t金額\n"
+                             "2026/05/26\t2026/06/25\t1ヶ月定期\t15\t13870\n"
+                             "合計\t\t\t140\t130106\n"));
+
+    const QString file = QString::fromStdString((dir / "プラン.csv").string());
+    Window().SetFileChooser([&](QWidget*, PlanWindow::FileKind kind) {
+        EXPECT_EQ(kind, PlanWindow::FileKind::Csv);
+        return file;
+    });
+    Click(&Window(), "SaveCsvButton");
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(Bytes("プラン.csv"), std::string(FixturePlanCsv));
+}
+
+// Returns: the number of pages of a PDF, by its page objects; 0 when it is no PDF.
+int PdfPages(const std::string& pdf)
+{
+    if (pdf.rfind("%PDF-", 0) != 0)
+        return 0;
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1))
+        ++pages;
+    return pages;
+}
+
+TEST_F(PlanWindowTest, PrintsAndSavesThePlanOnA4Pages)
+{
+    Start();
+    session.SetCurrentRoute(0);
+    session.SetRouteLabel(QStringLiteral("通勤 (大宮～東京)"));
+    All().OpenPurchasePlan();
+
+    const auto document = Window().PlanDocument();
+    const QString text = document->toPlainText();
+    for (const QString& part : {QStringLiteral("通勤 (大宮～東京)"),
+                                QStringLiteral("2026/04/01～2027/03/31（12ヶ月）"),
+                                QStringLiteral("2026/10/01～2027/03/31"),
+                                QStringLiteral("130,106円"),
+                                QStringLiteral("このプランで 1,774円 得"),
+                                QStringLiteral("1ヶ月定期は15往復以上で得（切符と比べて）")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString();
+    EXPECT_TRUE(document->toHtml().contains(QStringLiteral("<img")));
+
+    Window().SetFileChooser(
+        [&](QWidget*, PlanWindow::FileKind) { return QString::fromStdString((dir / "plan.pdf").string()); });
+    Click(&Window(), "SavePdfButton");
+    EXPECT_TRUE(recorder.Messages().empty());
+    const std::string pdf = Bytes("plan.pdf");
+    EXPECT_GE(PdfPages(pdf), 1);
+    EXPECT_NE(pdf.find("/MediaBox [0 0 595"), std::string::npos);  // A4, 595 x 842 points
+
+    // The print dialog: cancelled prints nothing; accepted, the pages go to its printer.
+    const std::filesystem::path printed = dir / "printed.pdf";
+    bool accept = false;
+    const PrintDialogHandler previous = SetPrintDialogHandler([&](QWidget*, QPrinter& printer) {
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(printed.string()));
+        return accept;
+    });
+    Click(&Window(), "PrintButton");
+    EXPECT_FALSE(std::filesystem::exists(printed));
+    accept = true;
+    Click(&Window(), "PrintButton");
+    SetPrintDialogHandler(previous);
+    EXPECT_GE(PdfPages(Bytes("printed.pdf")), 1);
+}
+
+TEST_F(PlanWindowTest, ChartHasItsOwnColoursYenAmountsAndMonthTicks)
+{
+    Start();
+    session.SetCurrentRoute(0);
+    All().OpenPurchasePlan();
+    QChart* chart = Find<QChartView>(&Window(), "PlanChart")->chart();
+
+    std::set<QRgb> colours;
+    qreal widest = 0;
+    for (QAbstractSeries* series : chart->series()) {
+        const QPen pen = qobject_cast<QLineSeries*>(series)->pen();
+        colours.insert(pen.color().rgb());
+        if (series->name() != QStringLiteral("購入プラン"))
+            widest = std::max(widest, pen.widthF());
+    }
+    EXPECT_EQ(colours.size(), std::size_t(chart->series().size()));
+    EXPECT_GT(qobject_cast<QLineSeries*>(chart->series().last())->pen().widthF(), widest);
+
+    auto* amounts = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+    auto* months = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    ASSERT_TRUE(amounts && months);
+    EXPECT_TRUE(amounts->categoriesLabels().contains(QStringLiteral("50,000円")))
+        << amounts->categoriesLabels().join(' ').toStdString();
+    EXPECT_EQ(months->categoriesLabels(),
+              QStringList({QStringLiteral("2026年4月"),
+                           QStringLiteral("5月"),
+                           QStringLiteral("6月"),
+                           QStringLiteral("7月"),
+                           QStringLiteral("8月"),
+                           QStringLiteral("9月"),
+                           QStringLiteral("10月"),
+                           QStringLiteral("11月"),
+                           QStringLiteral("12月"),
+                           QStringLiteral("2027年1月"),
+                           QStringLiteral("2月"),
+                           QStringLiteral("3月")}));
+}
+
+TEST_F(PlanWindowTest, RemembersItsHorizonPlaceAndSize)
+{
+    Start();
+    session.SetCurrentRoute(0);
+    All().OpenPurchasePlan();
+    Window().SetHorizonMonths(6);
+    Window().resize(700, 560);
+    Window().move(40, 30);
+    const QRect frame = Window().frameGeometry();
+    Window().close();
+    const auto settings = storage::SettingsFile::Load(dir);
+    EXPECT_EQ(settings.ReadInt("PlanWindow", "Months", 0), 6);
+    EXPECT_EQ(settings.ReadInt("PlanWindow", "Width", 0), 700);
+    EXPECT_EQ(settings.ReadInt("PlanWindow", "Height", 0), 560);
+    EXPECT_EQ(settings.ReadInt("PlanWindow", "Left", 0), frame.left());
+
+    // A new run opens it as it was left.
+    Start();
+    All().OpenPurchasePlan();
+    EXPECT_EQ(Window().HorizonMonths(), 6);
+    EXPECT_EQ(Window().size(), QSize(700, 560));
+    EXPECT_EQ(Window().frameGeometry().topLeft(), frame.topLeft());
+}
+
+// A stretch between two passes with no travel day says nothing: it is left out, and the lines
+// still add up to the total.
+TEST(PlanLines, LeaveOutStretchesOfNoTravelDay)
+{
+    planner::Plan plan;
+    plan.first = FirstDay;
+    plan.end = FirstDay + days{60};
+    plan.rows = {{FirstDay, FirstDay + days{30}, planner::CostOption::Pass, 1, 15, 13870},
+                 {FirstDay + days{31}, FirstDay + days{33}, planner::CostOption::IcCard, 0, 0, 0},
+                 {FirstDay + days{34}, FirstDay + days{59}, planner::CostOption::IcCard, 0, 4, 1892}};
+    plan.travelDays = 19;
+    plan.total = 15762;
+    const std::vector<PlanLine> lines = PlanLines(plan);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].first, FirstDay + days{34});
+    EXPECT_TRUE(lines[2].total);
 }
 
 // A reader hears the chart's lines by their totals; a dark desktop gets a dark chart.

@@ -19,9 +19,12 @@
 #include "planner/comparison.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
+#include "storage/special_days.h"
+#include "storage/usage_days.h"
 #include "support/accessible_tree.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
+#include "ui/common/calendar_undo.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/options_dialog.h"
@@ -347,6 +350,10 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
                            "使用区分入力(&I)...",
                            "計算(&C)",
                            "購入プラン(&P)...",
+                           "計算結果の印刷(&T)...",
+                           "-",
+                           "元に戻す(&U)",
+                           "やり直し(&R)",
                            "-",
                            "終了(&X)",
                            "設定(&S)",
@@ -499,6 +506,99 @@ TEST_F(MainWindowTest, ALargerDesktopFontGrowsTheWindowWithItsText)
     EXPECT_EQ(Find<QWidget>("Edit1")->geometry().topLeft(), QPoint(408, 12));
     EXPECT_EQ(Find<QWidget>("StrColGrid1")->geometry().topLeft(), QPoint(276, 108));
     QApplication::setFont(desktop);
+}
+
+TEST_F(MainWindowTest, TheReportFollowsTheFaresAndSaysWhenNoPassPricesAreStored)
+{
+    AddRoute("通勤");
+    Start();
+    ASSERT_EQ(session_.CurrentRoute(), 0);
+    auto* report = Find<QPlainTextEdit>("Memo1");
+    // Nothing computed yet: a change computes nothing.
+    session_.NotifyRoutesChanged();
+    EXPECT_TRUE(report->toPlainText().isEmpty());
+
+    testing::Click(form_.get(), "Button2");
+    EXPECT_TRUE(report->toPlainText().contains(QStringLiteral("定期代:8000円")));
+    storage::RouteRecord dearer = storage::ReadRoute(Dir(), 0);
+    dearer.passPrice[0] = 9000;
+    storage::ReplaceRoute(Dir(), 0, dearer);
+    session_.NotifyRoutesChanged();
+    EXPECT_TRUE(report->toPlainText().contains(QStringLiteral("定期代:9000円"))) << report->toPlainText().toStdString();
+
+    dearer.passPrice = {};
+    storage::ReplaceRoute(Dir(), 0, dearer);
+    session_.NotifyRoutesChanged();
+    EXPECT_EQ(report->toPlainText().split(QLatin1Char('\n')).last(),
+              QStringLiteral("定期券の値段が登録されていません"));
+
+    session_.SetCurrentRoute(-1);
+    EXPECT_TRUE(report->toPlainText().isEmpty());
+}
+
+// A range stored over plain, peak and rest days is undone to exactly those usages, by adding or
+// rewriting records, never by dropping one; redo stores the range again.
+TEST_F(MainWindowTest, UndoAndRedoOfAStoredRangeRestoreEveryDaysUsage)
+{
+    using namespace std::chrono;
+    using storage::Usage;
+    const sys_days first = sys_days{2027y / August / 9};
+    const sys_days last = sys_days{2027y / August / 20};
+    storage::SetUsage(Dir(), first + days{1}, Usage::Peak);
+    storage::SetUsage(Dir(), first + days{2}, Usage::NotTravelled);
+    Start();
+    const std::vector<Usage> before = storage::ReadUsages(Dir(), first, last);
+    ASSERT_EQ(before[1], Usage::Peak);
+    auto* undo = Find<QAction>("UndoItem");
+    auto* redo = Find<QAction>("RedoItem");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す(&U)"));
+
+    sys_days through;
+    storage::SetUsageRange(Dir(), first, last, Usage::NotTravelled, through);
+    RecordUsageChange(session_, first, before, std::vector<Usage>(before.size(), Usage::NotTravelled));
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: 2027/08/09～2027/08/20 使用しない(&U)"));
+    const auto size = std::filesystem::file_size(Dir() / "Day.dat");
+
+    undo->trigger();
+    EXPECT_EQ(storage::ReadUsages(Dir(), first, last), before);
+    EXPECT_GE(std::filesystem::file_size(Dir() / "Day.dat"), size);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("やり直し: 2027/08/09～2027/08/20 使用しない(&R)"));
+
+    EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->trigger();
+    EXPECT_EQ(storage::ReadUsages(Dir(), first, last), std::vector<Usage>(before.size(), Usage::NotTravelled));
+    EXPECT_TRUE(undo->isEnabled());
+}
+
+// Special days and rest days come back as they were, through SpDay.dat and Velmo.ini.
+TEST_F(MainWindowTest, UndoRestoresSpecialDaysAndRestDays)
+{
+    storage::StoreSpecialDay(Dir(), 12, 29, "年末");
+    Start();
+    const auto specialBefore = storage::ReadSpecialDays(Dir());
+    storage::ReplaceSpecialDayAt(Dir(), specialBefore[0].record, 12, 30, "年末休み");
+    RecordSpecialDaysChange(
+        session_, QStringLiteral("特定日の修正 12月30日"), specialBefore, storage::ReadSpecialDays(Dir()));
+    const storage::RestDayFlags restBefore = storage::ReadRestDayFlags(Dir());
+    storage::RestDayFlags restAfter = restBefore;
+    restAfter[3] = !restAfter[3];
+    storage::WriteRestDayFlags(Dir(), restAfter);
+    RecordRestDaysChange(session_, restBefore, restAfter);
+
+    auto* undo = Find<QAction>("UndoItem");
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: 休日設定(&U)"));
+    undo->trigger();
+    EXPECT_EQ(storage::ReadRestDayFlags(Dir()), restBefore);
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: 特定日の修正 12月30日(&U)"));
+    undo->trigger();
+    const auto restored = storage::ReadSpecialDays(Dir());
+    ASSERT_EQ(restored.size(), 1u);
+    EXPECT_EQ(restored[0].month, 12);
+    EXPECT_EQ(restored[0].day, 29);
+    EXPECT_EQ(restored[0].name, "年末");
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "ui/common/calendar_undo.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <algorithm>
+#include <utility>
+
+#include "ui/common/session.h"
+
+namespace velmo::ui {
+namespace {
+
+using std::chrono::sys_days;
+
+QString DateText(sys_days day)
+{
+    const std::chrono::year_month_day date{day};
+    return QString::asprintf("%04d/%02u/%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+}
+
+// A change that is on disk already when it is pushed: its first redo writes nothing.
+class CalendarChange : public QUndoCommand {
+public:
+    CalendarChange(Session& session, const QString& text) : session_(session) { setText(text); }
+
+    void undo() override { WriteAndShow(false); }
+    void redo() override
+    {
+        if (std::exchange(written_, true))
+            WriteAndShow(true);
+    }
+
+protected:
+    // Writes the state after the change (`after`) or before it.
+    virtual void Write(bool after) = 0;
+    Session& session_;
+
+private:
+    void WriteAndShow(bool after)
+    {
+        Write(after);
+        session_.RedrawCalendar();
+        session_.NotifyTravelDaysChanged();
+    }
+
+    bool written_ = false;
+};
+
+class UsageChange : public CalendarChange {
+public:
+    UsageChange(Session& session, sys_days first, std::vector<storage::Usage> before, std::vector<storage::Usage> after)
+        : CalendarChange(session, UsageChangeText(first, first + std::chrono::days{std::int64_t(after.size()) - 1},
+                                                  after.front())),
+          first_(first),
+          before_(std::move(before)),
+          after_(std::move(after))
+    {
+    }
+
+protected:
+    void Write(bool after) override
+    {
+        sys_days storedThrough;
+        storage::StoreUsages(session_.DataDirectory(), first_, after ? after_ : before_, storedThrough);
+    }
+
+private:
+    sys_days first_;
+    std::vector<storage::Usage> before_, after_;
+};
+
+class SpecialDaysChange : public CalendarChange {
+public:
+    SpecialDaysChange(Session& session, const QString& what, std::vector<storage::SpecialDayRecord> before,
+                      std::vector<storage::SpecialDayRecord> after)
+        : CalendarChange(session, what), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+
+protected:
+    void Write(bool after) override { Apply(after ? before_ : after_, after ? after_ : before_); }
+
+private:
+    static bool Same(const storage::SpecialDayRecord& a, const storage::SpecialDayRecord& b)
+    {
+        return a.record == b.record && a.month == b.month && a.day == b.day && a.name == b.name;
+    }
+    static bool Holds(const std::vector<storage::SpecialDayRecord>& list, const storage::SpecialDayRecord& wanted,
+                      bool (*match)(const storage::SpecialDayRecord&, const storage::SpecialDayRecord&))
+    {
+        return std::any_of(list.begin(), list.end(), [&](const auto& record) { return match(record, wanted); });
+    }
+    static bool SamePlace(const storage::SpecialDayRecord& a, const storage::SpecialDayRecord& b)
+    {
+        return a.record == b.record;
+    }
+
+    // From the records `from` to `to`: the days to have are stored first, so that a failure
+    // between the writes loses no day, then the others are taken out of force.
+    void Apply(const std::vector<storage::SpecialDayRecord>& from, const std::vector<storage::SpecialDayRecord>& to)
+    {
+        const auto& dir = session_.DataDirectory();
+        for (const auto& wanted : to)
+            if (!Holds(from, wanted, Same))
+                storage::StoreSpecialDay(dir, wanted.month, wanted.day, wanted.name);
+        for (const auto& stale : from)
+            if (!Holds(to, stale, SamePlace))
+                storage::RemoveSpecialDayAt(dir, stale.record);
+    }
+
+    std::vector<storage::SpecialDayRecord> before_, after_;
+};
+
+class RestDaysChange : public CalendarChange {
+public:
+    RestDaysChange(Session& session, const storage::RestDayFlags& before, const storage::RestDayFlags& after)
+        : CalendarChange(session, QStringLiteral("休日設定")), before_(before), after_(after)
+    {
+    }
+
+protected:
+    void Write(bool after) override { storage::WriteRestDayFlags(session_.DataDirectory(), after ? after_ : before_); }
+
+private:
+    storage::RestDayFlags before_, after_;
+};
+
+}  // namespace
+
+QString UsageChangeText(sys_days first, sys_days last, storage::Usage usage)
+{
+    const QString days = first == last ? DateText(first) : DateText(first) + QStringLiteral("～") + DateText(last);
+    return days + (storage::IsTravel(usage) ? QStringLiteral(" 使用する") : QStringLiteral(" 使用しない"));
+}
+
+void RecordUsageChange(Session& session, sys_days first, std::vector<storage::Usage> before,
+                       std::vector<storage::Usage> after)
+{
+    if (after.empty() || before.size() != after.size())
+        return;
+    session.CalendarChanges().push(new UsageChange(session, first, std::move(before), std::move(after)));
+}
+
+void RecordSpecialDaysChange(Session& session, const QString& what, std::vector<storage::SpecialDayRecord> before,
+                             std::vector<storage::SpecialDayRecord> after)
+{
+    session.CalendarChanges().push(new SpecialDaysChange(session, what, std::move(before), std::move(after)));
+}
+
+void RecordRestDaysChange(Session& session, const storage::RestDayFlags& before, const storage::RestDayFlags& after)
+{
+    if (before != after)
+        session.CalendarChanges().push(new RestDaysChange(session, before, after));
+}
+
+}  // namespace velmo::ui

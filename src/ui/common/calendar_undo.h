@@ -1,0 +1,31 @@
+#pragma once
+// Undo and redo of the calendar's changes of this session: a day flipped, a range stored, a
+// special day added, changed or deleted, the rest days. Each change is recorded after it was
+// written, with what it replaced; undo writes the earlier state back by the same storage
+// operations (Day.dat gains records and loses none), redo writes the change again. The stack
+// lives in the session; the main window's menu drives it.
+
+#include <QString>
+#include <chrono>
+#include <vector>
+
+#include "storage/settings.h"
+#include "storage/special_days.h"
+#include "storage/usage_days.h"
+
+namespace velmo::ui {
+
+class Session;
+
+// The days from `first` held `before` and now hold `after` (as many).
+void RecordUsageChange(Session& session, std::chrono::sys_days first, std::vector<storage::Usage> before,
+                       std::vector<storage::Usage> after);
+// SpDay.dat's live records before and after a change; `what` names it in the menu.
+void RecordSpecialDaysChange(Session& session, const QString& what, std::vector<storage::SpecialDayRecord> before,
+                             std::vector<storage::SpecialDayRecord> after);
+void RecordRestDaysChange(Session& session, const storage::RestDayFlags& before, const storage::RestDayFlags& after);
+
+// Returns: "2027/08/09 使用しない", "2027/08/09～2027/08/20 使用する".
+QString UsageChangeText(std::chrono::sys_days first, std::chrono::sys_days last, storage::Usage usage);
+
+}  // namespace velmo::ui

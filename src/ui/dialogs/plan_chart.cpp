@@ -1,0 +1,172 @@
+#include "ui/dialogs/plan_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QDate>
+#include <QDateTime>
+#include <QGraphicsScene>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPen>
+
+#include "ui/common/dates.h"
+#include "ui/common/design_font.h"
+#include "ui/dialogs/plan_texts.h"
+
+namespace velmo::ui {
+namespace {
+
+using namespace std::chrono;
+
+// Distinct for the common kinds of colour blindness, and readable on a light and a dark ground.
+const QColor SingleWayColours[] = {
+    QColor(0x00, 0x72, 0xB2),  // blue
+    QColor(0x00, 0x9E, 0x73),  // bluish green
+    QColor(0xE6, 0x9F, 0x00),  // orange
+    QColor(0x56, 0xB4, 0xE9),  // sky blue
+    QColor(0xCC, 0x79, 0xA7),  // reddish purple
+    QColor(0x8C, 0x8C, 0x8C),  // grey
+    QColor(0x99, 0x66, 0x33),  // brown
+    QColor(0x66, 0x66, 0xCC),  // violet
+};
+const QColor PlanColour(0xD5, 0x1E, 0x00);  // vermilion
+constexpr qreal SingleWayWidth = 2;
+constexpr qreal PlanWidth = 4.5;
+
+// The chart's x: the start of the day, in local time.
+qreal ChartX(sys_days day)
+{
+    return qreal(ToQDate(day).startOfDay().toMSecsSinceEpoch());
+}
+
+QLineSeries* CostLine(const planner::CostSeries& cumulative, const QString& name, const QPen& pen)
+{
+    auto* series = new QLineSeries;
+    series->setName(name);
+    for (const planner::CostPoint& point : cumulative)
+        series->append(ChartX(point.day), double(point.amount));
+    series->setPen(pen);
+    return series;
+}
+
+// Returns: 1, 2 or 5 times a power of ten, so that `most` takes about five steps.
+double NiceStep(double most)
+{
+    const double rough = std::max(most, 1.0) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= rough)
+            return factor * power;
+    return 10 * power;
+}
+
+QCategoryAxis* AmountAxis(double most)
+{
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const double step = NiceStep(most);
+    double top = 0;
+    for (double value = 0; value < most + step; value += step) {
+        axis->append(YenText(planner::WideAmount(std::llround(value))), value);
+        top = value;
+    }
+    axis->setRange(0, top);
+    return axis;
+}
+
+// A tick on the 1st of each month; the year shows on the first tick and on each January.
+QCategoryAxis* MonthAxis(sys_days first, sys_days last)
+{
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setStartValue(ChartX(first));
+    year_month month = year_month_day{first}.year() / year_month_day{first}.month();
+    if (year_month_day{first}.day() != day{1})
+        month += months{1};
+    bool firstTick = true;
+    for (; sys_days{month / 1} <= last; month += months{1}) {
+        const QString label = firstTick || month.month() == January
+                                  ? QStringLiteral("%1年%2月").arg(int(month.year())).arg(unsigned(month.month()))
+                                  : QStringLiteral("%1月").arg(unsigned(month.month()));
+        axis->append(label, ChartX(sys_days{month / 1}));
+        firstTick = false;
+    }
+    axis->setRange(ChartX(first), ChartX(last));
+    return axis;
+}
+
+}  // namespace
+
+void ClearPlanChart(QChart& chart)
+{
+    chart.removeAllSeries();
+    // A removed axis comes back to its caller, so it is deleted.
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+}
+
+void FillPlanChart(QChart& chart, const planner::Plan& plan)
+{
+    ClearPlanChart(chart);
+    double most = 1;
+    for (const planner::SingleWay& single : plan.singles)
+        most = std::max(most, double(single.total));
+    most = std::max(most, double(plan.total));
+
+    QCategoryAxis* xAxis = MonthAxis(plan.first, plan.end - days{1});
+    QCategoryAxis* yAxis = AmountAxis(most);
+    for (QCategoryAxis* axis : {xAxis, yAxis}) {
+        axis->setLabelsFont(DesignFont());
+        axis->setTitleFont(DesignFont());
+    }
+    yAxis->setTitleText(QStringLiteral("累計"));
+    chart.addAxis(xAxis, Qt::AlignBottom);
+    chart.addAxis(yAxis, Qt::AlignLeft);
+
+    auto add = [&](QLineSeries* series) {
+        chart.addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    };
+    constexpr std::size_t Colours = std::size(SingleWayColours);
+    for (std::size_t i = 0; i < plan.singles.size(); ++i)
+        add(CostLine(plan.singles[i].cumulative,
+                     SingleWayLineName(plan.singles[i]),
+                     QPen(SingleWayColours[i % Colours], SingleWayWidth)));
+    // Last, so that it is drawn above the others.
+    add(CostLine(plan.cumulative, QStringLiteral("購入プラン"), QPen(PlanColour, PlanWidth)));
+}
+
+QImage PlanChartImage(const planner::Plan& plan, const QString& title)
+{
+    QGraphicsScene scene;
+    auto* chart = new QChart;  // the scene owns it
+    chart->setTheme(QChart::ChartThemeLight);
+    chart->setBackgroundRoundness(0);
+    QFont titleFont = DesignFont();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 2);
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(DesignFont());
+    scene.addItem(chart);
+    FillPlanChart(*chart, plan);
+    chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(ChartImageSize) / 1.6));
+
+    QImage image(ChartImageSize, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(ChartImageSize)), chart->geometry());
+    painter.end();
+    return image;
+}
+
+}  // namespace velmo::ui

@@ -1,0 +1,179 @@
+#include "ui/dialogs/plan_texts.h"
+
+#include <algorithm>
+
+#include <QDate>
+
+#include "planner/report.h"
+#include "ui/common/dates.h"
+
+namespace velmo::ui {
+namespace {
+
+using planner::CostOption;
+
+const QStringList LineHeader{QStringLiteral("開始日"),
+                             QStringLiteral("終了日"),
+                             QStringLiteral("購入"),
+                             QStringLiteral("乗車日数"),
+                             QStringLiteral("金額")};
+
+QString PerRideName(CostOption way)
+{
+    switch (way) {
+    case CostOption::Ticket:
+        return QStringLiteral("切符");
+    case CostOption::Coupon:
+        return QStringLiteral("回数券");
+    case CostOption::Prepaid:
+        return QStringLiteral("プリペイドカード");
+    case CostOption::IcCard:
+        return QStringLiteral("ICカード");
+    case CostOption::Pass:
+    case CostOption::OffPeakPass:
+        break;
+    }
+    return QString();
+}
+
+QString PassName(int months)
+{
+    return QStringLiteral("%1ヶ月定期").arg(months);
+}
+
+bool IsPass(CostOption way)
+{
+    return way == CostOption::Pass || way == CostOption::OffPeakPass;
+}
+
+QString SingleName(const planner::SingleWay& single)
+{
+    return IsPass(single.way) ? WayName(single.way, single.months) + QStringLiteral("を続けて買う")
+                              : QStringLiteral("すべて") + PerRideName(single.way);
+}
+
+QString BreakEvenText(const QString& pass, const QString& against, const std::optional<std::int64_t>& trips)
+{
+    if (!trips)
+        return QStringLiteral("%1は%2より得になりません").arg(pass, against);
+    return QStringLiteral("%1は%2往復以上で得（%3と比べて）").arg(pass).arg(*trips).arg(against);
+}
+
+QStringList Fields(const PlanLine& line)
+{
+    return {line.total ? QStringLiteral("合計") : DateText(line.first),
+            line.total ? QString() : DateText(line.last),
+            line.way,
+            QString::number(line.travelDays),
+            QString::fromStdString(planner::DecimalText(line.amount))};
+}
+
+QString CsvField(QString field)
+{
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')))
+        return field;
+    field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
+}
+
+}  // namespace
+
+QString YenText(planner::WideAmount amount)
+{
+    QString digits = QString::fromStdString(planner::DecimalText(amount));
+    const int firstDigit = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (int at = digits.size() - 3; at > firstDigit; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits + QStringLiteral("円");
+}
+
+QString WayName(CostOption way, int months)
+{
+    if (way == CostOption::OffPeakPass)
+        return QStringLiteral("%1ヶ月オフピーク定期").arg(months);
+    return way == CostOption::Pass ? PassName(months) : PerRideName(way);
+}
+
+QString SingleWayLineName(const planner::SingleWay& single)
+{
+    return WayName(single.way, single.months) + QStringLiteral("のみ");
+}
+
+std::vector<PlanLine> PlanLines(const planner::Plan& plan)
+{
+    std::vector<PlanLine> lines;
+    for (const planner::PlanRow& row : plan.rows) {
+        if (row.travelDays == 0 && row.amount == 0)
+            continue;
+        lines.push_back({row.first, row.last, WayName(row.way, row.months), row.travelDays, row.amount, false});
+    }
+    lines.push_back({plan.first, plan.end - std::chrono::days{1}, QString(), plan.travelDays, plan.total, true});
+    return lines;
+}
+
+QString PlanLinesAsTabText(const std::vector<PlanLine>& lines)
+{
+    QString text = LineHeader.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const PlanLine& line : lines)
+        text += Fields(line).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return text;
+}
+
+QByteArray PlanLinesAsCsv(const std::vector<PlanLine>& lines)
+{
+    auto record = [](const QStringList& fields) {
+        QStringList quoted;
+        for (const QString& field : fields)
+            quoted << CsvField(field);
+        return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    };
+    QString text = record(LineHeader);
+    for (const PlanLine& line : lines)
+        text += record(Fields(line));
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString HorizonText(const planner::Plan& plan, int months)
+{
+    return QStringLiteral("%1～%2（%3ヶ月）")
+        .arg(DateText(plan.first), DateText(plan.end - std::chrono::days{1}))
+        .arg(months);
+}
+
+QStringList SummaryLines(const planner::Plan& plan)
+{
+    const planner::SingleWay& best = plan.singles[plan.bestSingle];
+    QStringList lines;
+    lines << QStringLiteral("このプラン：%1").arg(YenText(plan.total));
+    lines << QStringLiteral("ひとつの買い方でいちばん安いのは")
+          << QStringLiteral("　%1：%2").arg(SingleName(best), YenText(best.total));
+    lines << (plan.saving > 0 ? QStringLiteral("このプランで %1 得").arg(YenText(plan.saving))
+                              : QStringLiteral("組み合わせても安くなりません"));
+    return lines;
+}
+
+QStringList BreakEvenLines(const planner::Plan& plan)
+{
+    const bool icCard = std::any_of(plan.singles.begin(), plan.singles.end(), [](const planner::SingleWay& single) {
+        return single.way == CostOption::IcCard;
+    });
+    QStringList lines;
+    for (const planner::BreakEven& breakEven : plan.breakEvens) {
+        const QString pass = PassName(breakEven.months);
+        lines << BreakEvenText(pass, PerRideName(CostOption::Ticket), breakEven.againstTickets);
+        if (icCard)
+            lines << BreakEvenText(pass, PerRideName(CostOption::IcCard), breakEven.againstIcCard);
+        lines << QStringLiteral("　最初の%1ヶ月は%2往復").arg(breakEven.months).arg(breakEven.firstPeriodRoundTrips);
+    }
+    for (const planner::OffPeakBreakEven& breakEven : plan.offPeakBreakEvens) {
+        const QString pass = WayName(CostOption::OffPeakPass, breakEven.months);
+        lines << (breakEven.peakRidesUpTo
+                      ? QStringLiteral("%1はピーク時%2回までなら得").arg(pass).arg(*breakEven.peakRidesUpTo)
+                      : QStringLiteral("%1は%2より得になりません").arg(pass, PassName(breakEven.months)));
+    }
+    if (lines.isEmpty())
+        lines << QStringLiteral("定期券の値段が登録されていません");
+    return lines;
+}
+
+}  // namespace velmo::ui

@@ -1,0 +1,47 @@
+#pragma once
+// What the plan window says about a plan, in one place for the window, the clipboard, the CSV
+// file and the printed pages: the names of the ways, amounts, the table's lines and the summary.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <vector>
+
+#include "planner/plan.h"
+
+namespace velmo::ui {
+
+// Returns: "12,345円"; wide amounts as well.
+QString YenText(planner::WideAmount amount);
+QString WayName(planner::CostOption way, int months);
+// "1ヶ月定期のみ", "ICカードのみ": a chart line of one way for the whole horizon.
+QString SingleWayLineName(const planner::SingleWay& single);
+
+// One line of the plan's table. Stretches with neither travel days nor cost are left out: they
+// say nothing and would only be noise between two passes.
+struct PlanLine {
+    std::chrono::sys_days first;
+    std::chrono::sys_days last;
+    QString way;  // empty on the total
+    std::int64_t travelDays = 0;
+    planner::WideAmount amount = 0;
+    bool total = false;
+};
+// Returns: the plan's lines in date order, then the total.
+std::vector<PlanLine> PlanLines(const planner::Plan& plan);
+
+// For a spreadsheet: a header, then one record per line with plain digits.
+// Returns: tab-separated, "\n" after each record.
+QString PlanLinesAsTabText(const std::vector<PlanLine>& lines);
+// Returns: CSV in UTF-8 with a byte-order mark and CRLF.
+QByteArray PlanLinesAsCsv(const std::vector<PlanLine>& lines);
+
+// "2026/04/01～2027/03/31（12ヶ月）"
+QString HorizonText(const planner::Plan& plan, int months);
+// The plan's total, the best single way and the saving.
+QStringList SummaryLines(const planner::Plan& plan);
+// Each pass's break-even, or that no pass prices are stored.
+QStringList BreakEvenLines(const planner::Plan& plan);
+
+}  // namespace velmo::ui
