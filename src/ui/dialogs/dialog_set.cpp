@@ -54,9 +54,9 @@ void DialogSet::OpenRouteSettings()
 {
     routeList_->OpenForMaintenance();
 }
-void DialogSet::OpenUsageInputForToday()
+void DialogSet::OpenUsageInputFromMenu(std::chrono::sys_days day)
 {
-    usageInput_->OpenForToday();
+    usageInput_->OpenFromMenu(day);
 }
 void DialogSet::OpenUsageInputForDay(std::chrono::sys_days day)
 {

@@ -17,7 +17,6 @@
 namespace velmo::ui {
 namespace {
 
-const QString AmountNotInteger = QStringLiteral("金額は整数で入力して下さい！");
 constexpr int IcGroupHeight = 89;
 
 // Room between a caption and its field.
@@ -83,7 +82,9 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
                  ui_.remarks,
                  ui_.ok,
                  ui_.cancel});
-    UseEnterAsTab();
+    UseEnterToConfirm(ui_.ok);
+    // The section is one text in two fields: Enter goes from its start to its end.
+    MoveOnWithEnter(ui_.sectionStart);
 
     connect(ui_.ok, &QPushButton::clicked, this, &RouteDialog::StoreEntry);
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -249,28 +250,28 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
         !CheckText(ui_.sectionEnd, QStringLiteral("区間")))
         return std::nullopt;
 
-    const auto fare = CheckedInt(ui_.fare, AmountNotInteger);
+    const auto fare = CheckedAmount(ui_.fare, QStringLiteral("切符代"));
     if (!fare)
         return std::nullopt;
     if (*fare < 1) {
-        Warn(ui_.fare, QStringLiteral("金額は1円以上で入力して下さい！"));
+        Warn(ui_.fare, QStringLiteral("切符代は1円以上で入力して下さい！"));
         return std::nullopt;
     }
-    const auto couponPrice = CheckedInt(ui_.couponPrice, AmountNotInteger);
+    const auto couponPrice = CheckedAmount(ui_.couponPrice, QStringLiteral("回数券"));
     if (!couponPrice)
         return std::nullopt;
     // The record keeps the rides in 16 bits: a count beyond them is refused, never cut. Coupons
     // on sale need a ride at least.
     const auto rides =
-        CheckedInRange(ui_.couponRides, QStringLiteral("枚数"), *couponPrice > 0 ? 1 : 0, 32767, QStringLiteral("枚"));
+        CheckedAmountIn(ui_.couponRides, QStringLiteral("枚数"), *couponPrice > 0 ? 1 : 0, 32767, QStringLiteral("枚"));
     if (!rides)
         return std::nullopt;
-    route.couponRides = *rides;
-    const auto pass1 = CheckedInt(ui_.pass1, AmountNotInteger);
-    const auto pass3 = pass1 ? CheckedInt(ui_.pass3, AmountNotInteger) : std::nullopt;
-    const auto pass6 = pass3 ? CheckedInt(ui_.pass6, AmountNotInteger) : std::nullopt;
-    const auto prepaidPrice = pass6 ? CheckedInt(ui_.prepaidPrice, AmountNotInteger) : std::nullopt;
-    const auto prepaidValue = prepaidPrice ? CheckedInt(ui_.prepaidValue, AmountNotInteger) : std::nullopt;
+    route.couponRides = static_cast<std::int16_t>(*rides);
+    const auto pass1 = CheckedAmount(ui_.pass1, QStringLiteral("１ヶ月定期券"));
+    const auto pass3 = pass1 ? CheckedAmount(ui_.pass3, QStringLiteral("３ヶ月定期券")) : std::nullopt;
+    const auto pass6 = pass3 ? CheckedAmount(ui_.pass6, QStringLiteral("６ヶ月定期券")) : std::nullopt;
+    const auto prepaidPrice = pass6 ? CheckedAmount(ui_.prepaidPrice, QStringLiteral("購入金額")) : std::nullopt;
+    const auto prepaidValue = prepaidPrice ? CheckedAmount(ui_.prepaidValue, QStringLiteral("使用金額")) : std::nullopt;
     if (!prepaidValue || !CheckIcCard(route) || !CheckText(ui_.remarks, QStringLiteral("備考")))
         return std::nullopt;
 
@@ -292,37 +293,24 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
 // range they would earn back more than the fare; so they are refused there, not cut.
 bool RouteDialog::CheckIcCard(storage::RouteRecord& route)
 {
-    const auto fare = CheckedInt(ui_.icFare, AmountNotInteger);
+    const auto fare = CheckedAmount(ui_.icFare, QStringLiteral("IC運賃"));
     if (!fare)
         return false;
     const auto rebateFrom =
-        CheckedInRange(ui_.icRebateFrom, QStringLiteral("還元開始"), 0, 32767, QStringLiteral("回"));
+        CheckedAmountIn(ui_.icRebateFrom, QStringLiteral("還元開始"), 0, 32767, QStringLiteral("回"));
     const auto percent =
-        rebateFrom ? CheckedInRange(ui_.icRebatePercent, QStringLiteral("還元率"), 0, 100, QStringLiteral("%"))
+        rebateFrom ? CheckedAmountIn(ui_.icRebatePercent, QStringLiteral("還元率"), 0, 100, QStringLiteral("%"))
                    : std::nullopt;
     const auto points =
-        percent ? CheckedInRange(ui_.icPoints, QStringLiteral("乗車ポイント"), 0, 1000, QStringLiteral("(0.1%単位)"))
+        percent ? CheckedAmountIn(ui_.icPoints, QStringLiteral("乗車ポイント"), 0, 1000, QStringLiteral("(0.1%単位)"))
                 : std::nullopt;
     if (!points)
         return false;
     route.icFare = *fare;
-    route.icRebateFrom = *rebateFrom;
-    route.icRebatePercent = *percent;
-    route.icPointsPerMille = *points;
+    route.icRebateFrom = static_cast<std::int16_t>(*rebateFrom);
+    route.icRebatePercent = static_cast<std::int16_t>(*percent);
+    route.icPointsPerMille = static_cast<std::int16_t>(*points);
     return true;
-}
-
-std::optional<std::int16_t> RouteDialog::CheckedInRange(QLineEdit* edit, const QString& field, int least, int most,
-                                                        const QString& unit)
-{
-    const auto value = CheckedInt(edit, field + QStringLiteral("は整数で入力して下さい！"));
-    if (!value)
-        return std::nullopt;
-    if (*value < least || *value > most) {
-        Warn(edit, QStringLiteral("%1は%2～%3%4で入力して下さい！").arg(field).arg(least).arg(most).arg(unit));
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(*value);
 }
 
 bool RouteDialog::CheckText(QLineEdit* edit, const QString& field)
@@ -331,14 +319,6 @@ bool RouteDialog::CheckText(QLineEdit* edit, const QString& field)
         return true;
     Warn(edit, field + QStringLiteral("に使用できない文字が含まれています！"));
     return false;
-}
-
-std::optional<std::int32_t> RouteDialog::CheckedInt(QLineEdit* edit, const QString& message)
-{
-    const auto value = TextToInt(edit->text());
-    if (!value)
-        Warn(edit, message);
-    return value;
 }
 
 void RouteDialog::Warn(QLineEdit* edit, const QString& message)

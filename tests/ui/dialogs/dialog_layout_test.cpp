@@ -8,6 +8,7 @@
 #include "dialogs_fixture.h"
 #include "storage/routes.h"
 #include "storage/special_days.h"
+#include "ui/common/dates.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
 #include "ui/dialogs/options_dialog.h"
@@ -47,7 +48,7 @@ const Opening Openings[] = {
     {"route edit", [](DialogSet& all) { return &all.Route(); }, [](DialogSet& all) { all.Route().OpenForEdit(0); }},
     {"usage input",
      [](DialogSet& all) { return &all.UsageInput(); },
-     [](DialogSet& all) { all.OpenUsageInputForToday(); }},
+     [](DialogSet& all) { all.OpenUsageInputFromMenu(ToSysDays(QDate::currentDate())); }},
     {"holiday settings",
      [](DialogSet& all) { return &all.HolidaySettings(); },
      [](DialogSet& all) { all.OpenHolidaySettings(); }},
