@@ -6,17 +6,22 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
+#include <cstdlib>
 
+#include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
 
 namespace velmo::ui {
 namespace {
 
+// A digit, full-width too, or the letter of an era (R9.1.4).
 bool StartsEntry(const QKeyEvent& key)
 {
     const QString text = key.text();
-    return text.size() == 1 && text.front().isDigit() &&
-           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (text.size() != 1 || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const QChar c = text.front();
+    return c.isDigit() || QStringLiteral("RrHh").contains(c);
 }
 
 // Whether `key` may set off a shortcut of the window, such as Alt+O for OK.
@@ -44,6 +49,39 @@ std::optional<QDate> ValidDate(int year, int month, int day)
     return date;
 }
 
+// Returns: `month`/`day` in the year that `rule` gives it from `reference`.
+std::optional<QDate> YearlessDate(int month, int day, QDate reference, DateField::Yearless rule)
+{
+    const int year = reference.year();
+    if (rule == DateField::Yearless::OnOrAfter) {
+        // 29 February may be eight years on, across a century that is no leap year.
+        for (int next = year; next <= year + 8; ++next)
+            if (const auto date = ValidDate(next, month, day); date && *date >= reference)
+                return date;
+        return std::nullopt;
+    }
+    std::optional<QDate> nearest;
+    for (int near = year - 1; near <= year + 1; ++near) {
+        const auto date = ValidDate(near, month, day);
+        if (!date || *date < reference.addMonths(-6) || *date > reference.addMonths(6))
+            continue;
+        // Of two as near, the later: people type the days ahead of them.
+        if (!nearest || std::abs(reference.daysTo(*date)) <= std::abs(reference.daysTo(*nearest)))
+            nearest = date;
+    }
+    return nearest;
+}
+
+// Returns: the year of an era's year `number` ("元" is 1), or nothing.
+std::optional<int> EraYear(const QString& era, const QString& number)
+{
+    const int n = number == QStringLiteral("元") ? 1 : number.toInt();
+    if (n < 1)
+        return std::nullopt;
+    const bool reiwa = era == QStringLiteral("令和") || era.compare(QStringLiteral("R"), Qt::CaseInsensitive) == 0;
+    return (reiwa ? 2018 : 1988) + n;
+}
+
 }  // namespace
 
 DateField::DateField(QWidget* parent) : QDateEdit(parent)
@@ -57,7 +95,7 @@ DateField::DateField(QWidget* parent) : QDateEdit(parent)
     entry_ = new QLineEdit(this);
     entry_->setObjectName(QStringLiteral("TypedDate"));
     entry_->setFrame(false);
-    entry_->setMaxLength(10);
+    entry_->setMaxLength(16);
     entry_->hide();
     entry_->installEventFilter(this);
 }
@@ -70,21 +108,33 @@ DateField* AddDateField(QWidget* parent, const char* name, const QRect& bounds)
     return field;
 }
 
-std::optional<QDate> DateField::ParseTyped(const QString& text, QDate today)
+std::optional<QDate> DateField::ParseTyped(const QString& text, QDate reference, Yearless rule)
 {
-    static const QRegularExpression digitsOnly(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
-    static const QRegularExpression yearMonthDay(QStringLiteral("^(\\d{1,4})[/.-](\\d{1,2})[/.-](\\d{1,2})$"));
-    static const QRegularExpression monthDay(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})$"));
-    const QString typed = text.trimmed();
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    static const QRegularExpression era(
+        QStringLiteral("^(令和|平成|[RrHh])(元|[0-9]{1,2})[年/.-]([0-9]{1,2})[月/.-]([0-9]{1,2})日?$"));
+    static const QRegularExpression digitsOnly(QStringLiteral("^([0-9]{4})([0-9]{2})([0-9]{2})$"));
+    static const QRegularExpression yearMonthDay(
+        QStringLiteral("^([0-9]{1,4})[年/.-]([0-9]{1,2})[月/.-]([0-9]{1,2})日?$"));
+    static const QRegularExpression monthDay(QStringLiteral("^([0-9]{1,2})[月/.-]([0-9]{1,2})日?$"));
+    const QString typed = Narrowed(text).remove(blanks);
+    if (const auto match = era.match(typed); match.hasMatch()) {
+        const auto year = EraYear(match.captured(1), match.captured(2));
+        return year ? ValidDate(*year, match.captured(3).toInt(), match.captured(4).toInt()) : std::nullopt;
+    }
     for (const auto* pattern : {&digitsOnly, &yearMonthDay}) {
         const auto match = pattern->match(typed);
         if (match.hasMatch())
             return ValidDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
     }
-    const auto match = monthDay.match(typed);
-    if (match.hasMatch())
-        return ValidDate(today.year(), match.captured(1).toInt(), match.captured(2).toInt());
+    if (const auto match = monthDay.match(typed); match.hasMatch())
+        return YearlessDate(match.captured(1).toInt(), match.captured(2).toInt(), reference, rule);
     return std::nullopt;
+}
+
+void DateField::FollowAfter(const DateField* first)
+{
+    first_ = first;
 }
 
 bool DateField::IsTyping() const
@@ -132,7 +182,9 @@ void DateField::FinishTyping(bool take)
     entry_->hide();
     if (!take || typed.trimmed().isEmpty())
         return;
-    if (const auto date = ParseTyped(typed, QDate::currentDate())) {
+    // The date held before typing, or the first date of the range, places a date without a year.
+    const auto parsed = first_ ? ParseTyped(typed, first_->date(), Yearless::OnOrAfter) : ParseTyped(typed, date());
+    if (const auto date = parsed) {
         setDate(*date);
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The date field of every window: yyyy/MM/dd with a drop-down calendar that starts on Sunday, in
-// the Japanese locale. Typing a digit starts a free entry that takes "20270104", "2027/1/4" and
-// "1/4" (this year); Enter, Tab or leaving the field takes it, Escape drops it.
+// the Japanese locale. Typing a digit (or an era letter) starts a free
+// entry that takes dates as people write them: "20270104", "2027/1/4", "２０２７／１／４",
+// "2027年1月4日", "令和9年1月4日", "R9.1.4", and "1/4" or "1月4日" without a year. Enter, Tab or
+// leaving the field takes it, Escape drops it.
 
 #include <QDate>
 #include <QDateEdit>
@@ -17,9 +19,19 @@ class DateField : public QDateEdit {
 public:
     explicit DateField(QWidget* parent = nullptr);
 
+    // How a date typed without a year finds its year, from a date of reference.
+    enum class Yearless {
+        Nearest,   // the nearest such day, at most six months either way
+        OnOrAfter  // the first such day on or after it
+    };
+
     // Returns: the date written in `text`, or nothing when it names no date of the years 1-9999.
-    // A month and day alone fall in the year of `today`.
-    static std::optional<QDate> ParseTyped(const QString& text, QDate today);
+    // Era years: 令和 (R) n is 2018 + n, 平成 (H) n is 1988 + n; 元 is 1.
+    static std::optional<QDate> ParseTyped(const QString& text, QDate reference, Yearless rule = Yearless::Nearest);
+
+    // A date typed here without a year falls on or after the date of `first`: this is the second
+    // field of a range.
+    void FollowAfter(const DateField* first);
 
     // Whether a free entry is under way.
     bool IsTyping() const;
@@ -38,8 +50,9 @@ private:
     void StartTyping(const QString& first);
     void FinishTyping(bool take);
 
-    QLineEdit* entry_ = nullptr;  // lies over the field's own text while the user types
-    bool forwarding_ = false;     // a key is on its way to the entry
+    QLineEdit* entry_ = nullptr;        // lies over the field's own text while the user types
+    bool forwarding_ = false;           // a key is on its way to the entry
+    const DateField* first_ = nullptr;  // of the range that this field ends
 };
 
 // A date field at its designed bounds, with its designed name.

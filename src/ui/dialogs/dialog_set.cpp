@@ -113,9 +113,9 @@ void DialogSet::OpenRouteSettings()
 {
     RouteList().OpenForMaintenance();
 }
-void DialogSet::OpenUsageInputForToday()
+void DialogSet::OpenUsageInputFromMenu(std::chrono::sys_days day)
 {
-    UsageInput().OpenForToday();
+    UsageInput().OpenFromMenu(day);
 }
 void DialogSet::OpenUsageInputForDay(std::chrono::sys_days day)
 {

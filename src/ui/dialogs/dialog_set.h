@@ -30,7 +30,7 @@ public:
     // The commands of the main window.
     void OpenRouteSelection();
     void OpenRouteSettings();
-    void OpenUsageInputForToday();
+    void OpenUsageInputFromMenu(std::chrono::sys_days day);
     void OpenUsageInputForDay(std::chrono::sys_days day);
     void OpenHolidaySettings();
     void OpenOptions();

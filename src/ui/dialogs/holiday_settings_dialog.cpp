@@ -86,7 +86,9 @@ HolidaySettingsDialog::HolidaySettingsDialog(Session& session, QWidget* parent)
     ui_.specialDayMenu->addAction(QStringLiteral("削除(&D)"), this, &HolidaySettingsDialog::RemoveSpecialDay);
 
     connect(ui_.saveRestDays, &QPushButton::clicked, this, &HolidaySettingsDialog::SaveRestDays);
-    connect(ui_.close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.close, &QPushButton::clicked, this, &HolidaySettingsDialog::reject);
+    // Enter closes the dialog, whatever button was pressed before it was last closed.
+    UseEnterToConfirm(ui_.close);
     connect(ui_.add, &QPushButton::clicked, this, &HolidaySettingsDialog::AddSpecialDayRequested);
     connect(ui_.change, &QPushButton::clicked, this, &HolidaySettingsDialog::ChangeSpecialDay);
     connect(ui_.remove, &QPushButton::clicked, this, &HolidaySettingsDialog::RemoveSpecialDay);
@@ -133,18 +135,42 @@ void HolidaySettingsDialog::showEvent(QShowEvent* event)
     VelmoDialog::showEvent(event);
     LoadRestDays();
     ReloadSpecialDays();
+    ui_.restDays[0]->setFocus();
+}
+
+void HolidaySettingsDialog::reject()
+{
+    if (isVisible() && TickedRestDays() != savedRestDays_) {
+        const auto answer = ShowMessage(this,
+                                        {QStringLiteral("変更を保存しますか？"),
+                                         QStringLiteral("確認"),
+                                         QMessageBox::Question,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                         QMessageBox::Yes});
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveRestDays()))
+            return;
+    }
+    VelmoDialog::reject();
 }
 
 void HolidaySettingsDialog::LoadRestDays()
 {
     RunReportingErrors(this, [&] {
-        const auto flags = storage::ReadRestDayFlags(session_.DataDirectory());
-        for (std::size_t i = 0; i < flags.size(); ++i)
-            ui_.restDays[i]->setChecked(flags[i]);
+        savedRestDays_ = storage::ReadRestDayFlags(session_.DataDirectory());
+        for (std::size_t i = 0; i < savedRestDays_.size(); ++i)
+            ui_.restDays[i]->setChecked(savedRestDays_[i]);
         const auto peak = storage::ReadPeakWeekdays(session_.DataDirectory());
         for (std::size_t i = 0; i < peak.size(); ++i)
             ui_.peakDays[i]->setChecked(peak[i]);
     });
+}
+
+storage::RestDayFlags HolidaySettingsDialog::TickedRestDays() const
+{
+    storage::RestDayFlags flags{};
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        flags[i] = ui_.restDays[i]->isChecked();
+    return flags;
 }
 
 void HolidaySettingsDialog::ReloadSpecialDays()
@@ -169,11 +195,9 @@ QTreeWidgetItem* HolidaySettingsDialog::SelectedRow() const
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
-void HolidaySettingsDialog::SaveRestDays()
+bool HolidaySettingsDialog::SaveRestDays()
 {
-    storage::RestDayFlags flags{};
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        flags[i] = ui_.restDays[i]->isChecked();
+    const storage::RestDayFlags flags = TickedRestDays();
     storage::PeakWeekdayFlags peak{};
     for (std::size_t i = 0; i < peak.size(); ++i)
         peak[i] = ui_.peakDays[i]->isChecked();
@@ -182,9 +206,11 @@ void HolidaySettingsDialog::SaveRestDays()
             storage::WriteWeekdaySettings(session_.DataDirectory(), flags, peak);
             RecordRestDaysChange(session_, before, flags);
         }))
-        return;
+        return false;
+    savedRestDays_ = flags;
     session_.RedrawCalendar();
     session_.NotifyTravelDaysChanged();
+    return true;
 }
 
 bool HolidaySettingsDialog::StillListed(const QTreeWidgetItem* row)

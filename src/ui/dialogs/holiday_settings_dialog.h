@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "storage/settings.h"
+
 #include "ui/dialogs/velmo_dialog.h"
 
 class QCheckBox;
@@ -22,6 +24,8 @@ public:
 
     // Refills the special-day list from SpDay.dat.
     void ReloadSpecialDays();
+    // Closes the dialog: with rest days ticked and not saved, asks whether to save them first.
+    void reject() override;
 
 signals:
     void AddSpecialDayRequested();
@@ -35,7 +39,8 @@ protected:
 private:
     void SetUpControls();
     void LoadRestDays();
-    void SaveRestDays();
+    storage::RestDayFlags TickedRestDays() const;
+    bool SaveRestDays();
     void ChangeSpecialDay();
     void RemoveSpecialDay();
     QTreeWidgetItem* SelectedRow() const;
@@ -57,6 +62,7 @@ private:
         QPushButton* remove = nullptr;
         QPushButton* close = nullptr;
     } ui_;
+    storage::RestDayFlags savedRestDays_{};  // as the settings file holds them
 };
 
 }  // namespace velmo::ui

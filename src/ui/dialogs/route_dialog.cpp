@@ -19,7 +19,6 @@
 namespace velmo::ui {
 namespace {
 
-const QString AmountNotInteger = QStringLiteral("金額は整数で入力して下さい！");
 constexpr int IcGroupHeight = 89;
 
 // The off-peak passes and the ride-point rule came after the form's design: they take a column
@@ -143,7 +142,9 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
                  ui_.remarks,
                  ui_.ok,
                  ui_.cancel});
-    UseEnterAsTab();
+    UseEnterToConfirm(ui_.ok);
+    // The section is one text in two fields: Enter goes from its start to its end.
+    MoveOnWithEnter(ui_.sectionStart);
 
     connect(ui_.ok, &QPushButton::clicked, this, &RouteDialog::StoreEntry);
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -428,28 +429,28 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
         !CheckText(ui_.sectionEnd, QStringLiteral("区間")))
         return std::nullopt;
 
-    const auto fare = CheckedInt(ui_.fare, AmountNotInteger);
+    const auto fare = CheckedAmount(ui_.fare, QStringLiteral("切符代"));
     if (!fare)
         return std::nullopt;
     if (*fare < 1) {
-        Warn(ui_.fare, QStringLiteral("金額は1円以上で入力して下さい！"));
+        Warn(ui_.fare, QStringLiteral("切符代は1円以上で入力して下さい！"));
         return std::nullopt;
     }
-    const auto couponPrice = CheckedInt(ui_.couponPrice, AmountNotInteger);
+    const auto couponPrice = CheckedAmount(ui_.couponPrice, QStringLiteral("回数券"));
     if (!couponPrice)
         return std::nullopt;
     // The record keeps the rides in 16 bits: a count beyond them is refused, never cut. Coupons
     // on sale need a ride at least.
     const auto rides =
-        CheckedInRange(ui_.couponRides, QStringLiteral("枚数"), *couponPrice > 0 ? 1 : 0, 32767, QStringLiteral("枚"));
+        CheckedAmountIn(ui_.couponRides, QStringLiteral("枚数"), *couponPrice > 0 ? 1 : 0, 32767, QStringLiteral("枚"));
     if (!rides)
         return std::nullopt;
-    route.couponRides = *rides;
-    const auto pass1 = CheckedInt(ui_.pass1, AmountNotInteger);
-    const auto pass3 = pass1 ? CheckedInt(ui_.pass3, AmountNotInteger) : std::nullopt;
-    const auto pass6 = pass3 ? CheckedInt(ui_.pass6, AmountNotInteger) : std::nullopt;
-    const auto prepaidPrice = pass6 ? CheckedInt(ui_.prepaidPrice, AmountNotInteger) : std::nullopt;
-    const auto prepaidValue = prepaidPrice ? CheckedInt(ui_.prepaidValue, AmountNotInteger) : std::nullopt;
+    route.couponRides = static_cast<std::int16_t>(*rides);
+    const auto pass1 = CheckedAmount(ui_.pass1, QStringLiteral("１ヶ月定期券"));
+    const auto pass3 = pass1 ? CheckedAmount(ui_.pass3, QStringLiteral("３ヶ月定期券")) : std::nullopt;
+    const auto pass6 = pass3 ? CheckedAmount(ui_.pass6, QStringLiteral("６ヶ月定期券")) : std::nullopt;
+    const auto prepaidPrice = pass6 ? CheckedAmount(ui_.prepaidPrice, QStringLiteral("購入金額")) : std::nullopt;
+    const auto prepaidValue = prepaidPrice ? CheckedAmount(ui_.prepaidValue, QStringLiteral("使用金額")) : std::nullopt;
     if (!prepaidValue || !CheckIcCard(route) || !CheckIcRule(route) || !CheckOffPeak(route) ||
         !CheckText(ui_.remarks, QStringLiteral("備考")))
         return std::nullopt;
@@ -472,30 +473,30 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
 // range they would earn back more than the fare; so they are refused there, not cut.
 bool RouteDialog::CheckIcCard(storage::RouteRecord& route)
 {
-    const auto fare = CheckedInt(ui_.icFare, AmountNotInteger);
+    const auto fare = CheckedAmount(ui_.icFare, QStringLiteral("IC運賃"));
     if (!fare)
         return false;
     const auto rebateFrom =
-        CheckedInRange(ui_.icRebateFrom, QStringLiteral("還元開始"), 0, 32767, QStringLiteral("回"));
+        CheckedAmountIn(ui_.icRebateFrom, QStringLiteral("還元開始"), 0, 32767, QStringLiteral("回"));
     const auto percent =
-        rebateFrom ? CheckedInRange(ui_.icRebatePercent, QStringLiteral("還元率"), 0, 100, QStringLiteral("%"))
+        rebateFrom ? CheckedAmountIn(ui_.icRebatePercent, QStringLiteral("還元率"), 0, 100, QStringLiteral("%"))
                    : std::nullopt;
     const auto points =
-        percent ? CheckedInRange(ui_.icPoints, QStringLiteral("乗車ポイント"), 0, 1000, QStringLiteral("(0.1%単位)"))
+        percent ? CheckedAmountIn(ui_.icPoints, QStringLiteral("乗車ポイント"), 0, 1000, QStringLiteral("(0.1%単位)"))
                 : std::nullopt;
     if (!points)
         return false;
     route.icFare = *fare;
-    route.icRebateFrom = *rebateFrom;
-    route.icRebatePercent = *percent;
-    route.icPointsPerMille = *points;
+    route.icRebateFrom = static_cast<std::int16_t>(*rebateFrom);
+    route.icRebatePercent = static_cast<std::int16_t>(*percent);
+    route.icPointsPerMille = static_cast<std::int16_t>(*points);
     return true;
 }
 
 bool RouteDialog::CheckOffPeak(storage::RouteRecord& route)
 {
     for (std::size_t k = 0; k < route.offPeakPrice.size(); ++k) {
-        const auto price = CheckedInt(ui_.offPeakPrice[k], AmountNotInteger);
+        const auto price = CheckedAmount(ui_.offPeakPrice[k], ui_.offPeakPrice[k]->accessibleName());
         if (!price)
             return false;
         route.offPeakPrice[k] = *price;
@@ -513,9 +514,9 @@ bool RouteDialog::CheckIcRule(storage::RouteRecord& route)
     int highestRate = bands ? 0 : route.icRebatePercent * 10;
     for (std::size_t k = 0; k < storage::IcBandCount; ++k) {
         const auto from =
-            CheckedInRange(ui_.bandFrom[k], QStringLiteral("還元帯の開始回"), 0, 32767, QStringLiteral("回"));
+            CheckedAmountIn(ui_.bandFrom[k], QStringLiteral("還元帯の開始回"), 0, 32767, QStringLiteral("回"));
         const auto rate =
-            from ? CheckedInRange(ui_.bandRate[k], QStringLiteral("還元帯の率"), 0, 1000, QStringLiteral("(0.1%単位)"))
+            from ? CheckedAmountIn(ui_.bandRate[k], QStringLiteral("還元帯の率"), 0, 1000, QStringLiteral("(0.1%単位)"))
                  : std::nullopt;
         if (!rate)
             return false;
@@ -532,7 +533,7 @@ bool RouteDialog::CheckIcRule(storage::RouteRecord& route)
         Warn(ui_.icPoints, QStringLiteral("還元率と乗車ポイントの合計が運賃の100%を超えています！"));
         return false;
     }
-    const auto fixed = CheckedInRange(ui_.fixedPoints, QStringLiteral("固定ポイント"), 0, 32767, QStringLiteral("円"));
+    const auto fixed = CheckedAmountIn(ui_.fixedPoints, QStringLiteral("固定ポイント"), 0, 32767, QStringLiteral("円"));
     if (!fixed)
         return false;
     if (route.icFare > 0 && *fixed > route.icFare) {
@@ -543,33 +544,12 @@ bool RouteDialog::CheckIcRule(storage::RouteRecord& route)
     return true;
 }
 
-std::optional<std::int16_t> RouteDialog::CheckedInRange(QLineEdit* edit, const QString& field, int least, int most,
-                                                        const QString& unit)
-{
-    const auto value = CheckedInt(edit, field + QStringLiteral("は整数で入力して下さい！"));
-    if (!value)
-        return std::nullopt;
-    if (*value < least || *value > most) {
-        Warn(edit, QStringLiteral("%1は%2～%3%4で入力して下さい！").arg(field).arg(least).arg(most).arg(unit));
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(*value);
-}
-
 bool RouteDialog::CheckText(QLineEdit* edit, const QString& field)
 {
     if (storage::FitsCodePage932(FromText(edit)))
         return true;
     Warn(edit, field + QStringLiteral("に使用できない文字が含まれています！"));
     return false;
-}
-
-std::optional<std::int32_t> RouteDialog::CheckedInt(QLineEdit* edit, const QString& message)
-{
-    const auto value = TextToInt(edit->text());
-    if (!value)
-        Warn(edit, message);
-    return value;
 }
 
 void RouteDialog::Warn(QLineEdit* edit, const QString& message)

@@ -56,9 +56,6 @@ private:
     void StoreEntry();
     std::optional<storage::RouteRecord> CheckedRoute();
     bool CheckText(QLineEdit* edit, const QString& field);
-    std::optional<std::int32_t> CheckedInt(QLineEdit* edit, const QString& message);
-    std::optional<std::int16_t> CheckedInRange(QLineEdit* edit, const QString& field, int least, int most,
-                                               const QString& unit);
     bool CheckIcCard(storage::RouteRecord& route);
     bool CheckOffPeak(storage::RouteRecord& route);
     bool CheckIcRule(storage::RouteRecord& route);

@@ -56,7 +56,7 @@ SpecialDayDialog::SpecialDayDialog(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("SetDayForm"));
     SetUpControls();
     SetTabOrder({ui_.name, ui_.month, ui_.day, ui_.ok, ui_.cancel});
-    UseEnterAsTab();
+    UseEnterToConfirm(ui_.ok);
 
     connect(ui_.ok, &QPushButton::clicked, this, &SpecialDayDialog::StoreEntry);
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,5 @@
 #include "ui/dialogs/usage_input_dialog.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +36,9 @@ int ItemOfUsage(storage::Usage usage)
 {
     return static_cast<int>(usage) / 2;
 }
+
+// A longer range is stored only once the user has seen what it covers.
+constexpr int RangeStoredUnasked = 62;
 
 // Says what a stopped store left stored.
 QString StoppedText(sys_days first, sys_days storedThrough)
@@ -93,6 +95,7 @@ void UsageInputDialog::SetUpControls()
     ui_.rangeDash = AddLabel(this, "Label2", QStringLiteral("～"), {152, 72});
     ui_.lastDate = AddDateField(this, "DateTimePicker2", {168, 64, 100, 20});
     ui_.rangeDash->setBuddy(ui_.lastDate);
+    ui_.lastDate->FollowAfter(ui_.firstDate);
     ui_.lastDate->setAccessibleName(QStringLiteral("日付 終わり"));
     ui_.usage = new RadioGroup(
         this,
@@ -117,11 +120,9 @@ void UsageInputDialog::OpenForDay(sys_days day)
     ShowOrRaise();
 }
 
-void UsageInputDialog::OpenForToday()
+void UsageInputDialog::OpenFromMenu(sys_days day)
 {
-    const QDate today = QDate::currentDate();
-    ui_.firstDate->setDate(today);
-    ui_.lastDate->setDate(today);
+    SetDates(day, day);
     ShowOrRaise();
 }
 
@@ -170,9 +171,10 @@ void UsageInputDialog::StoreUsage()
     const sys_days date2 = CurrentInputMode() == InputMode::Individual ? date1 : ToSysDays(ui_.lastDate->date());
     const sys_days first = std::min(date1, date2);
     const sys_days last = std::max(date1, date2);
+    if (!ConfirmLongRange(first, last))
+        return;
     sys_days storedThrough = first - std::chrono::days{1};
     bool whole = false;
-    const storage::Usage usage = travel ? storage::Usage::Travelled : storage::Usage::NotTravelled;
     std::vector<storage::Usage> before;
     // What was stored is undone as one change, also when it was stopped or failed part way.
     const auto recordStored = [&] {
@@ -206,6 +208,19 @@ void UsageInputDialog::StoreUsage()
         return;
     }
     accept();
+}
+
+bool UsageInputDialog::ConfirmLongRange(sys_days first, sys_days last)
+{
+    const auto count = (last - first).count() + 1;
+    if (count <= RangeStoredUnasked)
+        return true;
+    const QString usage = ui_.usage->Item(ui_.usage->ItemIndex())->text();
+    return AskYesNo(this,
+                    QStringLiteral("%1～%2 の %3 日を「%4」にします。よろしいですか？")
+                        .arg(DateText(first), DateText(last))
+                        .arg(count)
+                        .arg(usage));
 }
 
 // Marks the days stored so far that the calendar shows, and says that travel days changed.

@@ -7,13 +7,12 @@
 #include "storage/usage_days.h"
 #include "ui/dialogs/velmo_dialog.h"
 
-class QDate;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
 namespace velmo::ui {
 
+class DateField;
 class RadioGroup;
 
 class UsageInputDialog : public VelmoDialog {
@@ -26,8 +25,8 @@ public:
 
     // For a day chosen on the calendar: individual input of that day.
     void OpenForDay(std::chrono::sys_days day);
-    // From the main menu: today, in the input mode last used.
-    void OpenForToday();
+    // From the main menu: the day selected on the calendar (or today), in the input mode last used.
+    void OpenFromMenu(std::chrono::sys_days day);
 
     void SetInputMode(InputMode mode);
     void SetDates(std::chrono::sys_days first, std::chrono::sys_days second);
@@ -41,13 +40,14 @@ private:
     void ShowRangeFields(bool range);
     void PrefillUsage();
     void StoreUsage();
+    bool ConfirmLongRange(std::chrono::sys_days first, std::chrono::sys_days last);
     void MarkStoredDays(std::chrono::sys_days first, std::chrono::sys_days storedThrough, storage::Usage usage);
 
     struct Controls {
         RadioGroup* inputMode = nullptr;
-        QDateEdit* firstDate = nullptr;
+        DateField* firstDate = nullptr;
         QLabel* rangeDash = nullptr;
-        QDateEdit* lastDate = nullptr;
+        DateField* lastDate = nullptr;
         RadioGroup* usage = nullptr;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -182,16 +183,21 @@ void VelmoDialog::FitCaptions(const QStringList& captions)
     setFixedWidth(widest);
 }
 
-void VelmoDialog::UseEnterAsTab()
+// A field ignores Enter, which then reaches the dialog, and the dialog presses its default
+// button; a focused push button takes Enter itself.
+void VelmoDialog::UseEnterToConfirm(QPushButton* ok)
 {
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    ok->setDefault(true);
+}
+
+void VelmoDialog::MoveOnWithEnter(QWidget* field)
+{
+    field->installEventFilter(this);
 }
 
 bool VelmoDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (watched != this && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             focusNextPrevChild(true);

@@ -11,6 +11,8 @@
 
 #include "ui/common/controls.h"
 
+class QPushButton;
+
 namespace velmo::ui {
 
 class Session;
@@ -53,8 +55,10 @@ protected:
     // On Wayland the compositor places every window: these three then do nothing.
     // Widens the dialog, if need be, so that a title bar shows each of `captions` whole.
     void FitCaptions(const QStringList& captions);
-    // Enter anywhere in the dialog moves the focus on, as Tab does, and presses no button.
-    void UseEnterAsTab();
+    // Enter in a field of the dialog presses `ok`; on a button, Enter presses that button.
+    void UseEnterToConfirm(QPushButton* ok);
+    // Enter in `field` moves the focus on, as Tab does: for a field whose text goes on in the next.
+    void MoveOnWithEnter(QWidget* field);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -34,7 +34,7 @@ YearMonthDialog::YearMonthDialog(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("nengetuform"));
     SetUpControls();
     SetTabOrder({ui_.year, ui_.month, ui_.ok, ui_.cancel});
-    UseEnterAsTab();
+    UseEnterToConfirm(ui_.ok);
 
     connect(ui_.ok, &QPushButton::clicked, this, &YearMonthDialog::ShowTypedMonth);
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -173,7 +173,7 @@ void MainWindow::SetUpMenus()
 
     QMenu* operation = bar->addMenu(QStringLiteral("操作(&F)"));
     add(operation, "利用区間選択(&S)...", "RouteSelectionItem", &MainWindow::OpenRouteSelection);
-    add(operation, "使用区分入力(&I)...", "UsageInputItem", &MainWindow::OpenUsageInputForToday);
+    add(operation, "使用区分入力(&I)...", "UsageInputItem", &MainWindow::OpenUsageInputFromMenu);
     add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
     add(operation, "購入プラン(&P)...", "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
     add(operation, "計算結果の印刷(&T)...", "PrintReportItem", &MainWindow::PrintReport);
@@ -550,10 +550,11 @@ void MainWindow::OpenRouteSettings()
         dialogs_->OpenRouteSettings();
 }
 
-void MainWindow::OpenUsageInputForToday()
+// From the day selected on the calendar, or today when none is.
+void MainWindow::OpenUsageInputFromMenu()
 {
     if (dialogs_)
-        dialogs_->OpenUsageInputForToday();
+        dialogs_->OpenUsageInputFromMenu(ui_.calendar->SelectedDate().value_or(ToSysDays(QDate::currentDate())));
 }
 
 void MainWindow::OpenUsageInputForDay(std::chrono::sys_days day)

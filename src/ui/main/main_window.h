@@ -77,7 +77,7 @@ private:
     void OpenPurchasePlan();
     void OpenRouteSelection();
     void OpenRouteSettings();
-    void OpenUsageInputForToday();
+    void OpenUsageInputFromMenu();
     void OpenUsageInputForDay(std::chrono::sys_days day);
     void OpenUsageInputForSelection();
     void OpenHolidaySettings();

@@ -28,9 +28,10 @@ protected:
     }
 };
 
+// A date without a year is the nearest such day to the field's date, within six months.
 TEST_F(DateFieldTest, ParsesWhatPeopleType)
 {
-    const QDate today(2026, 12, 15);
+    const QDate reference(2026, 12, 15);
     const struct {
         const char* typed;
         QDate expected;
@@ -38,8 +39,26 @@ TEST_F(DateFieldTest, ParsesWhatPeopleType)
         {"20270104", QDate(2027, 1, 4)},
         {"2027/1/4", QDate(2027, 1, 4)},
         {"2027/01/04", QDate(2027, 1, 4)},
-        {"1/4", QDate(2026, 1, 4)},
+        {"２０２７／１／４", QDate(2027, 1, 4)},
+        {"２０２７０１０４", QDate(2027, 1, 4)},
+        {"2027年1月4日", QDate(2027, 1, 4)},
+        {"２０２７年　１月　４日", QDate(2027, 1, 4)},
+        {"令和9年1月4日", QDate(2027, 1, 4)},
+        {"R9.1.4", QDate(2027, 1, 4)},
+        {"r9/1/4", QDate(2027, 1, 4)},
+        {"Ｒ９．１．４", QDate(2027, 1, 4)},
+        {"令和元年5月1日", QDate(2019, 5, 1)},
+        {"平成31年4月30日", QDate(2019, 4, 30)},
+        {"H8.2.29", QDate(1996, 2, 29)},
+        {"令和0年1月1日", QDate()},
+        {"R9.2.29", QDate()},
+        {"1/4", QDate(2027, 1, 4)},
+        {"1月4日", QDate(2027, 1, 4)},
+        {"１／４", QDate(2027, 1, 4)},
         {" 12/31 ", QDate(2026, 12, 31)},
+        {"6/14", QDate(2027, 6, 14)},  // 181 days on, not 184 back
+        {"6/16", QDate(2026, 6, 16)},  // 182 days back, not 183 on
+        {"2/29", QDate()},             // none within six months
         {"2024/2/29", QDate(2024, 2, 29)},
         {"9999/12/31", QDate(9999, 12, 31)},
         {"2026/2/29", QDate()},
@@ -52,7 +71,30 @@ TEST_F(DateFieldTest, ParsesWhatPeopleType)
         {"", QDate()},
     };
     for (const auto& c : cases) {
-        const auto parsed = DateField::ParseTyped(QString::fromLatin1(c.typed), today);
+        const auto parsed = DateField::ParseTyped(QString::fromUtf8(c.typed), reference);
+        EXPECT_EQ(parsed.value_or(QDate()), c.expected) << c.typed;
+    }
+}
+
+// In the second field of a range, a date without a year is the first such day on or after the
+// first field's date.
+TEST_F(DateFieldTest, ParsesTheEndOfARangeOnOrAfterItsStart)
+{
+    using Yearless = DateField::Yearless;
+    const struct {
+        QDate first;
+        const char* typed;
+        QDate expected;
+    } cases[] = {
+        {QDate(2027, 8, 9), "8/20", QDate(2027, 8, 20)},
+        {QDate(2027, 8, 9), "8/9", QDate(2027, 8, 9)},
+        {QDate(2027, 8, 9), "8/8", QDate(2028, 8, 8)},
+        {QDate(2026, 12, 15), "1/4", QDate(2027, 1, 4)},
+        {QDate(2097, 3, 1), "2/29", QDate(2104, 2, 29)},  // 2100 is no leap year
+        {QDate(2027, 8, 9), "2026/8/20", QDate(2026, 8, 20)},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = DateField::ParseTyped(QString::fromUtf8(c.typed), c.first, Yearless::OnOrAfter);
         EXPECT_EQ(parsed.value_or(QDate()), c.expected) << c.typed;
     }
 }
@@ -79,10 +121,11 @@ TEST_F(DateFieldTest, TypingDigitsAndLeavingTakesTheDate)
         EXPECT_EQ(field->date(), QDate(2027, 1, 4)) << typed;
     }
 
+    field->setDate(QDate(2026, 12, 15));
     field->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1/4"));
     next->setFocus();
-    EXPECT_EQ(field->date(), QDate(QDate::currentDate().year(), 1, 4));
+    EXPECT_EQ(field->date(), QDate(2027, 1, 4));
 }
 
 TEST_F(DateFieldTest, EscapeAndBadDatesKeepTheDate)

@@ -10,6 +10,7 @@
 #include "dialogs_fixture.h"
 #include "storage/routes.h"
 #include "storage/special_days.h"
+#include "ui/common/dates.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
 #include "ui/dialogs/options_dialog.h"

@@ -134,7 +134,7 @@ inline const Opening Openings[] = {
     {"route edit", [](DialogSet& all) { return &all.Route(); }, [](DialogSet& all) { all.Route().OpenForEdit(0); }},
     {"usage input",
      [](DialogSet& all) { return &all.UsageInput(); },
-     [](DialogSet& all) { all.OpenUsageInputForToday(); }},
+     [](DialogSet& all) { all.OpenUsageInputFromMenu(ToSysDays(QDate::currentDate())); }},
     {"holiday settings",
      [](DialogSet& all) { return &all.HolidaySettings(); },
      [](DialogSet& all) { all.OpenHolidaySettings(); }},

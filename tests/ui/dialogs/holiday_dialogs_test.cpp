@@ -59,7 +59,10 @@ TEST_F(HolidayDialogsTest, SavedRestDaysMarkTheCalendarAtOnce)
     ShowMonth(2026, 1);
     OpenSettings();
     QTest::mouseClick(Find<QCheckBox>(Settings(), "CheckBox7"), Qt::LeftButton);
+    recorder.AnswerNext(QMessageBox::No);
     Click(Settings(), "Button2");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("変更を保存しますか？"));
+    EXPECT_FALSE(Settings()->isVisible());
     OpenSettings();
     EXPECT_FALSE(Find<QCheckBox>(Settings(), "CheckBox7")->isChecked());
     EXPECT_EQ(MarkOf(3), QString());  // a Saturday
@@ -162,13 +165,13 @@ TEST_F(HolidayDialogsTest, AddingStoresAndReplacesByDate)
     ShowMonth(2025, 2);
     OpenSettings();
     Click(Settings(), "Button3");
+    // Enter in a field presses OK.
+    SetText(SpecialDay(), "Edit1", QString(20, QChar(u'休')));
+    SetText(SpecialDay(), "ComboBox1", QStringLiteral("２"));
+    SetText(SpecialDay(), "ComboBox2", QStringLiteral("29"));
     QWidget* name = Find<QLineEdit>(SpecialDay(), "Edit1");
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Return);
-    EXPECT_EQ(FocusName(SpecialDay()), QStringLiteral("ComboBox1"));
-    EXPECT_TRUE(SpecialDay()->isVisible());
-
-    EnterSpecialDay(QString(20, QChar(u'休')), "2", "29");
     EXPECT_FALSE(SpecialDay()->isVisible());
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("02月29日 ") + QString(15, QChar(u'休'))});
     // 2025 has no 29 February: nothing is marked, not even the empty cell after the 28th.
@@ -236,6 +239,56 @@ TEST_F(HolidayDialogsTest, MovingOntoAnotherSpecialDayAsksBeforeReplacingIt)
     ChangeRow(QStringLiteral("05月04日"), QStringLiteral("記念日"), "05", "04");
     EXPECT_TRUE(recorder.Messages().empty());
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("05月04日 記念日")});
+}
+
+// Closing with rest days ticked and not saved asks: yes saves them, cancel keeps the dialog open.
+TEST_F(HolidayDialogsTest, ClosingWithUnsavedTicksAsksToSaveThem)
+{
+    Start();
+    ShowMonth(2026, 1);
+    OpenSettings();
+    Click(Settings(), "Button2");  // nothing ticked: nothing asked
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_FALSE(Settings()->isVisible());
+
+    OpenSettings();
+    QTest::mouseClick(Find<QCheckBox>(Settings(), "CheckBox7"), Qt::LeftButton);
+    recorder.AnswerNext(QMessageBox::Cancel);
+    QTest::keyClick(Settings(), Qt::Key_Escape);
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_EQ(recorder.Messages()[0].text, QStringLiteral("変更を保存しますか？"));
+    EXPECT_EQ(recorder.Messages()[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    recorder.Clear();
+    EXPECT_TRUE(Settings()->isVisible());
+    EXPECT_FALSE(Exists("Velmo.ini"));
+
+    Settings()->close();  // the frame's close box; the default answer, yes
+    EXPECT_EQ(TakeMessage(), QStringLiteral("変更を保存しますか？"));
+    EXPECT_FALSE(Settings()->isVisible());
+    EXPECT_EQ(storage::ReadRestDayFlags(dir),
+              (storage::RestDayFlags{false, false, false, false, false, false, true, false}));
+    EXPECT_EQ(MarkOf(3), Mark);  // a Saturday
+}
+
+// Enter on the reopened dialog closes it: it never deletes, whatever was pressed last time.
+TEST_F(HolidayDialogsTest, EnterNeverReopensOnDelete)
+{
+    storage::StoreSpecialDay(dir, 5, 3, "創立記念日");
+    Start();
+    OpenSettings();
+    SelectRow(QStringLiteral("05月03日"));
+    recorder.AnswerNext(QMessageBox::No);
+    Click(Settings(), "Button5");
+    EXPECT_EQ(TakeMessage(), QStringLiteral("05月03日の特定日を削除してもよろしいですか？"));
+    Click(Settings(), "Button2");
+
+    OpenSettings();
+    EXPECT_FALSE(Find<QPushButton>(Settings(), "Button5")->isDefault());
+    SelectRow(QStringLiteral("05月03日"));
+    QTest::keyClick(Settings()->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_FALSE(Settings()->isVisible());
+    EXPECT_EQ(storage::ReadSpecialDays(dir).size(), 1u);
 }
 
 TEST_F(HolidayDialogsTest, DeletingAsksAndRedrawsTheDisplayedMonth)

@@ -14,7 +14,11 @@
 namespace velmo::ui::test {
 namespace {
 
-const QString AmountNotInteger = QStringLiteral("金額は整数で入力して下さい！");
+// The warning of a field that holds no whole number.
+QString NoNumber(const char* field)
+{
+    return QString::fromUtf8(field) + QStringLiteral("は整数で入力して下さい！");
+}
 const QString RidesOutOfRange = QStringLiteral("枚数は1～32767枚で入力して下さい！");
 
 struct Field {
@@ -74,10 +78,14 @@ TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
 {
     const std::vector<RefusedCase> cases = {
         {"empty name", {{"Edit1", ""}}, QStringLiteral("名称を入力して下さい！"), "Edit1"},
-        {"fare 0", {{"Edit4", "0"}}, QStringLiteral("金額は1円以上で入力して下さい！"), "Edit4"},
-        {"fare with a trailing blank", {{"Edit4", "230 "}}, AmountNotInteger, "Edit4"},
-        {"fare beyond 32 bits", {{"Edit4", "2147483648"}}, AmountNotInteger, "Edit4"},
-        {"empty 3-month field", {{"Edit6", ""}}, AmountNotInteger, "Edit6"},
+        {"fare 0", {{"Edit4", "0"}}, QStringLiteral("切符代は1円以上で入力して下さい！"), "Edit4"},
+        {"fare with a trailing blank", {{"Edit4", "230 "}}, NoNumber("切符代"), "Edit4"},
+        {"fare beyond 32 bits", {{"Edit4", "2147483648"}}, NoNumber("切符代"), "Edit4"},
+        {"fare beyond 32 bits, grouped", {{"Edit4", "2,147,483,648円"}}, NoNumber("切符代"), "Edit4"},
+        {"fare grouped wrongly", {{"Edit4", "2,30"}}, NoNumber("切符代"), "Edit4"},
+        {"fare with yen twice", {{"Edit4", "230円円"}}, NoNumber("切符代"), "Edit4"},
+        {"coupon price in letters", {{"Edit9", "千円"}}, NoNumber("回数券"), "Edit9"},
+        {"empty 3-month field", {{"Edit6", ""}}, NoNumber("３ヶ月定期券"), "Edit6"},
         {"rides not a number", {{"Edit10", "x"}}, QStringLiteral("枚数は整数で入力して下さい！"), "Edit10"},
         {"coupon price without rides", {{"Edit9", "1500"}, {"Edit10", "0"}}, RidesOutOfRange, "Edit10"},
         {"rides 65536 would store as 0", {{"Edit9", "1500"}, {"Edit10", "65536"}}, RidesOutOfRange, "Edit10"},
@@ -88,8 +96,11 @@ TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
          {{"Edit10", "65537"}},
          QStringLiteral("枚数は0～32767枚で入力して下さい！"),
          "Edit10"},
-        {"bad fare and bad 6-month", {{"Edit4", "abc"}, {"Edit7", "x"}}, AmountNotInteger, "Edit4"},
-        {"bad prepaid value", {{"Edit12", "1,000"}}, AmountNotInteger, "Edit12"},
+        {"bad fare and bad 6-month", {{"Edit4", "abc"}, {"Edit7", "x"}}, NoNumber("切符代"), "Edit4"},
+        {"bad 1-month price", {{"Edit5", "1.5"}}, NoNumber("１ヶ月定期券"), "Edit5"},
+        {"bad 6-month price", {{"Edit7", "x"}}, NoNumber("６ヶ月定期券"), "Edit7"},
+        {"bad prepaid price", {{"Edit11", "1,0000"}}, NoNumber("購入金額"), "Edit11"},
+        {"bad prepaid value", {{"Edit12", ",000"}}, NoNumber("使用金額"), "Edit12"},
         {"name outside code page 932",
          {{"Edit1", QStringLiteral("線🚃")}},
          QStringLiteral("名称に使用できない文字が含まれています！"),
@@ -102,7 +113,7 @@ TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
          {{"Edit8", QStringLiteral("😀")}},
          QStringLiteral("備考に使用できない文字が含まれています！"),
          "Edit8"},
-        {"IC fare not a number", {{"IcFareEdit", "168円"}}, AmountNotInteger, "IcFareEdit"},
+        {"IC fare not a number", {{"IcFareEdit", "百六十八円"}}, NoNumber("IC運賃"), "IcFareEdit"},
         {"empty rebate start",
          {{"IcRebateFromEdit", ""}},
          QStringLiteral("還元開始は整数で入力して下さい！"),
@@ -125,7 +136,7 @@ TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
          "IcPointsEdit"},
         {"bad IC fare before a bad remark",
          {{"IcFareEdit", "x"}, {"Edit8", QStringLiteral("😀")}},
-         AmountNotInteger,
+         NoNumber("IC運賃"),
          "IcFareEdit"},
     };
     Start();
@@ -183,6 +194,35 @@ TEST_F(RouteDialogsTest, AddStoresTheFieldsAndShowsTheListAgain)
     EXPECT_EQ(stored.remarks, "通勤");
 }
 
+// Amounts and counts as typed with the IME on: full-width digits, thousands separators, a trailing 円.
+TEST_F(RouteDialogsTest, AmountsAreTakenAsTypedWithTheImeOn)
+{
+    Start();
+    OpenAddForm();
+    Fill({{"Edit1", QStringLiteral("東西線")},
+          {"Edit4", QStringLiteral("２１０")},
+          {"Edit9", QStringLiteral("２，１００円")},
+          {"Edit10", QStringLiteral("１１")},
+          {"Edit5", QStringLiteral("13,870")},
+          {"Edit6", QStringLiteral("１３，８７０")},
+          {"Edit7", QStringLiteral("-1,000")},
+          {"Edit11", QStringLiteral("1,000円")},
+          {"Edit12", QStringLiteral("1100円")},
+          {"IcFareEdit", QStringLiteral("２０８円")},
+          {"IcRebateFromEdit", QStringLiteral("１１")}});
+    Click(Input(), "Button1");
+    ASSERT_TRUE(recorder.Messages().empty()) << recorder.Messages().front().text.toStdString();
+    const storage::RouteRecord stored = storage::ReadRoute(dir, 0);
+    EXPECT_EQ(stored.fare, 210);
+    EXPECT_EQ(stored.couponPrice, 2100);
+    EXPECT_EQ(stored.couponRides, 11);
+    EXPECT_EQ(stored.passPrice, (std::array<std::int32_t, 6>{13870, 0, 13870, 0, 0, -1000}));
+    EXPECT_EQ(stored.prepaidPrice, 1000);
+    EXPECT_EQ(stored.prepaidValue, 1100);
+    EXPECT_EQ(stored.icFare, 208);
+    EXPECT_EQ(stored.icRebateFrom, 11);
+}
+
 TEST_F(RouteDialogsTest, TheIcCardGoesIntoTheReservedBytesAndComesBackOnEdit)
 {
     Start();
@@ -210,10 +250,8 @@ TEST_F(RouteDialogsTest, TheIcCardGoesIntoTheReservedBytesAndComesBackOnEdit)
     All().OpenRouteSettings();
     SelectRow(1);
     Click(List(), "Button3");
-    for (const Field& field : std::vector<Field>{{"IcFareEdit", "168"},
-                                                 {"IcRebateFromEdit", "10"},
-                                                 {"IcRebatePercentEdit", "10"},
-                                                 {"IcPointsEdit", "900"}})
+    for (const Field& field : std::vector<Field>{
+             {"IcFareEdit", "168"}, {"IcRebateFromEdit", "10"}, {"IcRebatePercentEdit", "10"}, {"IcPointsEdit", "900"}})
         EXPECT_EQ(Find<QLineEdit>(Input(), field.name)->text(), field.text) << field.name;
     // Saved unchanged, the record stays byte for byte the same.
     Click(Input(), "Button1");
@@ -238,7 +276,7 @@ TEST_F(RouteDialogsTest, TheIcCardGroupSitsBetweenTheGroupsAndTheRemarks)
     field->setFocus();
     QStringList order;
     for (int step = 0; step < 5; ++step) {
-        QTest::keyClick(Input()->focusWidget(), Qt::Key_Return);
+        QTest::keyClick(Input()->focusWidget(), Qt::Key_Tab);
         order << FocusName(Input());
     }
     EXPECT_EQ(order,
@@ -451,19 +489,33 @@ TEST_F(RouteDialogsTest, EveryNewControlHasAnAccessibleName)
     EXPECT_TRUE(Input()->rect().contains(rule));
 }
 
-TEST_F(RouteDialogsTest, EnterMovesToTheNextFieldAndNeverPressesOk)
+// Enter in a field presses OK, except in the section's start, where it moves on to its end; on a
+// button, Enter presses that button.
+TEST_F(RouteDialogsTest, EnterPressesOkOrTheFocusedButton)
 {
     Start();
     OpenAddForm();
-    QWidget* name = Find<QLineEdit>(Input(), "Edit1");
-    name->setFocus();
-    QTest::keyClick(name, Qt::Key_Return);
-    EXPECT_EQ(FocusName(Input()), QStringLiteral("Edit2"));
-    Find<QPushButton>(Input(), "Button1")->setFocus();
-    QTest::keyClick(Find<QPushButton>(Input(), "Button1"), Qt::Key_Enter);
-    EXPECT_EQ(FocusName(Input()), QStringLiteral("Button2"));
+    QWidget* start = Find<QLineEdit>(Input(), "Edit2");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_EQ(FocusName(Input()), QStringLiteral("Edit3"));
     EXPECT_TRUE(recorder.Messages().empty());
-    EXPECT_TRUE(Input()->isVisible());
+
+    QTest::keyClick(Input()->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(TakeMessage(), QStringLiteral("名称を入力して下さい！"));
+    EXPECT_EQ(FocusName(Input()), QStringLiteral("Edit1"));
+
+    Fill({{"Edit1", QStringLiteral("東西線")}, {"Edit4", "230"}});
+    QTest::keyClick(Input()->focusWidget(), Qt::Key_Enter);
+    EXPECT_FALSE(Input()->isVisible());
+    EXPECT_EQ(storage::RouteCount(dir), 1);
+
+    Click(List(), "Button1");
+    Find<QPushButton>(Input(), "Button2")->setFocus();
+    QTest::keyClick(Input()->focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Input()->isVisible());
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(storage::RouteCount(dir), 1);
 }
 
 TEST_F(RouteDialogsTest, EditingTheCurrentRouteUpdatesTheRouteField)

@@ -54,10 +54,11 @@ TEST_F(YearMonthDialogTest, JumpsToTheTypedMonthWithTwoDigitYears)
         {"2100", "03", 2100, 3},
         {" 2024", "$A", 2024, 10},
         {"9999", "12", 9999, 12},
+        {"２０２４", "１２", 2024, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
-        Jump(QString::fromLatin1(c.year), QString::fromLatin1(c.month));
+        Jump(QString::fromUtf8(c.year), QString::fromUtf8(c.month));
         EXPECT_TRUE(recorder.Messages().empty());
         EXPECT_FALSE(Dialog()->isVisible());
         EXPECT_EQ(session.DisplayedMonth(), Month(c.shownYear, c.shownMonth));
@@ -116,10 +117,16 @@ TEST_F(YearMonthDialogTest, ShowsTheDisplayedMonthAndStepsWithinItsArrows)
     QTest::keyClick(year, Qt::Key_Down);
     EXPECT_EQ(year->text(), QStringLiteral("1900"));
 
+    // Enter in a field presses OK; on CANCEL, it presses CANCEL.
     QTest::keyClick(year, Qt::Key_Return);
-    EXPECT_EQ(FocusName(Dialog()), QStringLiteral("ComboBox1"));
-    EXPECT_TRUE(Dialog()->isVisible());
-    EXPECT_EQ(session.DisplayedMonth().year(), std::chrono::year{2050});
+    EXPECT_FALSE(Dialog()->isVisible());
+    EXPECT_EQ(session.DisplayedMonth(), Month(1900, 4));
+    dialog_.ShowOrRaise();
+    year->setText(QStringLiteral("2000"));
+    Find<QPushButton>(Dialog(), "Button2")->setFocus();
+    QTest::keyClick(Dialog()->focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Dialog()->isVisible());
+    EXPECT_EQ(session.DisplayedMonth(), Month(1900, 4));
 }
 
 class OptionsDialogTest : public DialogsTest {

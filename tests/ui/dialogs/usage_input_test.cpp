@@ -34,7 +34,7 @@ protected:
     // Through the main menu, in range mode.
     void StoreRange(QDate first, QDate second, bool travel)
     {
-        All().OpenUsageInputForToday();
+        All().OpenUsageInputFromMenu(sys_days{2026y / January / 1});
         Choose(Group("RadioGroup2"), 1);
         Find<QDateEdit>(Dialog(), "DateTimePicker1")->setDate(first);
         Find<QDateEdit>(Dialog(), "DateTimePicker2")->setDate(second);
@@ -134,7 +134,9 @@ TEST_F(UsageInputTest, ARangeOfCenturiesIsStoredInFull)
     Start();
     ShowMonth(2026, 1);
     StoreRange(QDate(1900, 1, 1), QDate(2099, 12, 31), false);
-    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(
+        recorder.Texts(),
+        QStringList{QStringLiteral("1900/01/01～2099/12/31 の 73049 日を「使用しない」にします。よろしいですか？")});
     EXPECT_FALSE(Dialog()->isVisible());
     const auto entries = UsageEntries();
     ASSERT_EQ(entries.size(), static_cast<std::size_t>(Serial(2099, 12, 31) - Serial(1900, 1, 1) + 1));
@@ -142,6 +144,49 @@ TEST_F(UsageInputTest, ARangeOfCenturiesIsStoredInFull)
     EXPECT_EQ(entries.back(), (UsageEntry{Live, Serial(2099, 12, 31), 0}));
     for (int day = 1; day <= 31; ++day)
         EXPECT_EQ(MarkOf(day), Mark) << day;
+}
+
+// More than 62 days are stored only once the user has said yes to what they cover.
+TEST_F(UsageInputTest, ALongRangeIsStoredOnlyAfterAYes)
+{
+    Start();
+    ShowMonth(2026, 1);
+    StoreRange(QDate(2026, 3, 3), QDate(2026, 1, 1), true);  // 62 days, given backwards
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_FALSE(Dialog()->isVisible());
+
+    recorder.AnswerNext(QMessageBox::No);
+    StoreRange(QDate(2026, 3, 4), QDate(2026, 1, 1), false);
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_EQ(recorder.Messages()[0].text,
+              QStringLiteral("2026/01/01～2026/03/04 の 63 日を「使用しない」にします。よろしいですか？"));
+    EXPECT_EQ(recorder.Messages()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(Dialog()->isVisible());
+    EXPECT_FALSE(Exists("Day.dat"));
+}
+
+// The dates are typed as people type them: the end of a range without a year follows its start.
+TEST_F(UsageInputTest, ATypedRangeEndWithoutAYearFollowsItsStart)
+{
+    Start();
+    ShowMonth(2027, 8);
+    All().OpenUsageInputForDay(sys_days{2026y / December / 15});
+    Dialog()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog()));
+    Choose(Group("RadioGroup2"), 1);
+    Choose(Group("RadioGroup1"), 0);
+    auto* first = Find<QDateEdit>(Dialog(), "DateTimePicker1");
+    auto* second = Find<QDateEdit>(Dialog(), "DateTimePicker2");
+    for (const auto& [field, typed] : {std::pair{first, "2027/8/9"}, std::pair{second, "8/20"}}) {
+        field->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(second->date(), QDate(2027, 8, 20));
+    Click(Dialog(), "Button1");
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(UsageEntries().size(), 12u);
+    EXPECT_EQ(UsageEntries().back(), (UsageEntry{Live, Serial(2027, 8, 20), 0}));
 }
 
 // Alt+O while a date is typed once ended the program; it stores the typed date. In a child, so

@@ -161,10 +161,23 @@ TEST_F(MainWindowDialogsTest, TheYearMonthButtonJumpsAndItsCaptionFollows)
 TEST_F(MainWindowDialogsTest, TheCalendarOpensTheUsageDialogForItsDayInIndividualMode)
 {
     ShowMonth(2026, 1);
+    Grid()->clearSelection();
     TriggerMenu("UsageInputItem");
     Choose(Group("RadioGroup2"), 1);
     EXPECT_TRUE(Find<QDateEdit>(UsageInput(), "DateTimePicker2")->isVisible());
     EXPECT_EQ(Find<QDateEdit>(UsageInput(), "DateTimePicker1")->date(), QDate::currentDate());
+    Click(UsageInput(), "Button2");
+
+    // From the menu, the dialog starts from the day selected on the calendar, in the mode last used.
+    const auto cell = Grid()->Layout().dayToCell[20];
+    QTest::mouseClick(Grid()->viewport(),
+                      Qt::LeftButton,
+                      {},
+                      Grid()->visualRect(Grid()->model()->index(cell.row, cell.column)).center());
+    TriggerMenu("UsageInputItem");
+    EXPECT_EQ(Group("RadioGroup2")->ItemIndex(), 1);
+    EXPECT_EQ(Find<QDateEdit>(UsageInput(), "DateTimePicker1")->date(), QDate(2026, 1, 20));
+    EXPECT_EQ(Find<QDateEdit>(UsageInput(), "DateTimePicker2")->date(), QDate(2026, 1, 20));
     Click(UsageInput(), "Button2");
 
     DoubleClickDay(15, true);
@@ -239,8 +252,10 @@ TEST_F(MainWindowDialogsTest, ARangeStoreAdmitsNoFlipAndStopsCleanly)
     for (std::size_t i = 0; i < entries.size(); ++i)
         ASSERT_EQ(entries[i], (UsageEntry{Live, DayNumber(1900, 1, 1) + static_cast<int>(i), 0})) << i;
     EXPECT_EQ(MarkOf(15), QString());
-    ASSERT_EQ(recorder.Messages().size(), 1u);
+    ASSERT_EQ(recorder.Messages().size(), 2u);  // the question before the store, then its end
     EXPECT_EQ(recorder.Messages()[0].text,
+              QStringLiteral("1900/01/01～2099/12/31 の 73049 日を「使用しない」にします。よろしいですか？"));
+    EXPECT_EQ(recorder.Messages()[1].text,
               QStringLiteral("使用区分の保存を中止しました。\n1900/01/01～1902/10/21 を保存しました。"));
     recorder.Clear();
     EXPECT_TRUE(UsageInput()->isVisible());

@@ -14,6 +14,7 @@
 #include "storage/routes.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
+#include "ui/common/dates.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/dialog_set.h"
@@ -131,7 +132,7 @@ TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
          }},
         {"usage input",
          [&] {
-             all.OpenUsageInputForToday();
+             all.OpenUsageInputFromMenu(ToSysDays(QDate::currentDate()));
              return &all.UsageInput();
          }},
         {"holiday settings",
