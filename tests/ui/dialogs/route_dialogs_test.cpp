@@ -203,10 +203,8 @@ TEST_F(RouteDialogsTest, TheIcCardGoesIntoTheReservedBytesAndComesBackOnEdit)
     All().OpenRouteSettings();
     SelectRow(1);
     Click(List(), "Button3");
-    for (const Field& field : std::vector<Field>{{"IcFareEdit", "168"},
-                                                 {"IcRebateFromEdit", "10"},
-                                                 {"IcRebatePercentEdit", "10"},
-                                                 {"IcPointsEdit", "900"}})
+    for (const Field& field : std::vector<Field>{
+             {"IcFareEdit", "168"}, {"IcRebateFromEdit", "10"}, {"IcRebatePercentEdit", "10"}, {"IcPointsEdit", "900"}})
         EXPECT_EQ(Find<QLineEdit>(Input(), field.name)->text(), field.text) << field.name;
     // Saved unchanged, the record stays byte for byte the same.
     Click(Input(), "Button1");
