@@ -6,6 +6,7 @@
 
 #include "storage/io_error.h"
 #include "storage/record_file.h"
+#include "storage/settings.h"
 
 namespace velmo::storage {
 namespace {
@@ -18,15 +19,6 @@ constexpr int MaxRide = 32767;
 constexpr int MaxPercent = 100;
 constexpr int MaxPerMille = 1000;
 
-std::string_view Trim(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 class Parser {
 public:
     explicit Parser(std::string fileName) : fileName_(std::move(fileName)) {}
@@ -37,7 +29,7 @@ public:
         while (start < text.size()) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             ++line_;
-            Line(Trim(text.substr(start, end - start)));
+            Line(TrimBlanks(text.substr(start, end - start)));
             start = end + 1;
         }
         FinishRule();
@@ -55,11 +47,11 @@ private:
         if (text.empty() || text.front() == '#')
             return;
         if (text.front() == '[') {
-            if (text.back() != ']' || Trim(text.substr(1, text.size() - 2)).empty())
+            if (text.back() != ']' || TrimBlanks(text.substr(1, text.size() - 2)).empty())
                 Fail("ルール名は [名前] と書いて下さい");
             FinishRule();
             current_ = RidePointPreset{};
-            current_.name = std::string(Trim(text.substr(1, text.size() - 2)));
+            current_.name = std::string(TrimBlanks(text.substr(1, text.size() - 2)));
             open_ = true;
             return;
         }
@@ -68,7 +60,7 @@ private:
             Fail("キー=値 の行ではありません");
         if (!open_)
             Fail("ルール名 [名前] の前に値があります");
-        Value(Trim(text.substr(0, equals)), Trim(text.substr(equals + 1)));
+        Value(TrimBlanks(text.substr(0, equals)), TrimBlanks(text.substr(equals + 1)));
     }
 
     void Value(std::string_view key, std::string_view value)
@@ -120,15 +112,15 @@ private:
         const std::size_t blank = value.find(' ');
         if (blank == std::string_view::npos)
             Fail("rebate は 回 率 の二つの数です");
-        current_.rebateFrom = Number(Trim(value.substr(0, blank)), 0, MaxRide);
-        current_.rebatePercent = Number(Trim(value.substr(blank + 1)), 0, MaxPercent);
+        current_.rebateFrom = Number(TrimBlanks(value.substr(0, blank)), 0, MaxRide);
+        current_.rebatePercent = Number(TrimBlanks(value.substr(blank + 1)), 0, MaxPercent);
     }
 
     void Bands(std::string_view value)
     {
         current_.bands = {};
         std::size_t count = 0;
-        while (!(value = Trim(value)).empty()) {
+        while (!(value = TrimBlanks(value)).empty()) {
             const std::size_t blank = std::min(value.find(' '), value.size());
             const std::string_view band = value.substr(0, blank);
             value.remove_prefix(blank);

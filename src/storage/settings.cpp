@@ -20,15 +20,6 @@ constexpr std::uint64_t MaxSettingsBytes = std::uint64_t{64} << 10;
 constexpr char NewLine[] = "\r\n";
 constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
 
-std::string_view Trim(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -55,28 +46,28 @@ std::string_view Content(const std::string& line)
 // Returns: the section name when the line opens a section.
 std::optional<std::string_view> SectionName(const std::string& line)
 {
-    const std::string_view text = Trim(Content(line));
+    const std::string_view text = TrimBlanks(Content(line));
     if (text.empty() || text.front() != '[')
         return std::nullopt;
     const std::size_t close = text.find(']');
-    return Trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    return TrimBlanks(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
 }
 
 // Returns: the key name when the line is a key=value line.
 std::optional<std::string_view> KeyName(const std::string& line)
 {
     const std::string_view text = Content(line);
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = TrimBlanks(text);
     const std::size_t equals = text.find('=');
     if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[' || equals == std::string_view::npos)
         return std::nullopt;
-    return Trim(text.substr(0, equals));
+    return TrimBlanks(text.substr(0, equals));
 }
 
 std::string_view Value(const std::string& line)
 {
     const std::string_view text = Content(line);
-    std::string_view value = Trim(text.substr(text.find('=') + 1));
+    std::string_view value = TrimBlanks(text.substr(text.find('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return value;
@@ -94,8 +85,8 @@ void CheckWritable(std::string_view section, std::string_view key, std::string_v
 {
     const bool broken = section.find_first_of("\r\n]") != std::string_view::npos ||
                         key.find_first_of("\r\n=") != std::string_view::npos ||
-                        value.find_first_of("\r\n") != std::string_view::npos || Trim(section).empty() ||
-                        Trim(key).empty();
+                        value.find_first_of("\r\n") != std::string_view::npos || TrimBlanks(section).empty() ||
+                        TrimBlanks(key).empty();
     if (broken)
         throw std::invalid_argument("settings name or value cannot be written: [" + std::string(section) + "] " +
                                     std::string(key));
@@ -143,6 +134,15 @@ std::vector<std::string> SplitLines(const std::string& content)
 }
 
 }  // namespace
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
 
 SettingsFile SettingsFile::Load(const std::filesystem::path& dir)
 {

@@ -14,6 +14,10 @@ namespace velmo::storage {
 
 inline constexpr char SettingsFileName[] = "Velmo.ini";
 
+// Returns: `text` without the blanks (space, tab, CR) at either end, as a line of an
+// initialisation file is read.
+std::string_view TrimBlanks(std::string_view text);
+
 // The whole file in memory, for reads and a batch of writes saved at once.
 class SettingsFile {
 public:
