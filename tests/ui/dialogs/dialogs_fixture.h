@@ -19,6 +19,7 @@
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
+#include "ui/common/dates.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/dialog_set.h"

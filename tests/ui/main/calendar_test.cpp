@@ -551,7 +551,7 @@ QString SpokenCell(CalendarGrid* grid, int column, int row)
 TEST_F(CalendarTest, AReaderHearsEachDayByDateWeekdayHolidayAndUsage)
 {
     SetRestDays({1, 7, 8});
-    storage::SetUsage(Dir(), Date(2030, 1, 2), false);
+    storage::SetUsage(Dir(), Date(2030, 1, 2), storage::Usage::NotTravelled);
     Show(2030, 1);
     const struct {
         int day;
@@ -568,7 +568,7 @@ TEST_F(CalendarTest, AReaderHearsEachDayByDateWeekdayHolidayAndUsage)
         // The mark's cell, should the mouse choose it, says the same.
         EXPECT_EQ(SpokenCell(grid_, CellOf(c.day).column, CellOf(c.day).row + 1), QString::fromUtf8(c.spoken));
     }
-    grid_->SetUsageMark(3, true);
+    grid_->SetUsageMark(3, storage::Usage::NotTravelled);
     EXPECT_TRUE(SpokenCell(grid_, CellOf(3).column, CellOf(3).row).endsWith(QStringLiteral("使用しない")));
 
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid_);
