@@ -140,7 +140,7 @@ void HolidaySettingsDialog::showEvent(QShowEvent* event)
 
 void HolidaySettingsDialog::reject()
 {
-    if (isVisible() && TickedRestDays() != savedRestDays_) {
+    if (isVisible() && (TickedRestDays() != savedRestDays_ || TickedPeakDays() != savedPeakDays_)) {
         const auto answer = ShowMessage(this,
                                         {QStringLiteral("変更を保存しますか？"),
                                          QStringLiteral("確認"),
@@ -159,9 +159,9 @@ void HolidaySettingsDialog::LoadRestDays()
         savedRestDays_ = storage::ReadRestDayFlags(session_.DataDirectory());
         for (std::size_t i = 0; i < savedRestDays_.size(); ++i)
             ui_.restDays[i]->setChecked(savedRestDays_[i]);
-        const auto peak = storage::ReadPeakWeekdays(session_.DataDirectory());
-        for (std::size_t i = 0; i < peak.size(); ++i)
-            ui_.peakDays[i]->setChecked(peak[i]);
+        savedPeakDays_ = storage::ReadPeakWeekdays(session_.DataDirectory());
+        for (std::size_t i = 0; i < savedPeakDays_.size(); ++i)
+            ui_.peakDays[i]->setChecked(savedPeakDays_[i]);
     });
 }
 
@@ -170,6 +170,14 @@ storage::RestDayFlags HolidaySettingsDialog::TickedRestDays() const
     storage::RestDayFlags flags{};
     for (std::size_t i = 0; i < flags.size(); ++i)
         flags[i] = ui_.restDays[i]->isChecked();
+    return flags;
+}
+
+storage::PeakWeekdayFlags HolidaySettingsDialog::TickedPeakDays() const
+{
+    storage::PeakWeekdayFlags flags{};
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        flags[i] = ui_.peakDays[i]->isChecked();
     return flags;
 }
 
@@ -198,9 +206,7 @@ QTreeWidgetItem* HolidaySettingsDialog::SelectedRow() const
 bool HolidaySettingsDialog::SaveRestDays()
 {
     const storage::RestDayFlags flags = TickedRestDays();
-    storage::PeakWeekdayFlags peak{};
-    for (std::size_t i = 0; i < peak.size(); ++i)
-        peak[i] = ui_.peakDays[i]->isChecked();
+    const storage::PeakWeekdayFlags peak = TickedPeakDays();
     if (!RunReportingErrors(this, [&] {
             const auto before = storage::ReadRestDayFlags(session_.DataDirectory());
             storage::WriteWeekdaySettings(session_.DataDirectory(), flags, peak);
@@ -208,6 +214,7 @@ bool HolidaySettingsDialog::SaveRestDays()
         }))
         return false;
     savedRestDays_ = flags;
+    savedPeakDays_ = peak;
     session_.RedrawCalendar();
     session_.NotifyTravelDaysChanged();
     return true;

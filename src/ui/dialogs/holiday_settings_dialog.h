@@ -40,6 +40,7 @@ private:
     void SetUpControls();
     void LoadRestDays();
     storage::RestDayFlags TickedRestDays() const;
+    storage::PeakWeekdayFlags TickedPeakDays() const;
     bool SaveRestDays();
     void ChangeSpecialDay();
     void RemoveSpecialDay();
@@ -63,6 +64,7 @@ private:
         QPushButton* close = nullptr;
     } ui_;
     storage::RestDayFlags savedRestDays_{};  // as the settings file holds them
+    storage::PeakWeekdayFlags savedPeakDays_{};
 };
 
 }  // namespace velmo::ui

@@ -88,7 +88,7 @@ TEST_F(HolidayDialogsTest, WeeklyPeakDaysAreSavedAndMarked)
     ShowMonth(2026, 2);
     OpenSettings();
     QCheckBox* tuesday = Find<QCheckBox>(Settings(), "PeakCheckBox3");
-    EXPECT_EQ(tuesday->accessibleName(), QStringLiteral("ピーク 火"));
+    EXPECT_EQ(tuesday->accessibleName(), QStringLiteral("火曜日はピーク時間帯に乗車する"));
     QTest::mouseClick(tuesday, Qt::LeftButton);
     QTest::mouseClick(Find<QCheckBox>(Settings(), "PeakCheckBox1"), Qt::LeftButton);
     Click(Settings(), "Button1");
@@ -268,6 +268,15 @@ TEST_F(HolidayDialogsTest, ClosingWithUnsavedTicksAsksToSaveThem)
     EXPECT_EQ(storage::ReadRestDayFlags(dir),
               (storage::RestDayFlags{false, false, false, false, false, false, true, false}));
     EXPECT_EQ(MarkOf(3), Mark);  // a Saturday
+
+    // A weekly peak day ticked and not saved is an unsaved tick too.
+    OpenSettings();
+    QTest::mouseClick(Find<QCheckBox>(Settings(), "PeakCheckBox3"), Qt::LeftButton);
+    recorder.AnswerNext(QMessageBox::No);
+    QTest::keyClick(Settings(), Qt::Key_Escape);
+    EXPECT_EQ(TakeMessage(), QStringLiteral("変更を保存しますか？"));
+    EXPECT_FALSE(Settings()->isVisible());
+    EXPECT_EQ(storage::ReadPeakWeekdays(dir), storage::PeakWeekdayFlags{});
 }
 
 // Enter on the reopened dialog closes it: it never deletes, whatever was pressed last time.
