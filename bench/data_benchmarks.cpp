@@ -161,6 +161,28 @@ void RangeOverNewDays(benchmark::State& state)
     SetUsageRange(state, 2100y / January / 1, storage::Usage::NotTravelled);
 }
 
+// Undoing a stored range writes each day's usage from before it back, by the same writer: here
+// against the range store itself (ratio 1 or less: no longer than storing it). The days of 1960
+// hold records, so the undo rewrites the usage of each of them.
+void UndoRange(benchmark::State& state)
+{
+    const DataDirectory& data = Data(state.range(0));
+    const sys_days first = 1960y / January / 1;
+    const sys_days last = first + TenYears - days{1};
+    const std::vector<storage::Usage> before = storage::ReadUsages(data.Path(), first, last);
+    SideBySide(
+        state,
+        [&] {
+            sys_days storedThrough{};
+            storage::SetUsageRange(data.Path(), first, last, storage::Usage::NotTravelled, storedThrough);
+        },
+        [&] {
+            sys_days storedThrough{};
+            storage::StoreUsages(data.Path(), first, before, storedThrough);
+        },
+        [&] { data.RestoreUsageFile(); });
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -173,6 +195,7 @@ BENCHMARK(CheapestPlanOffPeak)->Apply(Sizes);
 BENCHMARK(ToggleUsage)->Apply(Sizes);
 BENCHMARK(RangeOverRecordedDays)->Apply(Sizes);
 BENCHMARK(RangeOverNewDays)->Apply(Sizes);
+BENCHMARK(UndoRange)->Apply(Sizes);
 
 }  // namespace
 }  // namespace velmo::bench

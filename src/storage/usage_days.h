@@ -74,7 +74,7 @@ bool StoreUsageRange(const std::filesystem::path& dir, std::chrono::sys_days fir
 bool StoreUsages(const std::filesystem::path& dir, std::chrono::sys_days first, std::span<const Usage> usages,
                  std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress = {});
 
-// Returns: the usage of each day of [first, last] as SetUsage sees it: its first live record's,
+// Returns: the usage of each day of [first, last] as every reader sees it: its last live record's,
 // else its default. One read of the file.
 std::vector<Usage> ReadUsages(const std::filesystem::path& dir, std::chrono::sys_days first,
                               std::chrono::sys_days last);
