@@ -162,14 +162,14 @@ void RawWriteSynced(const fs::path& file, const char* data, std::size_t size)
     WriteAll(file, data, size, true);
 }
 
-namespace {
-
 double Milliseconds(const std::function<void()>& run)
 {
     const auto start = steady_clock::now();
     run();
     return duration<double, std::milli>(steady_clock::now() - start).count();
 }
+
+namespace {
 
 double Median(std::vector<double> values)
 {

@@ -56,6 +56,9 @@ void RawWriteSynced(const std::filesystem::path& file, const char* data, std::si
 void SideBySide(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& operation,
                 const std::function<void()>& restore = {}, const std::function<void()>& syncedBaseline = {});
 
+// Returns: how long `run` took, in milliseconds.
+double Milliseconds(const std::function<void()>& run);
+
 // Reports the medians of `baseline` and `operation` (milliseconds) and their ratio as counters
 // named <prefix>baseline_ms, <prefix>op_ms and <prefix>ratio.
 void ReportRatio(benchmark::State& state, const std::string& prefix, const std::vector<double>& baseline,

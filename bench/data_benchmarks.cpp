@@ -161,26 +161,27 @@ void RangeOverNewDays(benchmark::State& state)
     SetUsageRange(state, 2100y / January / 1, storage::Usage::NotTravelled);
 }
 
-// Undoing a stored range writes each day's usage from before it back, by the same writer: here
-// against the range store itself (ratio 1 or less: no longer than storing it). The days of 1960
-// hold records, so the undo rewrites the usage of each of them.
+// A ten-year range stored and then undone, each time from the same file: the undo writes each
+// day's usage from before the store back, by the same writer (ratio 1 or less: the undo takes no
+// longer than the store). The days of 1960 hold records.
 void UndoRange(benchmark::State& state)
 {
     const DataDirectory& data = Data(state.range(0));
     const sys_days first = 1960y / January / 1;
     const sys_days last = first + TenYears - days{1};
-    const std::vector<storage::Usage> before = storage::ReadUsages(data.Path(), first, last);
-    SideBySide(
-        state,
-        [&] {
-            sys_days storedThrough{};
-            storage::SetUsageRange(data.Path(), first, last, storage::Usage::NotTravelled, storedThrough);
-        },
-        [&] {
-            sys_days storedThrough{};
-            storage::StoreUsages(data.Path(), first, before, storedThrough);
-        },
-        [&] { data.RestoreUsageFile(); });
+    std::vector<double> stores, undos;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.RestoreUsageFile();
+        const std::vector<storage::Usage> before = storage::ReadUsages(data.Path(), first, last);
+        state.ResumeTiming();
+        sys_days storedThrough{};
+        stores.push_back(Milliseconds(
+            [&] { storage::SetUsageRange(data.Path(), first, last, storage::Usage::NotTravelled, storedThrough); }));
+        undos.push_back(Milliseconds([&] { storage::StoreUsages(data.Path(), first, before, storedThrough); }));
+    }
+    data.RestoreUsageFile();
+    ReportRatio(state, "", stores, undos);
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark)
