@@ -642,4 +642,10 @@ Plan CheapestPlan(const std::filesystem::path& dataDirectory, int route, sys_day
     return PlanPurchases(storage::ReadRoute(dataDirectory, route), std::span(usages).first(dayCount), start, months);
 }
 
+Plan CheapestPlan(const std::filesystem::path& dataDirectory, const PlanRequest& request)
+{
+    // TODO held pass, fare revision and last day
+    return CheapestPlan(dataDirectory, request.route, request.start, request.months);
+}
+
 }  // namespace velmo::planner

@@ -22,6 +22,30 @@ struct PlannedPass {
     bool offPeak = false;  // an off-peak pass: its peak rides are paid per ride
 };
 
+// A pass the commuter already holds: it covers every day through `through`.
+struct HeldPass {
+    bool offPeak = false;
+    std::chrono::sys_days through;
+};
+
+// What a plan is asked for: the route (a record number of Velmo.dat), the horizon from `start`
+// (`months` months, or through `lastDay`), a pass already held, and the day the plan is made, on
+// which the prices of a fare revision depend.
+struct PlanRequest {
+    int route = -1;
+    std::chrono::sys_days start;
+    int months = 12;  // ignored when lastDay is set
+    std::optional<std::chrono::sys_days> lastDay;
+    std::optional<HeldPass> held;
+    std::chrono::sys_days today;
+};
+
+enum class PlanRowKind {
+    Bought,  // a pass bought, or a stretch paid per ride
+    Held,    // the pass already held, at 0 yen
+    Refund   // the refund of a pass that runs past the last day: a negative amount
+};
+
 // One line of the plan's table: a pass, or the stretch between passes paid per ride.
 struct PlanRow {
     std::chrono::sys_days first;
@@ -32,6 +56,11 @@ struct PlanRow {
     // A pass's price (and for an off-peak pass, the growth of the rides' cost over its peak rides);
     // per ride, the growth of the rides' cost in the stretch.
     WideAmount amount = 0;
+    PlanRowKind kind = PlanRowKind::Bought;
+    // A bought pass on a route with a fare revision: the last day to buy it at the old price, or
+    // the first day on which it can be bought at the new one.
+    std::optional<std::chrono::sys_days> buyBy;
+    std::optional<std::chrono::sys_days> buyFrom;
 };
 
 // The cumulative cost at the end of `day`.
@@ -117,6 +146,9 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::U
 // Preconditions: `route` is a record number of Velmo.dat; 1 <= months <= 12 (clamped).
 // Throws storage::IoError.
 Plan CheapestPlan(const std::filesystem::path& dataDirectory, int route, std::chrono::sys_days start, int months);
+// Returns: the cheapest plan for `request`; its total is the money paid less the refunds.
+// Throws storage::IoError.
+Plan CheapestPlan(const std::filesystem::path& dataDirectory, const PlanRequest& request);
 
 // Returns: the days from `start` that PlanPurchases needs in `travels` for `months`.
 int PlanDays(std::chrono::sys_days start, int months);

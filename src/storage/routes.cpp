@@ -37,6 +37,12 @@ constexpr std::size_t IcRuleShapeAt = 251;
 constexpr std::size_t IcFixedPointsAt = 252;
 constexpr std::size_t IcBandsAt = 176;
 constexpr std::size_t OffPeakPriceAt = 152;
+constexpr std::size_t StoredPassMonths[] = {1, 3, 6};
+constexpr std::size_t RevisionFirstDayAt = 140;
+constexpr std::size_t RevisionFareAt = 144;
+constexpr std::size_t RevisionIcFareAt = 164;
+constexpr std::size_t RevisionPassPriceAt[] = {168, 100, 104};
+constexpr std::size_t RevisionOffPeakPriceAt[] = {120, 128, 132};
 // Bytes that the earliest format used and the upgrade clears.
 constexpr std::size_t OldFormatBytesAt[] = {238, 239};
 constexpr std::int16_t OldFormatVersion = 100;
@@ -104,6 +110,30 @@ void CopyRecords(
     });
 }
 
+void PutRevision(unsigned char* record, const FareRevision& revision)
+{
+    PutInt32(record + RevisionFirstDayAt, revision.firstDay);
+    PutInt32(record + RevisionFareAt, revision.fare);
+    PutInt32(record + RevisionIcFareAt, revision.icFare);
+    for (std::size_t k = 0; k < revision.passPrice.size(); ++k) {
+        PutInt32(record + RevisionPassPriceAt[k], revision.passPrice[k]);
+        PutInt32(record + RevisionOffPeakPriceAt[k], revision.offPeakPrice[k]);
+    }
+}
+
+FareRevision GetRevision(const unsigned char* record)
+{
+    FareRevision revision;
+    revision.firstDay = GetInt32(record + RevisionFirstDayAt);
+    revision.fare = GetInt32(record + RevisionFareAt);
+    revision.icFare = GetInt32(record + RevisionIcFareAt);
+    for (std::size_t k = 0; k < revision.passPrice.size(); ++k) {
+        revision.passPrice[k] = GetInt32(record + RevisionPassPriceAt[k]);
+        revision.offPeakPrice[k] = GetInt32(record + RevisionOffPeakPriceAt[k]);
+    }
+    return revision;
+}
+
 }  // namespace
 
 std::array<unsigned char, RouteRecordSize> EncodeRoute(const RouteRecord& record)
@@ -117,8 +147,8 @@ std::array<unsigned char, RouteRecordSize> EncodeRoute(const RouteRecord& record
     PutInt32(at + FareAt, record.fare);
     PutInt32(at + CouponPriceAt, record.couponPrice);
     PutInt16(at + CouponRidesAt, record.couponRides);
-    for (std::size_t k = 0; k < record.passPrice.size(); ++k)
-        PutInt32(at + PassPriceAt + 4 * k, record.passPrice[k]);
+    for (const std::size_t months : StoredPassMonths)
+        PutInt32(at + PassPriceAt + 4 * (months - 1), record.passPrice[months - 1]);
     PutInt32(at + PrepaidPriceAt, record.prepaidPrice);
     PutInt32(at + PrepaidValueAt, record.prepaidValue);
     PutShortText(at + RemarksAt, RemarksCapacity, EncodeCodePage932(record.remarks, RemarksCapacity));
@@ -134,6 +164,7 @@ std::array<unsigned char, RouteRecordSize> EncodeRoute(const RouteRecord& record
     }
     for (std::size_t k = 0; k < record.offPeakPrice.size(); ++k)
         PutInt32(at + OffPeakPriceAt + 4 * k, record.offPeakPrice[k]);
+    PutRevision(at, record.revision);
     return bytes;
 }
 
@@ -147,8 +178,8 @@ RouteRecord DecodeRoute(const unsigned char* bytes)
     record.fare = GetInt32(bytes + FareAt);
     record.couponPrice = GetInt32(bytes + CouponPriceAt);
     record.couponRides = GetInt16(bytes + CouponRidesAt);
-    for (std::size_t k = 0; k < record.passPrice.size(); ++k)
-        record.passPrice[k] = GetInt32(bytes + PassPriceAt + 4 * k);
+    for (const std::size_t months : StoredPassMonths)
+        record.passPrice[months - 1] = GetInt32(bytes + PassPriceAt + 4 * (months - 1));
     record.prepaidPrice = GetInt32(bytes + PrepaidPriceAt);
     record.prepaidValue = GetInt32(bytes + PrepaidValueAt);
     record.remarks = GetShortText(bytes + RemarksAt, RemarksCapacity);
@@ -162,6 +193,7 @@ RouteRecord DecodeRoute(const unsigned char* bytes)
         record.icBands[k] = {GetInt16(bytes + IcBandsAt + 4 * k), GetInt16(bytes + IcBandsAt + 4 * k + 2)};
     for (std::size_t k = 0; k < record.offPeakPrice.size(); ++k)
         record.offPeakPrice[k] = GetInt32(bytes + OffPeakPriceAt + 4 * k);
+    record.revision = GetRevision(bytes);
     return record;
 }
 

@@ -105,6 +105,42 @@ TEST(RouteRecordLayout, OffPeakPricesAndTheRideRuleSitInTheReservedBytes)
     EXPECT_EQ(Record(read), bytes);
 }
 
+TEST(RouteRecordLayout, FareRevisionSitsInTheReservedSlots)
+{
+    RouteRecord route = SampleRoute("中央線");
+    route.passPrice = {6290, 0, 17930, 0, 0, 33960};
+    route.offPeakPrice = {5350, 15250, 28870};
+    const std::string before = Record(route);
+    route.revision.firstDay = 46095;  // 2026/03/14
+    route.revision.fare = 230;
+    route.revision.icFare = 0;  // unchanged
+    route.revision.passPrice = {7840, 22350, -1};
+    route.revision.offPeakPrice = {6660, 19000, 35990};
+    const std::string bytes = Record(route);
+    struct Span {
+        std::size_t offset;
+        std::string expected;
+    };
+    const Span changed[] = {
+        {100, Le32(22350) + Le32(-1)},
+        {120, Le32(6660)},
+        {128, Le32(19000) + Le32(35990)},
+        {140, Le32(46095) + Le32(230)},
+        {164, Le32(0) + Le32(7840)},
+    };
+    std::string rest = bytes;
+    for (const Span& span : changed) {
+        EXPECT_EQ(bytes.substr(span.offset, span.expected.size()), span.expected) << "offset " << span.offset;
+        rest.replace(span.offset, span.expected.size(), before.substr(span.offset, span.expected.size()));
+    }
+    EXPECT_EQ(rest, before) << "no other byte changes";
+    EXPECT_EQ(before.substr(140, 8), std::string(8, '\0')) << "a route without a revision stores none";
+
+    const RouteRecord read = DecodeRoute(reinterpret_cast<const unsigned char*>(bytes.data()));
+    EXPECT_EQ(read, route);
+    EXPECT_EQ(Record(read), bytes);
+}
+
 TEST(RouteRecordLayout, RouteStoredBeforeTheRuleShapesReadsAsBeforeAndWritesTheSameBytes)
 {
     RouteRecord route = SampleRoute("中央線");
