@@ -137,6 +137,10 @@ TEST_F(MainWindowDialogsTest, TheMonthsBehindItemOpensTheMonthsOfTheChosenRoute)
     ASSERT_TRUE(All().MonthsBehind().isVisible());
     EXPECT_TRUE(All().MonthsBehind().ShownMonths());
     EXPECT_TRUE(Find<QLabel>(&All().MonthsBehind(), "RouteLabel")->text().startsWith(QStringLiteral("経路: B\n")));
+    // No day recorded yet: no month, and nothing to save.
+    EXPECT_EQ(Find<QLabel>(&All().MonthsBehind(), "NoteLabel")->text(),
+              QStringLiteral("使用区分を記録した日がまだありません。最初の記録の月から表示します。"));
+    EXPECT_FALSE(Find<QPushButton>(&All().MonthsBehind(), "SaveCsvButton")->isEnabled());
 }
 
 // Kukan was written only at a clean exit: after a kill or a logout the next start had another
