@@ -350,6 +350,7 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
                            "使用区分入力(&I)...",
                            "計算(&C)",
                            "購入プラン(&P)...",
+                           "月別の実績(&M)...",
                            "計算結果の印刷(&T)...",
                            "-",
                            "元に戻す(&U)",
