@@ -40,7 +40,7 @@
 namespace velmo::ui {
 namespace {
 
-constexpr QSize InitialSize(780, 640);
+constexpr QSize InitialSize(960, 660);
 constexpr QSize MinimumSize(640, 520);
 constexpr char PlaceSection[] = "PlanWindow";
 constexpr int UntilLastDay = 0;  // the horizon's months when the plan runs up to a last day
@@ -207,7 +207,8 @@ void PlanWindow::SetUpControls()
     ui_.table->verticalHeader()->hide();
     ui_.table->verticalHeader()->setDefaultSectionSize(ui_.table->fontMetrics().height() + 8);
     ui_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui_.table->horizontalHeader()->setStretchLastSection(true);
+    // No section stretches: a stretched amount would be cut short by a long name of a pass.
+    ui_.table->horizontalHeader()->setStretchLastSection(false);
     ui_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The table's own Ctrl+C copies one cell; the plan's rows go whole, for a spreadsheet.
@@ -262,8 +263,8 @@ void PlanWindow::SetUpControls()
     side->addSpacing(8);
     side->addWidget(ui_.breakEven, 1);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(ui_.table, 3);
-    middle->addLayout(side, 2);
+    middle->addWidget(ui_.table, 1);
+    middle->addLayout(side, 0);
 
     auto* bottom = new QHBoxLayout;
     for (QPushButton* button : {ui_.save, ui_.saveCsv, ui_.print, ui_.savePdf})
@@ -357,7 +358,7 @@ void PlanWindow::LimitLastDay()
     if (!lastDayLimited_)
         ui_.lastDay->setDate(ToQDate(latest));
     lastDayLimited_ = true;
-    const QString range = QStringLiteral("（%1～%2 の日）").arg(DateText(start), DateText(latest));
+    const QString range = QStringLiteral("（%1～%2 の間）").arg(DateText(start), DateText(latest));
     ui_.lastDayRange->setText(range);
     ui_.lastDay->setAccessibleDescription(range);
 }
