@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "storage/held_passes.h"
+#include "storage/io_error.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "ui/common/contrast.h"
@@ -414,8 +415,13 @@ void PlanWindow::LoadHeld()
 {
     std::optional<storage::PassInHand> pass;
     const int route = session_.CurrentRoute();
-    if (route >= 0)
-        RunReportingErrors(this, [&] { pass = storage::ReadHeldPass(session_.DataDirectory(), route); });
+    // A settings file that cannot be read is reported where the window reads its place and
+    // where a held pass is stored; here it holds no pass.
+    try {
+        if (route >= 0)
+            pass = storage::ReadHeldPass(session_.DataDirectory(), route);
+    } catch (const storage::IoError&) {
+    }
     const QSignalBlocker blockChoice(ui_.held);
     const QSignalBlocker blockDate(ui_.heldThrough);
     ui_.held->setCurrentIndex(!pass ? NoneHeld : pass->offPeak ? OffPeakHeld : RegularHeld);

@@ -279,6 +279,8 @@ TEST_F(PlanInputsTest, TheHorizonUpToALastDayIsRemembered)
     OpenPlan(0);
     EXPECT_EQ(HorizonBox()->currentText(), QStringLiteral("最終日まで"));
     EXPECT_EQ(Asked().lastDay, sys_days{2026y / November / 30});
+    const QString title = Window().PlanDocument()->metaInformation(QTextDocument::DocumentTitle);
+    EXPECT_TRUE(title.endsWith(QStringLiteral("（最終日まで）"))) << title.toStdString();
 }
 
 // Settings written by hand or by a broken program: each bad value is left aside.
@@ -303,6 +305,21 @@ TEST_F(PlanInputsTest, BadStoredValuesAreIgnored)
         EXPECT_TRUE(recorder.Messages().empty());
         Window().close();
     }
+}
+
+// A settings file too large to read is reported, never replaced by a held pass stored over it.
+TEST_F(PlanInputsTest, AnUnreadableSettingsFileIsReportedAndKept)
+{
+    const std::string large(70000, ';');
+    Put("Velmo.ini", large);
+    OpenPlan(0);
+    HeldBox()->setCurrentIndex(1);
+    const QString tooLarge =
+        QStringLiteral("ファイルが大きすぎます: ") + QString::fromStdString((dir / "Velmo.ini").string());
+    EXPECT_FALSE(recorder.Texts().isEmpty());
+    for (const QString& text : recorder.Texts())
+        EXPECT_EQ(text, tooLarge);
+    EXPECT_EQ(Bytes("Velmo.ini"), large);
 }
 
 // What a row of each kind says, in the table, on the clipboard, in the CSV file and on paper.
