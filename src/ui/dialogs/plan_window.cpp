@@ -617,12 +617,13 @@ std::unique_ptr<QTextDocument> PlanWindow::PlanDocument() const
     if (!plan_)
         return document;
     document->setDefaultFont(DesignFont());
-    document->setMetaInformation(QTextDocument::DocumentTitle, Title());
     const QUrl chart(QStringLiteral("velmo:chart.png"));
     document->addResource(QTextDocument::ImageResource, chart, PlanChartImage(*plan_, QString()));
     document->setHtml(QStringLiteral("<h2>%1</h2>").arg(Title().toHtmlEscaped()) + HtmlTable(lines_) +
                       HtmlLines(SummaryLines(*plan_)) + HtmlLines(BreakEvenLines(*plan_)) +
                       QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>").arg(chart.toString()).arg(PrintableWidth));
+    // After the HTML, which sets a title of its own (none).
+    document->setMetaInformation(QTextDocument::DocumentTitle, Title());
     return document;
 }
 
