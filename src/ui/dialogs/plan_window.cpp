@@ -250,14 +250,14 @@ void PlanWindow::SetUpControls()
     top->addWidget(ui_.horizon);
     top->addWidget(ui_.lastDay);
     top->addWidget(ui_.lastDayRange);
-    top->addSpacing(12);
-    top->addWidget(ui_.header, 1);
+    top->addStretch(1);
     auto* held = new QHBoxLayout;
     held->addWidget(heldLabel);
     held->addWidget(ui_.held);
     held->addWidget(ui_.heldThrough);
     held->addWidget(heldUntil);
     held->addStretch(1);
+    held->addWidget(ui_.header);
 
     auto* side = new QVBoxLayout;
     side->addWidget(ui_.summary);
