@@ -16,6 +16,7 @@
 
 #include "planner/comparison.h"
 #include "planner/plan.h"
+#include "storage/held_passes.h"
 #include "storage/int_text.h"
 #include "storage/io_error.h"
 #include "storage/routes.h"
@@ -170,6 +171,12 @@ void Settings(const std::uint8_t* data, std::size_t size)
     PutRoute(dir);
     Compare(dir, 0, FirstDay);
     Compare(dir, 0, LastDay);
+
+    ParseHeldPass(std::string_view(reinterpret_cast<const char*>(data), size), 0);
+    ReadHeldPass(dir, 0);
+    const PassInHand held{true, 2026y / March / 31};
+    WriteHeldPass(dir, 0, held);
+    Require(ReadHeldPass(dir, 0) == held, "a written held pass reads back");
 }
 
 void UsageDays(const std::uint8_t* data, std::size_t size)

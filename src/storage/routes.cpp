@@ -216,12 +216,17 @@ int RouteCount(const std::filesystem::path& dir)
 
 RouteRecord ReadRoute(const std::filesystem::path& dir, int n)
 {
+    return DecodeRoute(ReadRouteBytes(dir, n).data());
+}
+
+std::array<unsigned char, RouteRecordSize> ReadRouteBytes(const std::filesystem::path& dir, int n)
+{
     RecordFile file(RouteFile(dir), OpenMode::Read);
     CheckRecordNumber(file, n);
     std::array<unsigned char, RouteRecordSize> bytes{};
     file.ReadExactAt(OffsetOf(n), bytes.data(), bytes.size());
     file.Close();
-    return DecodeRoute(bytes.data());
+    return bytes;
 }
 
 std::vector<RouteRecord> ListRoutes(const std::filesystem::path& dir)

@@ -111,6 +111,8 @@ std::string RouteLabel(const std::string& name, const std::string& start, const 
 // Every operation opens Velmo.dat in `dir`, does its work and closes it; failures throw IoError.
 int RouteCount(const std::filesystem::path& dir);  // 0 when the file is missing
 RouteRecord ReadRoute(const std::filesystem::path& dir, int n);
+// Returns: record `n` as stored, byte for byte.
+std::array<unsigned char, RouteRecordSize> ReadRouteBytes(const std::filesystem::path& dir, int n);
 std::vector<RouteRecord> ListRoutes(const std::filesystem::path& dir);
 // Returns: the record number of the appended route.
 int AppendRoute(const std::filesystem::path& dir, const RouteRecord& record);

@@ -17,7 +17,8 @@ const QStringList LineHeader{QStringLiteral("開始日"),
                              QStringLiteral("終了日"),
                              QStringLiteral("購入"),
                              QStringLiteral("乗車日数"),
-                             QStringLiteral("金額")};
+                             QStringLiteral("金額"),
+                             QStringLiteral("購入時期")};
 
 QString PerRideName(CostOption way)
 {
@@ -62,11 +63,13 @@ QString BreakEvenText(const QString& pass, const QString& against, const std::op
 
 QStringList Fields(const PlanLine& line)
 {
+    const bool refund = line.kind == planner::PlanRowKind::Refund;
     return {line.total ? QStringLiteral("合計") : DateText(line.first),
-            line.total ? QString() : DateText(line.last),
+            line.total ? QString() : DateText(refund ? line.first : line.last),
             line.way,
-            QString::number(line.travelDays),
-            QString::fromStdString(planner::DecimalText(line.amount))};
+            refund ? QString() : QString::number(line.travelDays),
+            QString::fromStdString(planner::DecimalText(line.amount)),
+            line.buy};
 }
 
 }  // namespace
@@ -92,15 +95,50 @@ QString SingleWayLineName(const planner::SingleWay& single)
     return WayName(single.way, single.months) + QStringLiteral("のみ");
 }
 
+QString HeldPassName(bool offPeak, std::chrono::sys_days through)
+{
+    return (offPeak ? QStringLiteral("手持ちのオフピーク定期") : QStringLiteral("手持ちの定期")) +
+           QStringLiteral("（～%1）").arg(DateText(through));
+}
+
+QString BuyText(const planner::PlanRow& row)
+{
+    if (row.buyBy)
+        return QStringLiteral("%1までに購入（改定前の運賃）").arg(DateText(*row.buyBy));
+    if (row.buyFrom)
+        return QStringLiteral("%1から購入").arg(DateText(*row.buyFrom));
+    return QString();
+}
+
 std::vector<PlanLine> PlanLines(const planner::Plan& plan)
 {
+    using planner::PlanRowKind;
     std::vector<PlanLine> lines;
     for (const planner::PlanRow& row : plan.rows) {
-        if (row.travelDays == 0 && row.amount == 0)
+        if (row.kind == PlanRowKind::Bought && row.travelDays == 0 && row.amount == 0)
             continue;
-        lines.push_back({row.first, row.last, WayName(row.way, row.months), row.travelDays, row.amount, false});
+        PlanLine line;
+        line.first = row.first;
+        line.last = row.last;
+        line.way = WayName(row.way, row.months);
+        line.travelDays = row.travelDays;
+        line.amount = row.amount;
+        line.kind = row.kind;
+        if (row.kind == PlanRowKind::Held)
+            line.way = HeldPassName(row.way == CostOption::OffPeakPass, row.last);
+        else if (row.kind == PlanRowKind::Refund)
+            line.way += QStringLiteral(" 払戻し");
+        else
+            line.buy = BuyText(row);
+        lines.push_back(line);
     }
-    lines.push_back({plan.first, plan.end - std::chrono::days{1}, QString(), plan.travelDays, plan.total, true});
+    PlanLine total;
+    total.first = plan.first;
+    total.last = plan.end - std::chrono::days{1};
+    total.travelDays = plan.travelDays;
+    total.amount = plan.total;
+    total.total = true;
+    lines.push_back(total);
     return lines;
 }
 
@@ -122,9 +160,10 @@ QByteArray PlanLinesAsCsv(const std::vector<PlanLine>& lines)
 
 QString HorizonText(const planner::Plan& plan, int months)
 {
-    return QStringLiteral("%1～%2（%3ヶ月）")
-        .arg(DateText(plan.first), DateText(plan.end - std::chrono::days{1}))
-        .arg(months);
+    return QStringLiteral("%1～%2（%3）")
+        .arg(DateText(plan.first),
+             DateText(plan.end - std::chrono::days{1}),
+             months > 0 ? QStringLiteral("%1ヶ月").arg(months) : QStringLiteral("最終日まで"));
 }
 
 QStringList SummaryLines(const planner::Plan& plan)

@@ -19,7 +19,7 @@ QString WayName(planner::CostOption way, int months);
 QString SingleWayLineName(const planner::SingleWay& single);
 
 // One line of the plan's table. Stretches with neither travel days nor cost are left out: they
-// say nothing and would only be noise between two passes.
+// say nothing and would only be noise between two passes. The held pass and refunds always show.
 struct PlanLine {
     std::chrono::sys_days first;
     std::chrono::sys_days last;
@@ -27,7 +27,12 @@ struct PlanLine {
     std::int64_t travelDays = 0;
     planner::WideAmount amount = 0;
     bool total = false;
+    planner::PlanRowKind kind = planner::PlanRowKind::Bought;
+    QString buy;  // when to buy a pass, on a route with a fare revision
 };
+// "手持ちの定期（～2027/03/31）", "2027/03/13までに購入（改定前の運賃）"
+QString HeldPassName(bool offPeak, std::chrono::sys_days through);
+QString BuyText(const planner::PlanRow& row);
 // Returns: the plan's lines in date order, then the total.
 std::vector<PlanLine> PlanLines(const planner::Plan& plan);
 
@@ -37,7 +42,7 @@ QString PlanLinesAsTabText(const std::vector<PlanLine>& lines);
 // Returns: CSV in UTF-8 with a byte-order mark and CRLF.
 QByteArray PlanLinesAsCsv(const std::vector<PlanLine>& lines);
 
-// "2026/04/01～2027/03/31（12ヶ月）"
+// "2026/04/01～2027/03/31（12ヶ月）"; months 0: "（最終日まで）".
 QString HorizonText(const planner::Plan& plan, int months);
 // The plan's total, the best single way and the saving.
 QStringList SummaryLines(const planner::Plan& plan);

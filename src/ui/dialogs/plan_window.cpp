@@ -18,14 +18,18 @@
 #include <QLegend>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "storage/held_passes.h"
+#include "storage/io_error.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "ui/common/contrast.h"
+#include "ui/common/date_field.h"
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
@@ -37,9 +41,14 @@
 namespace velmo::ui {
 namespace {
 
-constexpr QSize InitialSize(780, 640);
+constexpr QSize InitialSize(960, 660);
 constexpr QSize MinimumSize(640, 520);
 constexpr char PlaceSection[] = "PlanWindow";
+constexpr int UntilLastDay = 0;  // the horizon's months when the plan runs up to a last day
+constexpr int LongestMonths = 12;
+const QString StoredDateFormat = QStringLiteral("yyyy/MM/dd");
+
+enum HeldChoice { NoneHeld, RegularHeld, OffPeakHeld };
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
 {
@@ -49,9 +58,27 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
+bool IsRefund(const PlanLine& line)
+{
+    return line.kind == planner::PlanRowKind::Refund;
+}
+
+// A refund happens on one day.
 QString PeriodText(const PlanLine& line)
 {
-    return line.total ? QStringLiteral("合計") : DateText(line.first) + QStringLiteral("～") + DateText(line.last);
+    if (line.total)
+        return QStringLiteral("合計");
+    return IsRefund(line) ? DateText(line.first) : DateText(line.first) + QStringLiteral("～") + DateText(line.last);
+}
+
+QString TravelDaysText(const PlanLine& line)
+{
+    return IsRefund(line) ? QString() : QStringLiteral("%1日").arg(line.travelDays);
+}
+
+bool AnyBuyText(const std::vector<PlanLine>& lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const PlanLine& line) { return !line.buy.isEmpty(); });
 }
 
 QString AskFile(QWidget* parent, PlanWindow::FileKind kind)
@@ -88,15 +115,18 @@ QString HtmlLines(const QStringList& lines)
 
 QString HtmlTable(const std::vector<PlanLine>& lines)
 {
+    const bool buy = AnyBuyText(lines);
     QString html = QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
-        "<tr><th>期間</th><th>購入</th><th>乗車日数</th><th>金額</th></tr>");
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
+                       "<tr><th>期間</th><th>購入</th><th>乗車日数</th><th>金額</th>%1</tr>")
+                       .arg(buy ? QStringLiteral("<th>購入時期</th>") : QString());
     for (const PlanLine& line : lines) {
         const QString cell = line.total ? QStringLiteral("<td%1><b>%2</b></td>") : QStringLiteral("<td%1>%2</td>");
         const QString right = QStringLiteral(" align=\"right\"");
-        html += QStringLiteral("<tr>") + cell.arg(QString(), PeriodText(line)) + cell.arg(QString(), line.way) +
-                cell.arg(right, QStringLiteral("%1日").arg(line.travelDays)) + cell.arg(right, YenText(line.amount)) +
-                QStringLiteral("</tr>");
+        html += QStringLiteral("<tr>") + cell.arg(QString(), PeriodText(line).toHtmlEscaped()) +
+                cell.arg(QString(), line.way.toHtmlEscaped()) + cell.arg(right, TravelDaysText(line)) +
+                cell.arg(right, YenText(line.amount)) +
+                (buy ? cell.arg(QString(), line.buy.toHtmlEscaped()) : QString()) + QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }
@@ -104,7 +134,12 @@ QString HtmlTable(const std::vector<PlanLine>& lines)
 }  // namespace
 
 PlanWindow::PlanWindow(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("購入プラン"), InitialSize), chooseFile_(AskFile)
+    : VelmoDialog(session, parent, QStringLiteral("購入プラン"), InitialSize),
+      chooseFile_(AskFile),
+      today_([] { return ToSysDays(QDate::currentDate()); }),
+      planner_([](const std::filesystem::path& dir, const planner::PlanRequest& request) {
+          return planner::CheapestPlan(dir, request);
+      })
 {
     setObjectName(QStringLiteral("PlanWindow"));
     // Unlike the designed dialogs, the plan and its chart read better larger.
@@ -147,16 +182,34 @@ void PlanWindow::SetUpControls()
     ui_.horizon = Named(new QComboBox(this), "HorizonBox");
     ui_.horizon->addItem(QStringLiteral("6ヶ月"), 6);
     ui_.horizon->addItem(QStringLiteral("12ヶ月"), 12);
+    ui_.horizon->addItem(QStringLiteral("最終日まで"), UntilLastDay);
     ui_.horizon->setCurrentIndex(1);
+    ui_.lastDay = Named(new DateField(this), "LastDayField");
+    ui_.lastDay->setAccessibleName(QStringLiteral("期間 最終日"));
+    ui_.lastDay->setEnabled(false);
+    ui_.lastDayRange = Named(new QLabel(this), "LastDayRangeLabel");
+    ui_.lastDayRange->hide();
     ui_.header = Named(new QLabel(this), "HorizonLabel");
 
-    ui_.table = Named(new QTableWidget(0, 4, this), "PlanTable");
-    ui_.table->setHorizontalHeaderLabels(
-        {QStringLiteral("期間"), QStringLiteral("購入"), QStringLiteral("乗車日数"), QStringLiteral("金額")});
+    ui_.held = Named(new QComboBox(this), "HeldPassBox");
+    ui_.held->addItem(QStringLiteral("なし"), NoneHeld);
+    ui_.held->addItem(QStringLiteral("通常"), RegularHeld);
+    ui_.held->addItem(QStringLiteral("オフピーク"), OffPeakHeld);
+    ui_.heldThrough = Named(new DateField(this), "HeldThroughField");
+    ui_.heldThrough->setAccessibleName(QStringLiteral("手持ちの定期 有効期限"));
+    ui_.heldThrough->setEnabled(false);
+
+    ui_.table = Named(new QTableWidget(0, 5, this), "PlanTable");
+    ui_.table->setHorizontalHeaderLabels({QStringLiteral("期間"),
+                                          QStringLiteral("購入"),
+                                          QStringLiteral("乗車日数"),
+                                          QStringLiteral("金額"),
+                                          QStringLiteral("購入時期")});
     ui_.table->verticalHeader()->hide();
     ui_.table->verticalHeader()->setDefaultSectionSize(ui_.table->fontMetrics().height() + 8);
     ui_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui_.table->horizontalHeader()->setStretchLastSection(true);
+    // No section stretches: a stretched amount would be cut short by a long name of a pass.
+    ui_.table->horizontalHeader()->setStretchLastSection(false);
     ui_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The table's own Ctrl+C copies one cell; the plan's rows go whole, for a spreadsheet.
@@ -187,20 +240,32 @@ void PlanWindow::SetUpControls()
     ui_.chartView->setAccessibleName(QStringLiteral("累計費用のグラフ"));
     auto* horizonLabel = new QLabel(QStringLiteral("期間"), this);
     horizonLabel->setBuddy(ui_.horizon);
+    auto* heldLabel = new QLabel(QStringLiteral("手持ちの定期"), this);
+    heldLabel->setBuddy(ui_.held);
+    auto* heldUntil = new QLabel(QStringLiteral("まで"), this);
+    heldUntil->setBuddy(ui_.heldThrough);
 
     auto* top = new QHBoxLayout;
     top->addWidget(horizonLabel);
     top->addWidget(ui_.horizon);
-    top->addSpacing(12);
-    top->addWidget(ui_.header, 1);
+    top->addWidget(ui_.lastDay);
+    top->addWidget(ui_.lastDayRange);
+    top->addStretch(1);
+    auto* held = new QHBoxLayout;
+    held->addWidget(heldLabel);
+    held->addWidget(ui_.held);
+    held->addWidget(ui_.heldThrough);
+    held->addWidget(heldUntil);
+    held->addStretch(1);
+    held->addWidget(ui_.header);
 
     auto* side = new QVBoxLayout;
     side->addWidget(ui_.summary);
     side->addSpacing(8);
     side->addWidget(ui_.breakEven, 1);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(ui_.table, 3);
-    middle->addLayout(side, 2);
+    middle->addWidget(ui_.table, 1);
+    middle->addLayout(side, 0);
 
     auto* bottom = new QHBoxLayout;
     for (QPushButton* button : {ui_.save, ui_.saveCsv, ui_.print, ui_.savePdf})
@@ -210,11 +275,21 @@ void PlanWindow::SetUpControls()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(held);
     layout->addLayout(middle, 2);
     layout->addWidget(ui_.chartView, 3);
     layout->addLayout(bottom);
 
-    connect(ui_.horizon, &QComboBox::currentIndexChanged, this, &PlanWindow::RecomputeIfShown);
+    connect(ui_.horizon, &QComboBox::currentIndexChanged, this, &PlanWindow::HorizonChanged);
+    connect(ui_.lastDay, &QDateEdit::dateChanged, this, [this] {
+        if (LastDay())
+            RecomputeIfShown();
+    });
+    connect(ui_.held, &QComboBox::currentIndexChanged, this, &PlanWindow::HeldChanged);
+    connect(ui_.heldThrough, &QDateEdit::dateChanged, this, [this] {
+        if (Held())
+            HeldChanged();
+    });
     connect(ui_.save, &QPushButton::clicked, this, [this] { SaveAs(FileKind::Png, &PlanWindow::SaveChart); });
     connect(ui_.saveCsv, &QPushButton::clicked, this, [this] { SaveAs(FileKind::Csv, &PlanWindow::SaveCsv); });
     connect(ui_.savePdf, &QPushButton::clicked, this, [this] { SaveAs(FileKind::Pdf, &PlanWindow::SavePdf); });
@@ -222,12 +297,16 @@ void PlanWindow::SetUpControls()
     connect(ui_.close, &QPushButton::clicked, this, &QDialog::close);
 }
 
+// A route changed or chosen may hold another pass, or none.
 void PlanWindow::ConnectSession()
 {
-    connect(&session_, &Session::CurrentRouteChanged, this, &PlanWindow::RecomputeIfShown);
-    connect(&session_, &Session::ComparisonStartChanged, this, &PlanWindow::RecomputeIfShown);
+    connect(&session_, &Session::CurrentRouteChanged, this, &PlanWindow::FollowRoute);
+    connect(&session_, &Session::ComparisonStartChanged, this, [this] {
+        LimitLastDay();
+        RecomputeIfShown();
+    });
     connect(&session_, &Session::TravelDaysChanged, this, &PlanWindow::RecomputeIfShown);
-    connect(&session_, &Session::RoutesChanged, this, &PlanWindow::RecomputeIfShown);
+    connect(&session_, &Session::RoutesChanged, this, &PlanWindow::FollowRoute);
 }
 
 int PlanWindow::HorizonMonths() const
@@ -242,17 +321,136 @@ void PlanWindow::SetHorizonMonths(int months)
         ui_.horizon->setCurrentIndex(index);
 }
 
+std::optional<std::chrono::sys_days> PlanWindow::LastDay() const
+{
+    if (HorizonMonths() != UntilLastDay)
+        return std::nullopt;
+    return ToSysDays(ui_.lastDay->date());
+}
+
+void PlanWindow::SetLastDay(std::chrono::sys_days day)
+{
+    {
+        const QSignalBlocker blocker(ui_.lastDay);
+        ui_.lastDay->setDate(ToQDate(day));
+    }
+    if (HorizonMonths() == UntilLastDay)
+        RecomputeIfShown();
+    else
+        SetHorizonMonths(UntilLastDay);
+}
+
+void PlanWindow::HorizonChanged()
+{
+    const bool untilLastDay = HorizonMonths() == UntilLastDay;
+    ui_.lastDay->setEnabled(untilLastDay);
+    ui_.lastDayRange->setVisible(untilLastDay);
+    RecomputeIfShown();
+}
+
+// From the start up to the last day of a 12-month horizon: a date typed outside is taken as the
+// nearest end, and the label beside says why.
+void PlanWindow::LimitLastDay()
+{
+    const std::chrono::sys_days start = session_.ComparisonStart();
+    const std::chrono::sys_days latest = planner::PeriodEnd(start, LongestMonths) - std::chrono::days{1};
+    const QSignalBlocker blocker(ui_.lastDay);
+    ui_.lastDay->setDateRange(ToQDate(start), ToQDate(latest));
+    if (!lastDayLimited_)
+        ui_.lastDay->setDate(ToQDate(latest));
+    lastDayLimited_ = true;
+    const QString range = QStringLiteral("（%1～%2 の間）").arg(DateText(start), DateText(latest));
+    ui_.lastDayRange->setText(range);
+    ui_.lastDay->setAccessibleDescription(range);
+}
+
+std::optional<planner::HeldPass> PlanWindow::Held() const
+{
+    const int choice = ui_.held->currentData().toInt();
+    if (choice == NoneHeld)
+        return std::nullopt;
+    return planner::HeldPass{choice == OffPeakHeld, ToSysDays(ui_.heldThrough->date())};
+}
+
+void PlanWindow::SetHeld(const std::optional<planner::HeldPass>& held)
+{
+    {
+        const QSignalBlocker blockChoice(ui_.held);
+        const QSignalBlocker blockDate(ui_.heldThrough);
+        ui_.held->setCurrentIndex(!held ? NoneHeld : held->offPeak ? OffPeakHeld : RegularHeld);
+        if (held)
+            ui_.heldThrough->setDate(ToQDate(held->through));
+    }
+    HeldChanged();
+}
+
+void PlanWindow::HeldChanged()
+{
+    ui_.heldThrough->setEnabled(Held().has_value());
+    StoreHeld();
+    RecomputeIfShown();
+}
+
+// A pass that cannot be stored still counts in this plan: the error box says it was not kept.
+void PlanWindow::StoreHeld()
+{
+    const int route = session_.CurrentRoute();
+    if (route < 0)
+        return;
+    RunReportingErrors(this, [&] {
+        const auto& dir = session_.DataDirectory();
+        if (route >= storage::RouteCount(dir))
+            return;
+        std::optional<storage::PassInHand> pass;
+        if (const auto held = Held())
+            pass = storage::PassInHand{held->offPeak, held->through};
+        if (pass != storage::ReadHeldPass(dir, route))
+            storage::WriteHeldPass(dir, route, pass);
+    });
+}
+
+// The fields show the pass stored for the current route; with none, the field's date is the end
+// of a 1-month pass from the start, ready to be chosen.
+void PlanWindow::LoadHeld()
+{
+    std::optional<storage::PassInHand> pass;
+    const int route = session_.CurrentRoute();
+    // A settings file that cannot be read is reported where the window reads its place and
+    // where a held pass is stored; here it holds no pass.
+    try {
+        if (route >= 0)
+            pass = storage::ReadHeldPass(session_.DataDirectory(), route);
+    } catch (const storage::IoError&) {
+    }
+    const QSignalBlocker blockChoice(ui_.held);
+    const QSignalBlocker blockDate(ui_.heldThrough);
+    ui_.held->setCurrentIndex(!pass ? NoneHeld : pass->offPeak ? OffPeakHeld : RegularHeld);
+    ui_.heldThrough->setDate(
+        ToQDate(pass ? pass->through : planner::PeriodEnd(session_.ComparisonStart(), 1) - std::chrono::days{1}));
+    ui_.heldThrough->setEnabled(pass.has_value());
+}
+
+void PlanWindow::FollowRoute()
+{
+    if (!isVisible())
+        return;
+    LoadHeld();
+    Recompute();
+}
+
 void PlanWindow::Open()
 {
     if (session_.CurrentRoute() < 0) {
         ShowWarning(parentWidget(), NoRouteWarningText());
         return;
     }
+    LimitLastDay();
     // Placed before its first show, so that its frame appears in place.
     if (!placed_) {
         ReadPlace();
         placed_ = true;
     }
+    LoadHeld();
     Recompute();
     ShowOrRaise();
 }
@@ -271,18 +469,26 @@ void PlanWindow::Recompute()
         ShowMessageInstead(NoRouteWarningText());
         return;
     }
+    planner::PlanRequest request;
+    request.route = route;
+    request.start = session_.ComparisonStart();
+    request.months = HorizonMonths() == UntilLastDay ? LongestMonths : HorizonMonths();
+    request.lastDay = LastDay();
+    request.held = Held();
+    request.today = today_();
     std::optional<planner::Plan> plan;
     const bool ran = RunReportingErrors(this, [&] {
         // The route may be gone from a file that changed behind the program's back.
         if (route >= storage::RouteCount(session_.DataDirectory()))
             return;
-        plan = planner::CheapestPlan(session_.DataDirectory(), route, session_.ComparisonStart(), HorizonMonths());
+        plan = planner_(session_.DataDirectory(), request);
     });
     if (!plan) {
         ShowMessageInstead(ran ? NoRouteWarningText() : QStringLiteral("データを読み込めませんでした。"));
         return;
     }
     plan_ = std::move(plan);
+    request_ = request;
     lines_ = PlanLines(*plan_);
     FillHeader(*plan_);
     FillTable();
@@ -296,6 +502,7 @@ void PlanWindow::Recompute()
 void PlanWindow::ShowMessageInstead(const QString& text)
 {
     plan_.reset();
+    request_.reset();
     lines_.clear();
     ui_.header->clear();
     ui_.table->setRowCount(0);
@@ -335,17 +542,20 @@ void PlanWindow::FillHeader(const planner::Plan& plan)
                             .arg(plan.travelDays));
 }
 
+// The column of when to buy shows only on a route with a fare revision ahead.
 void PlanWindow::FillTable()
 {
     ui_.table->setRowCount(int(lines_.size()));
+    ui_.table->setColumnHidden(4, !AnyBuyText(lines_));
     QFont bold = ui_.table->font();
     bold.setBold(true);
     for (int row = 0; row < int(lines_.size()); ++row) {
         const PlanLine& line = lines_[std::size_t(row)];
         ui_.table->setItem(row, 0, Cell(PeriodText(line)));
         ui_.table->setItem(row, 1, Cell(line.way));
-        ui_.table->setItem(row, 2, Cell(QStringLiteral("%1日").arg(line.travelDays), Qt::AlignRight));
+        ui_.table->setItem(row, 2, Cell(TravelDaysText(line), Qt::AlignRight));
         ui_.table->setItem(row, 3, Cell(YenText(line.amount), Qt::AlignRight));
+        ui_.table->setItem(row, 4, Cell(line.buy));
         for (int column = 0; line.total && column < ui_.table->columnCount(); ++column)
             ui_.table->item(row, column)->setFont(bold);
     }
@@ -407,12 +617,13 @@ std::unique_ptr<QTextDocument> PlanWindow::PlanDocument() const
     if (!plan_)
         return document;
     document->setDefaultFont(DesignFont());
-    document->setMetaInformation(QTextDocument::DocumentTitle, Title());
     const QUrl chart(QStringLiteral("velmo:chart.png"));
     document->addResource(QTextDocument::ImageResource, chart, PlanChartImage(*plan_, QString()));
     document->setHtml(QStringLiteral("<h2>%1</h2>").arg(Title().toHtmlEscaped()) + HtmlTable(lines_) +
                       HtmlLines(SummaryLines(*plan_)) + HtmlLines(BreakEvenLines(*plan_)) +
                       QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>").arg(chart.toString()).arg(PrintableWidth));
+    // After the HTML, which sets a title of its own (none).
+    document->setMetaInformation(QTextDocument::DocumentTitle, Title());
     return document;
 }
 
@@ -446,6 +657,11 @@ void PlanWindow::ReadPlace()
     RunReportingErrors(this, [&] {
         const auto settings = storage::SettingsFile::Load(session_.DataDirectory());
         SetHorizonMonths(settings.ReadInt(PlaceSection, "Months", HorizonMonths()));
+        if (const auto stored = settings.Text(PlaceSection, "LastDay")) {
+            const QDate day = QDate::fromString(QString::fromStdString(*stored), StoredDateFormat);
+            if (day.isValid())
+                ui_.lastDay->setDate(day);
+        }
         const int width = settings.ReadInt(PlaceSection, "Width", 0);
         const int height = settings.ReadInt(PlaceSection, "Height", 0);
         if (width > 0 && height > 0)
@@ -471,6 +687,8 @@ void PlanWindow::WritePlace()
     RunReportingErrors(nullptr, [&] {
         auto settings = storage::SettingsFile::Load(session_.DataDirectory());
         settings.WriteInt(PlaceSection, "Months", HorizonMonths());
+        if (const auto day = LastDay())
+            settings.WriteText(PlaceSection, "LastDay", ToQDate(*day).toString(StoredDateFormat).toStdString());
         settings.WriteInt(PlaceSection, "Left", frame.left());
         settings.WriteInt(PlaceSection, "Top", frame.top());
         settings.WriteInt(PlaceSection, "Width", width());

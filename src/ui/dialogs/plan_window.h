@@ -1,11 +1,13 @@
 #pragma once
 // The purchase plan window: the cheapest mix of passes and one per-ride way for the current route
-// over 6 or 12 months from the comparison's start, the best single way beside it, the break-even
-// round trips of each pass, and a chart of the cumulative costs. The plan leaves the window by
-// the clipboard, as a CSV file, a PNG of the chart, on paper or as a PDF. The window keeps its
-// horizon, place and size in the settings file.
+// over 6 or 12 months from the comparison's start, or up to a last day, starting after the pass
+// the commuter holds; the best single way beside it, the break-even round trips of each pass, and
+// a chart of the cumulative costs. The plan leaves the window by the clipboard, as a CSV file, a
+// PNG of the chart, on paper or as a PDF. The window keeps its horizon, place and size in the
+// settings file, and the held pass with its route (storage/held_passes.h).
 
 #include <QString>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +27,8 @@ class QTextDocument;
 
 namespace velmo::ui {
 
+class DateField;
+
 class PlanWindow : public VelmoDialog {
     Q_OBJECT
 public:
@@ -34,12 +38,29 @@ public:
     // Shows the plan of the current route; with no route chosen, warns as the comparison does.
     void Open();
 
-    // 6 or 12.
+    // 6 or 12; 0 when the plan runs up to a last day.
     int HorizonMonths() const;
     void SetHorizonMonths(int months);
+    // The last day when the plan runs up to one. Setting one chooses that horizon; it is kept
+    // within 12 months of the start.
+    std::optional<std::chrono::sys_days> LastDay() const;
+    void SetLastDay(std::chrono::sys_days day);
 
-    // The plan on show; nothing when no route is chosen or the files could not be read.
+    // The pass in hand for the current route, as the fields show it.
+    std::optional<planner::HeldPass> Held() const;
+    void SetHeld(const std::optional<planner::HeldPass>& held);
+
+    // The plan on show and what it was asked for; nothing when no route is chosen or the files
+    // could not be read.
     const std::optional<planner::Plan>& ShownPlan() const { return plan_; }
+    const std::optional<planner::PlanRequest>& ShownRequest() const { return request_; }
+
+    // The day the plan is made, which decides the prices of a fare revision. Tests set their own.
+    using TodaySource = std::function<std::chrono::sys_days()>;
+    void SetTodaySource(TodaySource today) { today_ = std::move(today); }
+    // What computes the plan: planner::CheapestPlan. Tests may look at what it is asked.
+    using Planner = std::function<planner::Plan(const std::filesystem::path&, const planner::PlanRequest&)>;
+    void SetPlanner(Planner planner) { planner_ = std::move(planner); }
 
     // Each replaces `file`; each throws storage::IoError naming `file`.
     void SaveChart(const std::filesystem::path& file);  // PNG, ChartImageSize
@@ -65,6 +86,14 @@ private:
     void FollowPalette();
     void RecomputeIfShown();
     void Recompute();
+    // The route's held pass into the fields, and the fields' into the settings file.
+    void FollowRoute();
+    void LoadHeld();
+    void StoreHeld();
+    void HeldChanged();
+    void HorizonChanged();
+    // The last day's range follows the start.
+    void LimitLastDay();
     void ShowMessageInstead(const QString& text);
     void FillHeader(const planner::Plan& plan);
     void FillTable();
@@ -79,12 +108,20 @@ private:
     void WritePlace();
 
     std::optional<planner::Plan> plan_;
+    std::optional<planner::PlanRequest> request_;
     std::vector<PlanLine> lines_;  // the table's rows
     FileChooser chooseFile_;
+    TodaySource today_;
+    Planner planner_;
     bool placed_ = false;
+    bool lastDayLimited_ = false;  // the last day had a range, and a date in it
 
     struct Controls {
         QComboBox* horizon = nullptr;
+        DateField* lastDay = nullptr;
+        QLabel* lastDayRange = nullptr;
+        QComboBox* held = nullptr;  // none, regular or off-peak
+        DateField* heldThrough = nullptr;
         QLabel* header = nullptr;  // the horizon's days and travel days
         QTableWidget* table = nullptr;
         QLabel* summary = nullptr;  // the best single way and the saving

@@ -240,14 +240,14 @@ TEST_F(PlanWindowTest, SavesTheChartAsPng)
 // The plan of the fixture, worked out by hand from its fares and travel days.
 constexpr char FixturePlanCsv[] =
     "\xEF\xBB\xBF"
-    "開始日,終了日,購入,乗車日数,金額\r\n"
-    "2026/04/01,2026/05/25,ICカード,20,18840\r\n"
-    "2026/05/26,2026/06/25,1ヶ月定期,15,13870\r\n"
-    "2026/06/26,2026/07/06,ICカード,3,2826\r\n"
-    "2026/07/07,2026/08/06,1ヶ月定期,15,13870\r\n"
-    "2026/08/07,2026/09/30,ICカード,15,14130\r\n"
-    "2026/10/01,2027/03/31,6ヶ月定期,72,66570\r\n"
-    "合計,,,140,130106\r\n";
+    "開始日,終了日,購入,乗車日数,金額,購入時期\r\n"
+    "2026/04/01,2026/05/25,ICカード,20,18840,\r\n"
+    "2026/05/26,2026/06/25,1ヶ月定期,15,13870,\r\n"
+    "2026/06/26,2026/07/06,ICカード,3,2826,\r\n"
+    "2026/07/07,2026/08/06,1ヶ月定期,15,13870,\r\n"
+    "2026/08/07,2026/09/30,ICカード,15,14130,\r\n"
+    "2026/10/01,2027/03/31,6ヶ月定期,72,66570,\r\n"
+    "合計,,,140,130106,\r\n";
 
 TEST_F(PlanWindowTest, CopiesSelectedRowsAndSavesTheTableAsCsv)
 {
@@ -261,9 +261,9 @@ TEST_F(PlanWindowTest, CopiesSelectedRowsAndSavesTheTableAsCsv)
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              QStringLiteral("開始日\t終了日\t購入\t乗車日数\t金額\n"
-                             "2026/05/26\t2026/06/25\t1ヶ月定期\t15\t13870\n"
-                             "合計\t\t\t140\t130106\n"));
+              QStringLiteral("開始日\t終了日\t購入\t乗車日数\t金額\t購入時期\n"
+                             "2026/05/26\t2026/06/25\t1ヶ月定期\t15\t13870\t\n"
+                             "合計\t\t\t140\t130106\t\n"));
 
     const QString file = QString::fromStdString((dir / "プラン.csv").string());
     Window().SetFileChooser([&](QWidget*, PlanWindow::FileKind kind) {

@@ -1,0 +1,139 @@
+#include "storage/held_passes.h"
+
+#include <cstdio>
+
+#include "storage/settings.h"
+
+namespace velmo::storage {
+namespace {
+
+constexpr std::uint64_t FnvOffsetBasis = 14695981039346656037ull;
+constexpr std::uint64_t FnvPrime = 1099511628211ull;
+constexpr std::size_t FingerprintDigits = 16;
+constexpr char RegularKind[] = "regular";
+constexpr char OffPeakKind[] = "offpeak";
+
+std::optional<unsigned> Digits(std::string_view text)
+{
+    unsigned value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + unsigned(c - '0');
+    }
+    return value;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::uint64_t> ParseFingerprint(std::string_view text)
+{
+    if (text.size() != FingerprintDigits)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        const int digit = HexDigit(c);
+        if (digit < 0)
+            return std::nullopt;
+        value = value << 4 | std::uint64_t(digit);
+    }
+    return value;
+}
+
+// "yyyy/mm/dd" of the years 1-9999, and nothing else.
+std::optional<std::chrono::sys_days> ParseDate(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '/' || text[7] != '/')
+        return std::nullopt;
+    const auto y = Digits(text.substr(0, 4));
+    const auto m = Digits(text.substr(5, 2));
+    const auto d = Digits(text.substr(8, 2));
+    if (!y || !m || !d || *y < 1)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(int(*y)), std::chrono::month(*m), std::chrono::day(*d)};
+    if (!date.ok())
+        return std::nullopt;
+    return std::chrono::sys_days(date);
+}
+
+std::string Key(int route)
+{
+    return std::to_string(route);
+}
+
+}  // namespace
+
+std::uint64_t RouteFingerprint(const std::array<unsigned char, RouteRecordSize>& bytes)
+{
+    std::uint64_t hash = FnvOffsetBasis;
+    for (const unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= FnvPrime;
+    }
+    return hash;
+}
+
+std::string HeldPassText(std::uint64_t fingerprint, const PassInHand& pass)
+{
+    const std::chrono::year_month_day date(pass.through);
+    char text[64];
+    std::snprintf(text,
+                  sizeof text,
+                  "%016llx,%s,%04d/%02u/%02u",
+                  static_cast<unsigned long long>(fingerprint),
+                  pass.offPeak ? OffPeakKind : RegularKind,
+                  int(date.year()),
+                  unsigned(date.month()),
+                  unsigned(date.day()));
+    return text;
+}
+
+std::optional<PassInHand> ParseHeldPass(std::string_view value, std::uint64_t fingerprint)
+{
+    const std::size_t first = value.find(',');
+    const std::size_t second = first == std::string_view::npos ? first : value.find(',', first + 1);
+    if (second == std::string_view::npos)
+        return std::nullopt;
+    const auto stored = ParseFingerprint(value.substr(0, first));
+    const std::string_view kind = value.substr(first + 1, second - first - 1);
+    const auto through = ParseDate(value.substr(second + 1));
+    if (!stored || *stored != fingerprint || !through || (kind != RegularKind && kind != OffPeakKind))
+        return std::nullopt;
+    return PassInHand{kind == OffPeakKind, *through};
+}
+
+std::optional<PassInHand> ReadHeldPass(const std::filesystem::path& dir, int route)
+{
+    if (route < 0 || route >= RouteCount(dir))
+        return std::nullopt;
+    const auto value = SettingsFile::Load(dir).Text(HeldPassSection, Key(route));
+    if (!value || value->empty())
+        return std::nullopt;
+    return ParseHeldPass(*value, RouteFingerprint(ReadRouteBytes(dir, route)));
+}
+
+void WriteHeldPass(const std::filesystem::path& dir, int route, const std::optional<PassInHand>& pass)
+{
+    const std::uint64_t fingerprint = RouteFingerprint(ReadRouteBytes(dir, route));
+    SettingsFile settings = SettingsFile::Load(dir);
+    if (pass) {
+        settings.WriteText(HeldPassSection, Key(route), HeldPassText(fingerprint, *pass));
+    } else {
+        // Nothing to clear: the file stays as it was.
+        if (!settings.Text(HeldPassSection, Key(route)))
+            return;
+        settings.WriteText(HeldPassSection, Key(route), "");
+    }
+    settings.Save();
+}
+
+}  // namespace velmo::storage

@@ -1,0 +1,55 @@
+#pragma once
+// The pass that the commuter holds for a route, kept in a section of its own in Velmo.ini, which
+// the Windows program never reads:
+//
+//   [HeldPass]
+//   <record number>=<fingerprint>,<kind>,<through>
+//
+//   fingerprint  16 hexadecimal digits: FNV-1a 64 of the record's 256 bytes in Velmo.dat when the
+//                pass was stored
+//   kind         "regular" or "offpeak"
+//   through      the pass's last day, yyyy/mm/dd
+//
+// An empty value holds no pass. Records are addressed by number, and deleting a route (here or on
+// Windows) moves the records after it down by one, while editing one on Windows clears the bytes
+// that only this program reads: an entry counts only while its record still has the bytes it had,
+// so a held pass never passes to another route. Any change to the record, by this program too,
+// drops its held pass. A value that does not read as above is no pass.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "storage/routes.h"
+
+namespace velmo::storage {
+
+inline constexpr char HeldPassSection[] = "HeldPass";
+
+struct PassInHand {
+    bool offPeak = false;
+    std::chrono::sys_days through;
+
+    bool operator==(const PassInHand&) const = default;
+};
+
+// Returns: FNV-1a 64 of `bytes`.
+std::uint64_t RouteFingerprint(const std::array<unsigned char, RouteRecordSize>& bytes);
+
+// Returns: the stored value for a record with `fingerprint`, and the value read back: nothing when
+// `value` is malformed or was stored for other bytes.
+std::string HeldPassText(std::uint64_t fingerprint, const PassInHand& pass);
+std::optional<PassInHand> ParseHeldPass(std::string_view value, std::uint64_t fingerprint);
+
+// Returns: the pass held for record `route` of Velmo.dat; nothing when none is stored, the record
+// changed since, or there is no such record. Throws IoError.
+std::optional<PassInHand> ReadHeldPass(const std::filesystem::path& dir, int route);
+// Stores the pass held for record `route` (nothing: none) against the record's present bytes.
+// Throws IoError, also when there is no such record.
+void WriteHeldPass(const std::filesystem::path& dir, int route, const std::optional<PassInHand>& pass);
+
+}  // namespace velmo::storage

@@ -1,0 +1,160 @@
+// The held pass of a route in Velmo.ini, against the bytes of its record in Velmo.dat.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "storage/held_passes.h"
+#include "storage/io_error.h"
+#include "storage/routes.h"
+#include "storage/settings.h"
+#include "support/sample_route.h"
+#include "support/temp_dir.h"
+
+namespace velmo::storage {
+namespace {
+
+using namespace std::chrono;
+
+// FNV-1a 64 as published: offset basis 0xcbf29ce484222325, prime 0x100000001b3.
+std::uint64_t Fnv1a64(std::string_view bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+std::string Hex(std::uint64_t value)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+class HeldPassTest : public velmo::testing::TempDirTest {
+protected:
+    HeldPassTest()
+    {
+        for (const char* name : {"東西線", "中央線", "京王線"})
+            AppendRoute(dir, velmo::testing::SampleRoute(name));
+    }
+    // The fingerprint of record n as the file holds it, worked out here from the file's bytes.
+    std::string FingerprintOf(int n) { return Hex(Fnv1a64(std::string_view(Bytes("Velmo.dat")).substr(n * 256, 256))); }
+};
+
+constexpr PassInHand Regular{false, sys_days{2027y / March / 31}};
+constexpr PassInHand OffPeak{true, sys_days{2026y / December / 1}};
+
+TEST(Fnv1a64, MatchesThePublishedVectors)
+{
+    EXPECT_EQ(Fnv1a64(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(Fnv1a64("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_EQ(Fnv1a64("foobar"), 0x85944171f73967e8ull);
+}
+
+TEST_F(HeldPassTest, StoresTheRecordsFingerprintKindAndLastDay)
+{
+    Put("Velmo.ini", "[Setting]\r\nKukan=1\r\n");
+    WriteHeldPass(dir, 1, Regular);
+    WriteHeldPass(dir, 2, OffPeak);
+    EXPECT_EQ(Bytes("Velmo.ini"),
+              "[Setting]\r\nKukan=1\r\n[HeldPass]\r\n1=" + FingerprintOf(1) +
+                  ",regular,2027/03/31\r\n2=" + FingerprintOf(2) + ",offpeak,2026/12/01\r\n");
+    EXPECT_EQ(ReadHeldPass(dir, 1), Regular);
+    EXPECT_EQ(ReadHeldPass(dir, 2), OffPeak);
+    EXPECT_EQ(ReadHeldPass(dir, 0), std::nullopt);
+
+    // None clears the value and keeps everything else.
+    WriteHeldPass(dir, 1, std::nullopt);
+    EXPECT_EQ(ReadHeldPass(dir, 1), std::nullopt);
+    EXPECT_EQ(ReadHeldPass(dir, 2), OffPeak);
+    EXPECT_EQ(SettingsFile::Load(dir).ReadInt("Setting", "Kukan", 0), 1);
+}
+
+TEST_F(HeldPassTest, NoneForARouteWithoutOneWritesNoFile)
+{
+    WriteHeldPass(dir, 0, std::nullopt);
+    EXPECT_FALSE(Exists("Velmo.ini"));
+    EXPECT_THROW(WriteHeldPass(dir, 3, Regular), IoError);
+    EXPECT_EQ(ReadHeldPass(dir, 3), std::nullopt);
+    EXPECT_EQ(ReadHeldPass(dir, -1), std::nullopt);
+}
+
+// Deleting a route moves the later ones down; editing one on Windows clears the bytes only this
+// program reads; either way no route takes over a held pass that was not its own.
+TEST_F(HeldPassTest, NeverPassesToAnotherRouteOrAChangedRecord)
+{
+    WriteHeldPass(dir, 1, Regular);
+    WriteHeldPass(dir, 2, OffPeak);
+
+    RouteRecord edited = ReadRoute(dir, 1);
+    edited.offPeakPrice = {};
+    edited.revision = {};
+    edited.icFare = 0;
+    EXPECT_EQ(edited, ReadRoute(dir, 1));  // nothing of the sample lives in those bytes...
+    ReplaceRoute(dir, 1, edited);
+    EXPECT_EQ(ReadHeldPass(dir, 1), Regular);  // ...so the same bytes keep the pass
+    edited.passPrice[0] += 10;
+    ReplaceRoute(dir, 1, edited);
+    EXPECT_EQ(ReadHeldPass(dir, 1), std::nullopt);
+
+    // 京王線 moves from 2 to 1, where the entry of the former 中央線 lies.
+    WriteHeldPass(dir, 1, Regular);
+    DeleteRoute(dir, 0);
+    EXPECT_EQ(ReadRoute(dir, 1).name, "京王線");
+    EXPECT_EQ(ReadHeldPass(dir, 1), std::nullopt);
+    EXPECT_EQ(ReadHeldPass(dir, 2), std::nullopt);  // no record 2 any more
+    // A route added in the free number does not take the pass of the one that left it.
+    AppendRoute(dir, velmo::testing::SampleRoute("井の頭線"));
+    EXPECT_EQ(ReadHeldPass(dir, 2), std::nullopt);
+}
+
+TEST_F(HeldPassTest, AValueThatDoesNotReadIsNoPass)
+{
+    const std::string print = FingerprintOf(0);
+    std::string upper = print;
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    struct Case {
+        const char* name;
+        std::string value;
+        std::optional<PassInHand> expected;
+    } cases[] = {
+        {"as written", print + ",regular,2027/03/31", Regular},
+        {"capital digits", upper + ",offpeak,2026/12/01", OffPeak},
+        {"in quotes", "\"" + print + ",regular,2027/03/31\"", Regular},
+        {"blanks around", "  " + print + ",regular,2027/03/31 \t", Regular},
+        {"empty", "", std::nullopt},
+        {"words", "yes please", std::nullopt},
+        {"no day", print + ",regular", std::nullopt},
+        {"no kind", print + ",,2027/03/31", std::nullopt},
+        {"kind in capitals", print + ",Regular,2027/03/31", std::nullopt},
+        {"unknown kind", print + ",weekly,2027/03/31", std::nullopt},
+        {"a field too many", print + ",regular,2027/03/31,1", std::nullopt},
+        {"other fingerprint", Hex(Fnv1a64("other")) + ",regular,2027/03/31", std::nullopt},
+        {"short fingerprint", print.substr(1) + ",regular,2027/03/31", std::nullopt},
+        {"long fingerprint", print + "0,regular,2027/03/31", std::nullopt},
+        {"not hexadecimal", "zz" + print.substr(2) + ",regular,2027/03/31", std::nullopt},
+        {"a sign", "-" + print.substr(1) + ",regular,2027/03/31", std::nullopt},
+        {"30 February", print + ",regular,2027/02/30", std::nullopt},
+        {"month 13", print + ",regular,2027/13/01", std::nullopt},
+        {"year 0", print + ",regular,0000/01/01", std::nullopt},
+        {"short date", print + ",regular,2027/3/31", std::nullopt},
+        {"dashes", print + ",regular,2027-03-31", std::nullopt},
+        {"signed day", print + ",regular,2027/03/+1", std::nullopt},
+        {"day number", print + ",regular,46477", std::nullopt},
+        {"long line", print + ",regular," + std::string(30000, '9'), std::nullopt},
+        {"control bytes", print + std::string(",regular\0,2027/03/31", 20), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put("Velmo.ini", "[HeldPass]\r\n0=" + c.value + "\r\n");
+        EXPECT_EQ(ReadHeldPass(dir, 0), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace velmo::storage
