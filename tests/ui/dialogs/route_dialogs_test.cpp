@@ -431,7 +431,11 @@ TEST_F(RouteDialogsTest, AFareRevisionIsStoredShownAndClearedToZeros)
     ASSERT_TRUE(ticked->isChecked());
     EXPECT_TRUE(day->isEnabled());
     EXPECT_TRUE(Find<QLineEdit>(Input(), "RevisedOffPeak6Edit")->isEnabled());
-    day->setDate(QDate(2026, 3, 14));
+    // The date typed; Tab takes it and goes on to the first new fare.
+    day->setFocus();
+    QTest::keyClicks(Input()->focusWidget(), QStringLiteral("2026/3/14"));
+    QTest::keyClick(Input()->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(FocusName(Input()), QStringLiteral("RevisedFareEdit"));
     // Typed as the other amounts are: full-width digits, separators and 円.
     Fill({{"RevisedFareEdit", QStringLiteral("２１０")},
           {"RevisedPass1Edit", QStringLiteral("7,840円")},
