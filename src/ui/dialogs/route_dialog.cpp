@@ -296,8 +296,8 @@ void RouteDialog::AddRevisionGroup()
     };
     ui_.revisionDay = AddDateField(ui_.revision, "RevisionDateEdit", bounds(0, 0));
     AddLabel(ui_.revision, nullptr, QStringLiteral("改定日"), {RevisionColumnLeft[0], 28})->setBuddy(ui_.revisionDay);
-    // Years before 1900 have no day number above 0, which would read as no revision.
-    ui_.revisionDay->setMinimumDate(QDate(1900, 1, 1));
+    // Day number 0 and those before it read as no revision.
+    ui_.revisionDay->setMinimumDate(QDate(1899, 12, 31));
     ui_.revisionDay->setAccessibleName(group + QStringLiteral(" 改定日"));
     ui_.revisedFare =
         AddField(ui_.revision, "RevisedFareEdit", bounds(1, 0), RevisionColumnLeft[1], QStringLiteral("切符代"), yen);
