@@ -13,20 +13,32 @@ struct Rule {
     std::int16_t rebateFrom, rebatePercent;
     std::vector<IcBand> bands;
     std::int16_t flat, fixed;
+    const char* from;
+    const char* sourceHost;
 };
 
-// The table as the railways announced it, in the units of the route form (0.1 %, yen).
+// The rules as the railways announced them, in the units of the route form (0.1 %, yen), with
+// the day each began and the site that reports it. Checked by hand against those pages; Seibu's
+// row is the one no page confirmed.
 const std::vector<Rule> AnnouncedRules = {
-    {"JR東日本 リピートポイント", IcRuleShape::OneFareBack, 10, 10, {}, 5, 0},
-    {"JR西日本 ICOCA 利用回数ポイント", IcRuleShape::RideBands, 0, 0, {{11, 150}}, 0, 0},
-    {"阪急電鉄", IcRuleShape::RideBands, 0, 0, {{11, 100}, {31, 150}}, 0, 0},
-    {"阪神電気鉄道", IcRuleShape::RideBands, 0, 0, {{11, 100}}, 0, 0},
-    {"近畿日本鉄道", IcRuleShape::MonthBand, 0, 0, {{11, 100}}, 0, 0},
-    {"東武鉄道", IcRuleShape::MonthBand, 0, 0, {{8, 40}, {16, 80}, {24, 120}}, 0, 0},
-    {"相模鉄道", IcRuleShape::MonthBand, 0, 0, {{10, 30}, {20, 50}, {30, 80}}, 0, 0},
-    {"東急電鉄", IcRuleShape::OneFareBack, 0, 0, {}, 30, 0},
-    {"京王電鉄", IcRuleShape::OneFareBack, 0, 0, {}, 50, 0},
-    {"西武鉄道", IcRuleShape::OneFareBack, 0, 0, {}, 0, 5},
+    {"JR東日本 リピートポイント", IcRuleShape::OneFareBack, 10, 10, {}, 5, 0, "2021-03-01", "www.bcnretail.com"},
+    {"JR西日本 ICOCA 利用回数ポイント",
+     IcRuleShape::RideBands,
+     0,
+     0,
+     {{11, 100}},
+     0,
+     0,
+     "2018-10-01",
+     "www.jr-odekake.net"},
+    {"阪急電鉄", IcRuleShape::RideBands, 0, 0, {{11, 100}, {31, 150}}, 0, 0, "2023-04-01", "faq.hankyu.co.jp"},
+    {"阪神電気鉄道", IcRuleShape::RideBands, 0, 0, {{11, 100}}, 0, 0, "2022-09-01", "watch.impress.co.jp"},
+    {"近畿日本鉄道", IcRuleShape::MonthBand, 0, 0, {{11, 100}}, 0, 0, "2024-02-01", "www.kintetsu.co.jp"},
+    {"東武鉄道", IcRuleShape::MonthBand, 0, 0, {{8, 40}, {16, 80}, {24, 120}}, 0, 0, "2021-10-01", "radiolife.com"},
+    {"相模鉄道", IcRuleShape::MonthBand, 0, 0, {{10, 30}, {20, 50}, {30, 80}}, 0, 0, "2024-03-01", "www.sotetsu.co.jp"},
+    {"東急電鉄", IcRuleShape::OneFareBack, 0, 0, {}, 30, 0, "2024-04-01", "point.tokyu.co.jp"},
+    {"京王電鉄", IcRuleShape::OneFareBack, 0, 0, {}, 50, 0, "2025-04-01", "bcnretail.com"},
+    {"西武鉄道", IcRuleShape::OneFareBack, 0, 0, {}, 0, 5, "2025-04", "www.seiburailway.jp"},
 };
 
 TEST(RidePointPresetsTest, TheShippedTableHoldsTheAnnouncedRules)
@@ -47,10 +59,11 @@ TEST(RidePointPresetsTest, TheShippedTableHoldsTheAnnouncedRules)
         EXPECT_EQ(preset.bands, bands);
         EXPECT_EQ(preset.flatPerMille, rule.flat);
         EXPECT_EQ(preset.fixedPoints, rule.fixed);
-        EXPECT_TRUE(preset.source.starts_with("https://")) << preset.source;
-        EXPECT_FALSE(preset.validFrom.empty());
+        EXPECT_EQ(preset.validFrom, rule.from);
+        EXPECT_TRUE(preset.source.starts_with("https://" + std::string(rule.sourceHost) + "/")) << preset.source;
     }
-    EXPECT_EQ(presets[8].validFrom, "2025-04-01");  // Keio
+    // The rule no source confirmed says so where the form shows it.
+    EXPECT_TRUE(presets.back().note.starts_with("出典未確認")) << presets.back().note;
 }
 
 TEST(RidePointPresetsTest, ABrokenTableNamesItsLine)

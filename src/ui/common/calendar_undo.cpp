@@ -111,18 +111,22 @@ private:
     std::vector<storage::SpecialDayRecord> before_, after_;
 };
 
-class RestDaysChange : public CalendarChange {
+class WeekdaySettingsChange : public CalendarChange {
 public:
-    RestDaysChange(Session& session, const storage::RestDayFlags& before, const storage::RestDayFlags& after)
+    WeekdaySettingsChange(Session& session, const WeekdaySettings& before, const WeekdaySettings& after)
         : CalendarChange(session, QStringLiteral("休日設定")), before_(before), after_(after)
     {
     }
 
 protected:
-    void Write(bool after) override { storage::WriteRestDayFlags(session_.DataDirectory(), after ? after_ : before_); }
+    void Write(bool after) override
+    {
+        const WeekdaySettings& settings = after ? after_ : before_;
+        storage::WriteWeekdaySettings(session_.DataDirectory(), settings.restDays, settings.peakDays);
+    }
 
 private:
-    storage::RestDayFlags before_, after_;
+    WeekdaySettings before_, after_;
 };
 
 }  // namespace
@@ -147,10 +151,10 @@ void RecordSpecialDaysChange(Session& session, const QString& what, std::vector<
     session.CalendarChanges().push(new SpecialDaysChange(session, what, std::move(before), std::move(after)));
 }
 
-void RecordRestDaysChange(Session& session, const storage::RestDayFlags& before, const storage::RestDayFlags& after)
+void RecordWeekdaySettingsChange(Session& session, const WeekdaySettings& before, const WeekdaySettings& after)
 {
     if (before != after)
-        session.CalendarChanges().push(new RestDaysChange(session, before, after));
+        session.CalendarChanges().push(new WeekdaySettingsChange(session, before, after));
 }
 
 }  // namespace velmo::ui

@@ -23,7 +23,14 @@ void RecordUsageChange(Session& session, std::chrono::sys_days first, std::vecto
 // SpDay.dat's live records before and after a change; `what` names it in the menu.
 void RecordSpecialDaysChange(Session& session, const QString& what, std::vector<storage::SpecialDayRecord> before,
                              std::vector<storage::SpecialDayRecord> after);
-void RecordRestDaysChange(Session& session, const storage::RestDayFlags& before, const storage::RestDayFlags& after);
+// The weekly settings of the holiday settings: rest days and peak days, saved together.
+struct WeekdaySettings {
+    storage::RestDayFlags restDays{};
+    storage::PeakWeekdayFlags peakDays{};
+
+    bool operator==(const WeekdaySettings&) const = default;
+};
+void RecordWeekdaySettingsChange(Session& session, const WeekdaySettings& before, const WeekdaySettings& after);
 
 // Returns: "2027/08/09 使用しない", "2027/08/09～2027/08/20 使用する".
 QString UsageChangeText(std::chrono::sys_days first, std::chrono::sys_days last, storage::Usage usage);

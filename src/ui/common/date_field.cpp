@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -253,10 +254,19 @@ QCalendarWidget* DateField::calendarWidget()
     return calendar;
 }
 
-// A calendar that drops down before anyone asked for it is made by QDateEdit itself: its first
-// week day is set as its window is polished, before it is seen.
 bool DateField::event(QEvent* event)
 {
+    // With the input method on, digits arrive as the text it commits, not as keys.
+    if (event->type() == QEvent::InputMethod && !isReadOnly() && !IsTyping()) {
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (!committed.isEmpty()) {
+            StartTyping(committed);
+            event->accept();
+            return true;
+        }
+    }
+    // A calendar that drops down before anyone asked for it is made by QDateEdit itself: its
+    // first week day is set as its window is polished, before it is seen.
     if (event->type() == QEvent::ChildPolished) {
         if (auto* calendar = static_cast<QChildEvent*>(event)->child()->findChild<QCalendarWidget*>())
             calendar->setFirstDayOfWeek(Qt::Sunday);

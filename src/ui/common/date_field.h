@@ -2,8 +2,9 @@
 // The date field of every window: yyyy/MM/dd with a drop-down calendar that starts on Sunday, in
 // the Japanese locale. Typing a digit (or an era letter) starts a free
 // entry that takes dates as people write them: "20270104", "2027/1/4", "２０２７／１／４",
-// "2027年1月4日", "令和9年1月4日", "R9.1.4", and "1/4" or "1月4日" without a year. Enter, Tab or
-// leaving the field takes it, Escape drops it.
+// "2027年1月4日", "令和9年1月4日", "R9.1.4", and "1/4" or "1月4日" without a year; text that an
+// input method commits starts it as a typed digit does. Enter, Tab or leaving the field takes it,
+// Escape drops it.
 
 #include <QDate>
 #include <QDateEdit>

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
+#include "ui/dialogs/months_behind_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/route_dialog.h"
@@ -64,6 +65,10 @@ SpecialDayDialog& DialogSet::SpecialDay()
 PlanWindow& DialogSet::PurchasePlan()
 {
     return Made(purchasePlan_);
+}
+MonthsBehindWindow& DialogSet::MonthsBehind()
+{
+    return Made(monthsBehind_);
 }
 
 void DialogSet::Wire(RouteListDialog& made)
@@ -140,6 +145,10 @@ void DialogSet::OpenYearMonth()
 void DialogSet::OpenPurchasePlan()
 {
     PurchasePlan().Open();
+}
+void DialogSet::OpenMonthsBehind()
+{
+    MonthsBehind().Open();
 }
 
 }  // namespace velmo::ui

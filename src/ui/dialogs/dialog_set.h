@@ -12,6 +12,7 @@ namespace velmo::ui {
 
 class AboutDialog;
 class HolidaySettingsDialog;
+class MonthsBehindWindow;
 class OptionsDialog;
 class PlanWindow;
 class RouteDialog;
@@ -37,6 +38,7 @@ public:
     void OpenAbout();
     void OpenYearMonth();
     void OpenPurchasePlan();
+    void OpenMonthsBehind();
 
     // Each dialog, made on the first call.
     AboutDialog& About();
@@ -48,6 +50,7 @@ public:
     OptionsDialog& Options();
     SpecialDayDialog& SpecialDay();
     PlanWindow& PurchasePlan();
+    MonthsBehindWindow& MonthsBehind();
 
 private:
     template <class Dialog>
@@ -70,6 +73,7 @@ private:
     OptionsDialog* options_ = nullptr;
     SpecialDayDialog* specialDay_ = nullptr;
     PlanWindow* purchasePlan_ = nullptr;
+    MonthsBehindWindow* monthsBehind_ = nullptr;
 };
 
 }  // namespace velmo::ui

@@ -208,9 +208,10 @@ bool HolidaySettingsDialog::SaveRestDays()
     const storage::RestDayFlags flags = TickedRestDays();
     const storage::PeakWeekdayFlags peak = TickedPeakDays();
     if (!RunReportingErrors(this, [&] {
-            const auto before = storage::ReadRestDayFlags(session_.DataDirectory());
+            const WeekdaySettings before{storage::ReadRestDayFlags(session_.DataDirectory()),
+                                         storage::ReadPeakWeekdays(session_.DataDirectory())};
             storage::WriteWeekdaySettings(session_.DataDirectory(), flags, peak);
-            RecordRestDaysChange(session_, before, flags);
+            RecordWeekdaySettingsChange(session_, before, {flags, peak});
         }))
         return false;
     savedRestDays_ = flags;

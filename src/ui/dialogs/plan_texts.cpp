@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include "planner/report.h"
+#include "ui/common/csv.h"
 #include "ui/common/dates.h"
 
 namespace velmo::ui {
@@ -68,14 +69,6 @@ QStringList Fields(const PlanLine& line)
             QString::fromStdString(planner::DecimalText(line.amount))};
 }
 
-QString CsvField(QString field)
-{
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')))
-        return field;
-    field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + field + QLatin1Char('"');
-}
-
 }  // namespace
 
 QString YenText(planner::WideAmount amount)
@@ -121,16 +114,10 @@ QString PlanLinesAsTabText(const std::vector<PlanLine>& lines)
 
 QByteArray PlanLinesAsCsv(const std::vector<PlanLine>& lines)
 {
-    auto record = [](const QStringList& fields) {
-        QStringList quoted;
-        for (const QString& field : fields)
-            quoted << CsvField(field);
-        return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    };
-    QString text = record(LineHeader);
+    QList<QStringList> records{LineHeader};
     for (const PlanLine& line : lines)
-        text += record(Fields(line));
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        records << Fields(line);
+    return CsvBytes(records);
 }
 
 QString HorizonText(const planner::Plan& plan, int months)

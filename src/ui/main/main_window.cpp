@@ -176,6 +176,7 @@ void MainWindow::SetUpMenus()
     add(operation, "使用区分入力(&I)...", "UsageInputItem", &MainWindow::OpenUsageInputFromMenu);
     add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
     add(operation, "購入プラン(&P)...", "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
+    add(operation, "月別の実績(&M)...", "MonthsBehindItem", &MainWindow::OpenMonthsBehind);
     add(operation, "計算結果の印刷(&T)...", "PrintReportItem", &MainWindow::PrintReport);
     operation->addSeparator();
     ui_.undo = operation->addAction(QString());
@@ -536,6 +537,12 @@ void MainWindow::OpenPurchasePlan()
 {
     if (dialogs_)
         dialogs_->OpenPurchasePlan();
+}
+
+void MainWindow::OpenMonthsBehind()
+{
+    if (dialogs_)
+        dialogs_->OpenMonthsBehind();
 }
 
 void MainWindow::OpenRouteSelection()

@@ -75,6 +75,7 @@ private:
     void ShowUndoSteps();
     void StepCalendarChanges(void (QUndoStack::*step)());
     void OpenPurchasePlan();
+    void OpenMonthsBehind();
     void OpenRouteSelection();
     void OpenRouteSettings();
     void OpenUsageInputFromMenu();

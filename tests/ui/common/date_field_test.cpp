@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -162,6 +163,38 @@ TEST_F(DateFieldTest, TabWhileTypingTakesTheDateAndFollowsTheTabOrder)
         EXPECT_EQ(field->date(), QDate(2027, 4, 1));
         EXPECT_EQ(QApplication::focusWidget(), c.reached) << c.key;
     }
+}
+
+// With the input method on, digits reach the field as text that the input method commits, not as keys.
+TEST_F(DateFieldTest, TextCommittedByTheInputMethodIsTyped)
+{
+    QWidget window;
+    auto* field = AddDateField(&window, "Picker", {8, 8, 169, 20});
+    field->setDate(QDate(2026, 12, 15));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto commit = [](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+
+    field->setFocus();
+    QInputMethodEvent composing(QStringLiteral("２０"), {});
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &composing);
+    EXPECT_EQ(field->date(), QDate(2026, 12, 15)) << "text still being composed changes nothing";
+    commit(QStringLiteral("２０２７"));
+    EXPECT_TRUE(field->IsTyping());
+    commit(QStringLiteral("／１／４"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(field->IsTyping());
+    EXPECT_EQ(field->date(), QDate(2027, 1, 4));
+
+    field->setReadOnly(true);
+    commit(QStringLiteral("１／８"));
+    EXPECT_FALSE(field->IsTyping());
+    EXPECT_EQ(field->date(), QDate(2027, 1, 4)) << "a read-only field takes nothing";
 }
 
 TEST_F(DateFieldTest, EscapeAndBadDatesKeepTheDate)

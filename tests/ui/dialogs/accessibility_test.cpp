@@ -87,6 +87,7 @@ TEST_F(DialogAccessibilityTest, EachOpeningStartsAtTheFirstField)
         {"year/month", "Edit1", "Button2"},
         {"options", "RadioGroup1", "Button2"},
         {"purchase plan", "HorizonBox", "CloseButton"},
+        {"months behind", "MonthsTable", "CloseButton"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opening);
@@ -115,7 +116,7 @@ TEST_F(DialogAccessibilityTest, DownChoosesTheFirstRouteAndEnterTakesIt)
 
 TEST_F(DialogAccessibilityTest, EveryButtonOfTheRouteListAndTheRestDaysHasAMnemonicAndShowsItWhole)
 {
-    for (const char* title : {"route selection", "route settings", "holiday settings"}) {
+    for (const char* title : {"route selection", "route settings", "holiday settings", "months behind"}) {
         QWidget* dialog = OpeningOf(title).Open(All());
         for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
             if (!button->isVisibleTo(dialog))

@@ -126,6 +126,7 @@ TEST_F(DialogLayoutTest, EveryDialogShowsItsFrameInItsPlace)
         {"options", {100, 50}},
         {"about", {100, 50}},
         {"purchase plan", {60, 40}},
+        {"months behind", {60, 40}},
     };
     Owner().move(30, 40);
     Owner().show();

@@ -24,6 +24,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
+#include "ui/dialogs/months_behind_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/radio_group.h"
@@ -151,6 +152,9 @@ inline const Opening Openings[] = {
     {"purchase plan",
      [](DialogSet& all) { return &all.PurchasePlan(); },
      [](DialogSet& all) { all.OpenPurchasePlan(); }},
+    {"months behind",
+     [](DialogSet& all) { return &all.MonthsBehind(); },
+     [](DialogSet& all) { all.OpenMonthsBehind(); }},
 };
 
 inline const Opening& OpeningOf(const char* title)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "ui/common/date_field.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
+#include "ui/dialogs/months_behind_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/radio_group.h"
@@ -113,6 +115,32 @@ TEST_F(MainWindowDialogsTest, ThePurchasePlanItemOpensThePlanOfTheChosenRoute)
     ASSERT_TRUE(All().PurchasePlan().isVisible());
     ASSERT_TRUE(All().PurchasePlan().ShownPlan());
     EXPECT_EQ(All().PurchasePlan().ShownPlan()->first, std::chrono::sys_days{std::chrono::April / 1 / 2027});
+}
+
+// The months behind are those of the route in use, as the route field shows it.
+TEST_F(MainWindowDialogsTest, TheMonthsBehindItemOpensTheMonthsOfTheChosenRoute)
+{
+    TriggerMenu("MonthsBehindItem");
+    ASSERT_EQ(recorder.Texts(), QStringList{QStringLiteral("定期利用区間を設定して下さい！")});
+    recorder.Clear();
+    EXPECT_FALSE(All().MonthsBehind().isVisible());
+
+    for (const char* name : {"A", "B"}) {
+        storage::RouteRecord route;
+        route.name = name;
+        route.fare = 200;
+        storage::AppendRoute(dir, route);
+    }
+    session_.SetCurrentRoute(1);
+    TriggerMenu("MonthsBehindItem");
+    EXPECT_TRUE(recorder.Messages().empty());
+    ASSERT_TRUE(All().MonthsBehind().isVisible());
+    EXPECT_TRUE(All().MonthsBehind().ShownMonths());
+    EXPECT_TRUE(Find<QLabel>(&All().MonthsBehind(), "RouteLabel")->text().startsWith(QStringLiteral("経路: B\n")));
+    // No day recorded yet: no month, and nothing to save.
+    EXPECT_EQ(Find<QLabel>(&All().MonthsBehind(), "NoteLabel")->text(),
+              QStringLiteral("使用区分を記録した日がまだありません。最初の記録の月から表示します。"));
+    EXPECT_FALSE(Find<QPushButton>(&All().MonthsBehind(), "SaveCsvButton")->isEnabled());
 }
 
 // Kukan was written only at a clean exit: after a kill or a logout the next start had another

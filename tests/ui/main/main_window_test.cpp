@@ -350,6 +350,7 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
                            "使用区分入力(&I)...",
                            "計算(&C)",
                            "購入プラン(&P)...",
+                           "月別の実績(&M)...",
                            "計算結果の印刷(&T)...",
                            "-",
                            "元に戻す(&U)",
@@ -582,16 +583,18 @@ TEST_F(MainWindowTest, UndoRestoresSpecialDaysAndRestDays)
     storage::ReplaceSpecialDayAt(Dir(), specialBefore[0].record, 12, 30, "年末休み");
     RecordSpecialDaysChange(
         session_, QStringLiteral("特定日の修正 12月30日"), specialBefore, storage::ReadSpecialDays(Dir()));
-    const storage::RestDayFlags restBefore = storage::ReadRestDayFlags(Dir());
-    storage::RestDayFlags restAfter = restBefore;
-    restAfter[3] = !restAfter[3];
-    storage::WriteRestDayFlags(Dir(), restAfter);
-    RecordRestDaysChange(session_, restBefore, restAfter);
+    const WeekdaySettings weekBefore{storage::ReadRestDayFlags(Dir()), storage::ReadPeakWeekdays(Dir())};
+    WeekdaySettings weekAfter = weekBefore;
+    weekAfter.restDays[3] = !weekAfter.restDays[3];
+    weekAfter.peakDays[2] = !weekAfter.peakDays[2];  // a weekly peak day is part of the same save
+    storage::WriteWeekdaySettings(Dir(), weekAfter.restDays, weekAfter.peakDays);
+    RecordWeekdaySettingsChange(session_, weekBefore, weekAfter);
 
     auto* undo = Find<QAction>("UndoItem");
     EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: 休日設定(&U)"));
     undo->trigger();
-    EXPECT_EQ(storage::ReadRestDayFlags(Dir()), restBefore);
+    EXPECT_EQ(storage::ReadRestDayFlags(Dir()), weekBefore.restDays);
+    EXPECT_EQ(storage::ReadPeakWeekdays(Dir()), weekBefore.peakDays);
     EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: 特定日の修正 12月30日(&U)"));
     undo->trigger();
     const auto restored = storage::ReadSpecialDays(Dir());

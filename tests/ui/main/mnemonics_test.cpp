@@ -19,6 +19,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
+#include "ui/dialogs/months_behind_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/route_dialog.h"
@@ -165,6 +166,11 @@ TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
              all.OpenPurchasePlan();
              return &all.PurchasePlan();
          }},
+        {"months behind",
+         [&] {
+             all.OpenMonthsBehind();
+             return &all.MonthsBehind();
+         }},
     };
     int dialogs = 0;
     for (const auto& [name, open] : openings) {
@@ -174,7 +180,7 @@ TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
         dialog->hide();
         ++dialogs;
     }
-    EXPECT_EQ(dialogs, 11);
+    EXPECT_EQ(dialogs, 12);
 
     // Every menu: the main menu's, the calendar's and the special-day list's.
     int menus = 0;

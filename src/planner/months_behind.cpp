@@ -1,0 +1,114 @@
+#include "planner/months_behind.h"
+
+#include <algorithm>
+
+#include "storage/usage_days.h"
+
+namespace velmo::planner {
+
+namespace {
+
+using namespace std::chrono;
+
+// Stored day numbers count from this day.
+constexpr sys_days StoredEpoch = sys_days{1899y / December / 30};
+
+std::optional<sys_days> RevisionDay(const storage::RouteRecord& route)
+{
+    if (route.revision.firstDay <= 0)
+        return std::nullopt;
+    return StoredEpoch + days{route.revision.firstDay};
+}
+
+// Returns: `route` with the per-ride fares in force from its revision's first day.
+storage::RouteRecord Revised(storage::RouteRecord route)
+{
+    if (route.revision.fare > 0)
+        route.fare = route.revision.fare;
+    if (route.revision.icFare > 0)
+        route.icFare = route.revision.icFare;
+    return route;
+}
+
+// Returns: what the `rides` rides of a calendar month cost, the first `before` of them at the
+// fares of `old` and the rest at those of `revised`.
+std::int64_t MonthCost(CostOption way, const storage::RouteRecord& old, const storage::RouteRecord& revised,
+                       std::int64_t before, std::int64_t rides)
+{
+    if (way == CostOption::Ticket)
+        return before * old.fare + (rides - before) * revised.fare;
+    if (before == rides)
+        return IcMonthCost(old, rides);
+    if (before == 0)
+        return IcMonthCost(revised, rides);
+    // The month of the revision: each ride keeps its number in the month's count and earns by the
+    // fare it was paid at. At most 62 rides.
+    std::int64_t cost = 0;
+    for (std::int64_t ride = 1; ride <= rides; ++ride) {
+        const storage::RouteRecord& paid = ride <= before ? old : revised;
+        cost += paid.icFare - IcRideEarning(paid, ride, rides);
+    }
+    return cost;
+}
+
+std::optional<sys_days> FirstRecordedDay(const std::filesystem::path& dataDirectory, sys_days today)
+{
+    std::optional<sys_days> first;
+    storage::ReadUsageRange(dataDirectory, sys_days{year{1} / January / 1}, today, [&](sys_days day, storage::Usage) {
+        if (!first || day < *first)
+            first = day;
+    });
+    return first;
+}
+
+year_month MonthOf(sys_days day)
+{
+    const year_month_day date{day};
+    return date.year() / date.month();
+}
+
+}  // namespace
+
+MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const storage::RouteRecord& route,
+                              sys_days today)
+{
+    MonthsBehind result;
+    result.way = route.icFare > 0 ? CostOption::IcCard : CostOption::Ticket;
+    const std::optional<sys_days> firstDay = FirstRecordedDay(dataDirectory, today);
+    if (!firstDay)
+        return result;
+    result.firstRecorded = MonthOf(*firstDay);
+    const year_month present = MonthOf(today);
+    const year_month from = std::max(*result.firstRecorded, present - months{MonthsBehindLimit - 1});
+
+    // One reading of the files for every day listed: at most MonthsBehindLimit months.
+    const sys_days start = sys_days{from / 1};
+    const std::vector<storage::Usage> usages = storage::ReadUsages(dataDirectory, start, today);
+    const std::optional<sys_days> revisionDay = RevisionDay(route);
+    const storage::RouteRecord revised = revisionDay ? Revised(route) : route;
+
+    for (year_month month = from; month <= present; month += months{1}) {
+        const sys_days first = sys_days{month / 1};
+        MonthBehind row{month, std::min(sys_days{month / last}, today)};
+        std::int64_t travelBefore = 0;  // travel days before the revision
+        for (sys_days day = first; day <= row.through; day += days{1}) {
+            const storage::Usage usage = usages[static_cast<std::size_t>((day - start).count())];
+            if (!storage::IsTravel(usage))
+                continue;
+            ++row.travelDays;
+            row.peakDays += IsPeak(usage) ? 1 : 0;
+            travelBefore += !revisionDay || day < *revisionDay ? 1 : 0;
+        }
+        row.revised = revisionDay && *revisionDay > first && *revisionDay <= row.through;
+        row.cost = MonthCost(result.way, route, revised, 2 * travelBefore, 2 * row.travelDays);
+        result.months.push_back(row);
+    }
+    return result;
+}
+
+MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, int route, sys_days today)
+{
+    return ListMonthsBehind(dataDirectory, storage::ReadRoute(dataDirectory, route), today);
+}
+
+}  // namespace velmo::planner

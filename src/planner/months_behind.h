@@ -1,0 +1,51 @@
+#pragma once
+// The months behind: for each calendar month from the first one with a usage record up to the
+// present month, the days travelled, the peak days and what those rides cost paid one by one,
+// as a commuter paid their actual trips claims them back month by month.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "planner/pricing.h"
+#include "storage/routes.h"
+
+namespace velmo::planner {
+
+// The most months listed, the present month included. A Day.dat whose first record lies decades
+// back (or in the year 1, from a damaged file) would otherwise make a list that nobody reads and
+// a window that takes its time; ten years cover every claim and the years that records are kept.
+inline constexpr int MonthsBehindLimit = 120;
+
+struct MonthBehind {
+    std::chrono::year_month month;
+    std::chrono::sys_days through;  // the last day counted: the month's last day, or today
+    std::int64_t travelDays = 0;
+    std::int64_t peakDays = 0;  // of the travel days
+    std::int64_t cost = 0;      // two rides a travel day, each at the fare in force on its day
+    bool revised = false;       // the route's fare revision took effect inside the month, after its 1st
+};
+
+struct MonthsBehind {
+    // IcCard when the route has an IC card (the ride-point rule applied month by month), else Ticket.
+    CostOption way = CostOption::Ticket;
+    // The month of the first live usage record up to today; nothing when there is none.
+    std::optional<std::chrono::year_month> firstRecorded;
+    // The months, oldest first; only the last MonthsBehindLimit when firstRecorded lies further back.
+    std::vector<MonthBehind> months;
+
+    bool Cut() const { return firstRecorded && !months.empty() && months.front().month != *firstRecorded; }
+};
+
+// Returns: the months behind for `route` priced with the route's fares, the revision's new fares
+// from its first day. The days come as every reader sees them: a day's last live record, else
+// its default (rest days, public holidays, special days, weekly peak days). Records after today
+// neither start the list nor count.
+MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const storage::RouteRecord& route,
+                              std::chrono::sys_days today);
+// Returns: ListMonthsBehind for record `route` of Velmo.dat. Throws storage::IoError.
+MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, int route, std::chrono::sys_days today);
+
+}  // namespace velmo::planner

@@ -1,0 +1,357 @@
+#include "ui/dialogs/months_behind_window.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "ui/common/csv.h"
+#include "ui/common/dates.h"
+#include "ui/common/design_font.h"
+#include "ui/common/error_report.h"
+#include "ui/common/message_box.h"
+#include "ui/common/printing.h"
+#include "ui/common/session.h"
+#include "ui/dialogs/plan_texts.h"
+
+namespace velmo::ui {
+namespace {
+
+using namespace std::chrono;
+
+constexpr QSize InitialSize(620, 460);
+constexpr QSize MinimumSize(520, 360);
+
+// Stored day numbers count from this day.
+constexpr sys_days StoredEpoch = sys_days{1899y / December / 30};
+
+QString MonthText(year_month month)
+{
+    return QStringLiteral("%1年%2月").arg(int(month.year())).arg(unsigned(month.month()));
+}
+
+// The present month counted up to today, and the month in which new fares took effect.
+QString RemarkText(const planner::MonthBehind& row, const storage::RouteRecord& route)
+{
+    QStringList remarks;
+    if (row.through != sys_days{row.month / last})
+        remarks << QStringLiteral("%1日まで").arg(unsigned(year_month_day{row.through}.day()));
+    if (row.revised)
+        remarks << DateText(StoredEpoch + days{route.revision.firstDay}) + QStringLiteral("から改定後の運賃");
+    return remarks.join(QStringLiteral("、"));
+}
+
+// Returns: "運賃 480円　ICカード 473円", leaving out what is not set.
+QString FaresText(std::int64_t fare, std::int64_t icFare)
+{
+    QStringList parts;
+    if (fare > 0)
+        parts << QStringLiteral("運賃 ") + YenText(fare);
+    if (icFare > 0)
+        parts << QStringLiteral("ICカード ") + YenText(icFare);
+    return parts.join(QStringLiteral("　"));
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+const QStringList ColumnTitles{QStringLiteral("年月"),
+                               QStringLiteral("乗車日数"),
+                               QStringLiteral("ピーク日数"),
+                               QStringLiteral("金額"),
+                               QStringLiteral("支払い方法"),
+                               QStringLiteral("備考")};
+
+// The cells of a month as the window and the pages show them.
+QStringList ShownFields(const planner::MonthBehind& row, const planner::MonthsBehind& months,
+                        const storage::RouteRecord& route)
+{
+    return {MonthText(row.month),
+            QStringLiteral("%1日").arg(row.travelDays),
+            QStringLiteral("%1日").arg(row.peakDays),
+            YenText(row.cost),
+            WayName(months.way, 0),
+            RemarkText(row, route)};
+}
+
+QString AskFile(QWidget* parent, MonthsBehindWindow::FileKind kind)
+{
+    const bool csv = kind == MonthsBehindWindow::FileKind::Csv;
+    const QString suffix = csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
+    QString file = QFileDialog::getSaveFileName(
+        parent,
+        csv ? QStringLiteral("CSVで保存") : QStringLiteral("PDFで保存"),
+        QDir::home().filePath(QStringLiteral("月別の実績") + suffix),
+        csv ? QStringLiteral("CSV ファイル (*.csv)") : QStringLiteral("PDF ファイル (*.pdf)"));
+    if (!file.isEmpty() && !file.endsWith(suffix, Qt::CaseInsensitive))
+        file += suffix;
+    return file;
+}
+
+sys_days SystemToday()
+{
+    return ToSysDays(QDate::currentDate());
+}
+
+}  // namespace
+
+MonthsBehindWindow::MonthsBehindWindow(Session& session, QWidget* parent)
+    : VelmoDialog(session, parent, QStringLiteral("月別の実績"), InitialSize), today_(SystemToday), chooseFile_(AskFile)
+{
+    setObjectName(QStringLiteral("MonthsBehindWindow"));
+    // A table of many months reads better in a window that can grow.
+    setMinimumSize(MinimumSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizeGripEnabled(true);
+    SetUpControls();
+    connect(&session_, &Session::CurrentRouteChanged, this, &MonthsBehindWindow::RecomputeIfShown);
+    connect(&session_, &Session::TravelDaysChanged, this, &MonthsBehindWindow::RecomputeIfShown);
+    connect(&session_, &Session::RoutesChanged, this, &MonthsBehindWindow::RecomputeIfShown);
+}
+
+void MonthsBehindWindow::SetUpControls()
+{
+    ui_.route = Named(new QLabel(this), "RouteLabel");
+    ui_.route->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // First of the focus chain, so that each opening starts on the table.
+    ui_.table = Named(new QTableWidget(0, int(ColumnTitles.size()), this), "MonthsTable");
+    ui_.table->setHorizontalHeaderLabels(ColumnTitles);
+    ui_.table->verticalHeader()->hide();
+    ui_.table->verticalHeader()->setDefaultSectionSize(ui_.table->fontMetrics().height() + 8);
+    ui_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui_.table->horizontalHeader()->setStretchLastSection(true);
+    ui_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui_.table->setAccessibleName(QStringLiteral("月別の実績の表"));
+    ui_.note = Named(new QLabel(this), "NoteLabel");
+    ui_.note->setWordWrap(true);
+
+    ui_.saveCsv = Named(new QPushButton(QStringLiteral("CSVで保存(&V)..."), this), "SaveCsvButton");
+    ui_.print = Named(new QPushButton(QStringLiteral("印刷(&P)..."), this), "PrintButton");
+    ui_.savePdf = Named(new QPushButton(QStringLiteral("PDFで保存(&D)..."), this), "SavePdfButton");
+    ui_.close = Named(new QPushButton(QStringLiteral("閉じる(&C)"), this), "CloseButton");
+
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* button : {ui_.saveCsv, ui_.print, ui_.savePdf})
+        bottom->addWidget(button);
+    bottom->addStretch(1);
+    bottom->addWidget(ui_.close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ui_.route);
+    layout->addWidget(ui_.table, 1);
+    layout->addWidget(ui_.note);
+    layout->addLayout(bottom);
+
+    connect(ui_.saveCsv, &QPushButton::clicked, this, [this] { SaveAs(FileKind::Csv, &MonthsBehindWindow::SaveCsv); });
+    connect(ui_.savePdf, &QPushButton::clicked, this, [this] { SaveAs(FileKind::Pdf, &MonthsBehindWindow::SavePdf); });
+    connect(ui_.print, &QPushButton::clicked, this, &MonthsBehindWindow::Print);
+    connect(ui_.close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void MonthsBehindWindow::Open()
+{
+    if (session_.CurrentRoute() < 0) {
+        ShowWarning(parentWidget(), NoRouteWarningText());
+        return;
+    }
+    if (!placed_) {
+        PlaceFromParent({60, 40});
+        placed_ = true;
+    }
+    Recompute();
+    ShowOrRaise();
+}
+
+// A hidden window reads afresh when it is opened again.
+void MonthsBehindWindow::RecomputeIfShown()
+{
+    if (isVisible())
+        Recompute();
+}
+
+void MonthsBehindWindow::Recompute()
+{
+    const int route = session_.CurrentRoute();
+    if (route < 0) {
+        ShowMessageInstead(NoRouteWarningText());
+        return;
+    }
+    std::optional<planner::MonthsBehind> months;
+    storage::RouteRecord record;
+    const bool ran = RunReportingErrors(this, [&] {
+        // The route may be gone from a file that changed behind the program's back.
+        if (route >= storage::RouteCount(session_.DataDirectory()))
+            return;
+        record = storage::ReadRoute(session_.DataDirectory(), route);
+        months = planner::ListMonthsBehind(session_.DataDirectory(), record, today_());
+    });
+    if (!months) {
+        ShowMessageInstead(ran ? NoRouteWarningText() : QStringLiteral("データを読み込めませんでした。"));
+        return;
+    }
+    months_ = std::move(months);
+    route_ = std::move(record);
+    ui_.route->setText(RouteText());
+    if (!months_->firstRecorded)
+        ui_.note->setText(QStringLiteral("使用区分を記録した日がまだありません。最初の記録の月から表示します。"));
+    else if (months_->Cut())
+        ui_.note->setText(QStringLiteral("記録は%1からありますが、直近の%2ヶ月を表示しています。")
+                              .arg(MonthText(*months_->firstRecorded))
+                              .arg(planner::MonthsBehindLimit));
+    else
+        ui_.note->setText(QStringLiteral("最初の記録の月から今月の今日までです。"));
+    FillTable();
+    EnableExports(!months_->months.empty());
+}
+
+// Nothing of earlier months stays on show.
+void MonthsBehindWindow::ShowMessageInstead(const QString& text)
+{
+    months_.reset();
+    ui_.route->clear();
+    ui_.table->setRowCount(0);
+    ui_.note->setText(text);
+    EnableExports(false);
+}
+
+void MonthsBehindWindow::FillTable()
+{
+    const std::vector<planner::MonthBehind>& rows = months_->months;
+    ui_.table->setRowCount(int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const QStringList fields = ShownFields(rows[std::size_t(row)], *months_, route_);
+        for (int column = 0; column < int(fields.size()); ++column) {
+            const bool figure = column >= 1 && column <= 3;
+            ui_.table->setItem(row, column, Cell(fields[column], figure ? Qt::AlignRight : Qt::AlignLeft));
+        }
+    }
+    // The latest month is the one most often looked for.
+    if (!rows.empty()) {
+        ui_.table->setCurrentCell(int(rows.size()) - 1, 0);
+        ui_.table->scrollToBottom();
+    }
+}
+
+void MonthsBehindWindow::EnableExports(bool enable)
+{
+    for (QPushButton* button : {ui_.saveCsv, ui_.print, ui_.savePdf})
+        button->setEnabled(enable);
+}
+
+QString MonthsBehindWindow::RouteText() const
+{
+    const QString label =
+        QString::fromStdString(storage::RouteLabel(route_.name, route_.sectionStart, route_.sectionEnd));
+    QStringList lines{QStringLiteral("経路: ") + label, FaresText(route_.fare, route_.icFare)};
+    const storage::FareRevision& revision = route_.revision;
+    if (revision.firstDay > 0) {
+        const QString fares = FaresText(revision.fare, route_.icFare > 0 ? revision.icFare : 0);
+        lines << QStringLiteral("運賃改定 %1から").arg(DateText(StoredEpoch + days{revision.firstDay})) +
+                     (fares.isEmpty() ? QString() : QStringLiteral(": ") + fares);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString MonthsBehindWindow::Title() const
+{
+    QString title = QStringLiteral("月別の実績　") +
+                    QString::fromStdString(storage::RouteLabel(route_.name, route_.sectionStart, route_.sectionEnd));
+    if (months_ && !months_->months.empty())
+        title += QStringLiteral("　%1～%2")
+                     .arg(MonthText(months_->months.front().month), MonthText(months_->months.back().month));
+    return title;
+}
+
+QByteArray MonthsBehindWindow::CsvContent() const
+{
+    QList<QStringList> records{{QStringLiteral("年月"),
+                                QStringLiteral("乗車日数"),
+                                QStringLiteral("ピーク日数"),
+                                QStringLiteral("金額"),
+                                QStringLiteral("支払い方法"),
+                                QStringLiteral("経路"),
+                                QStringLiteral("備考")}};
+    if (!months_)
+        return CsvBytes(records);
+    const QString label =
+        QString::fromStdString(storage::RouteLabel(route_.name, route_.sectionStart, route_.sectionEnd));
+    for (const planner::MonthBehind& row : months_->months)
+        records << QStringList{MonthText(row.month),
+                               QString::number(row.travelDays),
+                               QString::number(row.peakDays),
+                               QString::number(row.cost),
+                               WayName(months_->way, 0),
+                               label,
+                               RemarkText(row, route_)};
+    return CsvBytes(records);
+}
+
+void MonthsBehindWindow::SaveCsv(const std::filesystem::path& file)
+{
+    if (months_)
+        WriteExportFile(file, CsvContent());
+}
+
+void MonthsBehindWindow::SavePdf(const std::filesystem::path& file)
+{
+    if (months_)
+        WriteExportFile(file, PdfBytes(*MonthsDocument()));
+}
+
+std::unique_ptr<QTextDocument> MonthsBehindWindow::MonthsDocument() const
+{
+    auto document = std::make_unique<QTextDocument>();
+    if (!months_)
+        return document;
+    document->setDefaultFont(DesignFont());
+    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
+                       .arg(Title().toHtmlEscaped(), RouteText().toHtmlEscaped().replace(QLatin1Char('\n'), "<br>"));
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>");
+    for (const QString& title : ColumnTitles)
+        html += QStringLiteral("<th>%1</th>").arg(title);
+    html += QStringLiteral("</tr>");
+    for (const planner::MonthBehind& row : months_->months) {
+        const QStringList fields = ShownFields(row, *months_, route_);
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < int(fields.size()); ++column) {
+            const bool figure = column >= 1 && column <= 3;
+            html += QStringLiteral("<td%1>%2</td>")
+                        .arg(figure ? QStringLiteral(" align=\"right\"") : QString(), fields[column].toHtmlEscaped());
+        }
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table><p>%1</p>").arg(ui_.note->text().toHtmlEscaped());
+    document->setHtml(html);
+    // After the HTML, which would set a title of its own (none).
+    document->setMetaInformation(QTextDocument::DocumentTitle, Title());
+    return document;
+}
+
+void MonthsBehindWindow::SaveAs(FileKind kind, void (MonthsBehindWindow::*save)(const std::filesystem::path&))
+{
+    const QString file = chooseFile_(this, kind);
+    if (file.isEmpty())
+        return;
+    RunReportingErrors(this, [&] { (this->*save)(std::filesystem::path(QFile::encodeName(file).toStdString())); });
+}
+
+void MonthsBehindWindow::Print()
+{
+    if (months_)
+        PrintDocument(this, *MonthsDocument());
+}
+
+}  // namespace velmo::ui
