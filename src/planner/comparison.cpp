@@ -1,5 +1,6 @@
 #include "planner/comparison.h"
 
+#include "planner/fare_revision.h"
 #include "storage/routes.h"
 
 namespace velmo::planner {
@@ -13,12 +14,16 @@ ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int cu
     report.Clear();
     report.Header(routeText);
     const UsageTable table = BuildUsageTable(dataDirectory, startDate);
-    const storage::RouteRecord route = storage::ReadRoute(dataDirectory, currentRoute);
+    // Priced with the fares in force on the start date; a revision after it is only named.
+    const storage::RouteRecord stored = storage::ReadRoute(dataDirectory, currentRoute);
+    const storage::RouteRecord route = FaresOn(stored, startDate);
     const std::vector<PeriodResult> periods = ComparePeriods(route, table, startDate);
     if (periods.empty())
         report.NoPassPrices();
     for (const PeriodResult& period : periods)
         report.PeriodBlock(period);
+    if (const auto revisionDay = RevisionDay(stored); revisionDay && *revisionDay > startDate)
+        report.RevisionNotice(*revisionDay);
     return ComparisonStatus::Done;
 }
 

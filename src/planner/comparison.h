@@ -15,7 +15,8 @@ namespace velmo::planner {
 
 enum class ComparisonStatus { Done, NoRoute };
 
-// NoRoute for currentRoute < 0, with `report` untouched. Otherwise clears and fills `report`.
+// NoRoute for currentRoute < 0, with `report` untouched. Otherwise clears and fills `report`, priced
+// with the fares in force on `startDate`; a fare revision after it gets one line at the end.
 // Throws storage::IoError on a failed file step; lines written before it stay in `report`.
 ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int currentRoute,
                               std::chrono::sys_days startDate, const std::string& routeText, Report& report);

@@ -25,6 +25,15 @@ std::string VerdictLine(const PeriodResult& period)
     return std::string(Space) + "ICカードが得";
 }
 
+// Returns: `value` in at least `width` digits, zeros in front.
+std::string PaddedText(WideAmount value, std::size_t width)
+{
+    std::string text = DecimalText(value);
+    if (text.size() < width)
+        text.insert(0, width - text.size(), '0');
+    return text;
+}
+
 }  // namespace
 
 std::string DecimalText(WideAmount value)
@@ -50,6 +59,14 @@ void Report::Header(const std::string& routeText)
 void Report::NoPassPrices()
 {
     lines_.push_back("定期券の値段が登録されていません");
+}
+
+void Report::RevisionNotice(std::chrono::sys_days firstDay)
+{
+    const std::chrono::year_month_day date{firstDay};
+    lines_.push_back(std::string(Space) + "運賃改定:" + PaddedText(static_cast<int>(date.year()), 4) + "/" +
+                     PaddedText(static_cast<unsigned>(date.month()), 2) + "/" +
+                     PaddedText(static_cast<unsigned>(date.day()), 2) + "（計算は改定前の運賃）");
 }
 
 void Report::PeriodBlock(const PeriodResult& period)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/holidays.h"
+#include "storage/day_number.h"
 #include "storage/io_error.h"
 #include "storage/record_bytes.h"
 #include "storage/record_file.h"
@@ -28,21 +29,6 @@ constexpr std::size_t UsageCodeAt = 24;
 
 constexpr char UsageTag[6] = "Velmo";
 constexpr std::int16_t UsageVersion = 110;
-
-// Day numbers count from 30 December 1899 (= 0), the epoch of the stored dates.
-constexpr std::int64_t EpochShift = (sys_days{1970y / January / 1} - sys_days{1899y / December / 30}).count();
-constexpr std::int64_t FirstDayNumber = sys_days{1y / January / 1}.time_since_epoch().count() + EpochShift;
-constexpr std::int64_t LastDayNumber = sys_days{9999y / December / 31}.time_since_epoch().count() + EpochShift;
-
-std::int64_t DayNumber(sys_days date)
-{
-    return date.time_since_epoch().count() + EpochShift;
-}
-
-sys_days DateOf(std::int64_t dayNumber)
-{
-    return sys_days{days{dayNumber - EpochShift}};
-}
 
 // A span of days as a test on the stored dates: a record belongs to the day given by the
 // whole-number part of its date, and a date that is no day of the years 1 to 9999 (NaN,
@@ -501,7 +487,7 @@ void ReadUsageRange(const std::filesystem::path& dir, sys_days first, sys_days l
             const unsigned char* record = records + i * UsageRecordSize;
             std::int64_t day = 0;
             if (IsLive(record) && window.Holds(record, day))
-                apply(DateOf(day), UsageOf(record));
+                apply(DateOfDayNumber(day), UsageOf(record));
         }
         return true;
     });

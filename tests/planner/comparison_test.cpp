@@ -185,6 +185,60 @@ TEST(CompareCostsTest, OffPeakPassComesLastWithItsPeakRidesReadFromTheCalendar)
     EXPECT_EQ(lines[15], "\u3000オフピーク定期が得");
 }
 
+// The report holds the fares in force on its start date; a revision after that day is named
+// below the last line. Day numbers as the Windows program counts them: 45000 is 15 March 2023.
+TEST(CompareCostsTest, AFareRevisionPricesFromItsFirstDayAndIsNamedWhenItComesLater)
+{
+    const Lines before = {"使用区間:",
+                          "A",
+                          "\u3000",
+                          "1\u30F6月",
+                          "\u3000使用回数:20往復(40回)",
+                          "\u3000定期代:7000円",
+                          "\u3000切符代:8000円",
+                          "\u30001\u30F6月定期が得"};
+    const Lines after = {"使用区間:",
+                         "A",
+                         "\u3000",
+                         "1\u30F6月",
+                         "\u3000使用回数:20往復(40回)",
+                         "\u3000定期代:13000円",
+                         "\u3000切符代:12000円",
+                         "\u3000切符購入が得"};
+    const auto withNotice = [&](const char* date) {
+        Lines lines = before;
+        lines.push_back(std::string("\u3000運賃改定:") + date + "（計算は改定前の運賃）");
+        return lines;
+    };
+    const struct {
+        const char* title;
+        std::int32_t firstDay;
+        Lines lines;
+    } cases[] = {
+        {"weeks after the start", 45000, withNotice("2023/03/15")},
+        {"the day after the start", 44959, withNotice("2023/02/02")},
+        {"on the start date", 44958, after},
+        {"long before the start", 40000, after},
+        {"none", 0, before},
+        {"none, negative", -45000, before},
+        {"beyond the year 9999", Int32Max, before},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        TempDir dir;
+        StoreRestDays(dir.Path(), {1, 7});  // 20 travel days in February 2023
+        storage::RouteRecord route;
+        route.name = "A";
+        route.fare = 200;
+        route.passPrice[0] = 7000;
+        route.revision = {.firstDay = c.firstDay, .fare = 300, .passPrice = {13000, 0, 0}};
+        storage::AppendRoute(dir.Path(), route);
+        Report report;
+        CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report);
+        EXPECT_EQ(report.Lines(), c.lines);
+    }
+}
+
 TEST(ComparePeriodTest, OffPeakPassWinsOnlyWhenStrictlyCheaper)
 {
     storage::RouteRecord route = ExampleRoute();  // 20 round trips: the 8000 pass ties with tickets

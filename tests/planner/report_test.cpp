@@ -61,6 +61,16 @@ TEST(ReportTest, VerdictLineNamesTheWinner)
     }
 }
 
+TEST(ReportTest, RevisionNoticeWritesTheDateWithTwoDigitMonthAndDay)
+{
+    Report report;
+    report.RevisionNotice(std::chrono::sys_days{std::chrono::year{2027} / 1 / 5});
+    report.RevisionNotice(std::chrono::sys_days{std::chrono::year{2026} / 12 / 31});
+    EXPECT_EQ(
+        report.Lines(),
+        (Lines{"\u3000運賃改定:2027/01/05（計算は改定前の運賃）", "\u3000運賃改定:2026/12/31（計算は改定前の運賃）"}));
+}
+
 TEST(ReportTest, DecimalTextIsPlainDigitsWithMinusWhenNegative)
 {
     const WideAmount beyond64Bits = WideAmount{std::numeric_limits<std::int64_t>::max()} * 1000;

@@ -195,6 +195,21 @@ void DateField::FinishTyping(bool take)
     });
 }
 
+// The entry has a place of its own in the window's focus chain, which the window's tab order
+// does not move: Tab from it goes on from this field's place, past the field's own parts.
+void DateField::LeaveByTab(bool forward)
+{
+    QWidget* next = this;
+    do {
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    } while (next != this && (isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() ||
+                              !next->isVisibleTo(window())));
+    if (next == this)
+        setFocus(Qt::OtherFocusReason);
+    else
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
 bool DateField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == entry_) {
@@ -208,6 +223,11 @@ bool DateField::eventFilter(QObject* watched, QEvent* event)
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 FinishTyping(true);
                 setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                FinishTyping(true);
+                LeaveByTab(key == Qt::Key_Tab && !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier));
                 return true;
             }
         } else if (event->type() == QEvent::ShortcutOverride) {

@@ -50,6 +50,7 @@ protected:
 private:
     void StartTyping(const QString& first);
     void FinishTyping(bool take);
+    void LeaveByTab(bool forward);
 
     QLineEdit* entry_ = nullptr;        // lies over the field's own text while the user types
     bool forwarding_ = false;           // a key is on its way to the entry

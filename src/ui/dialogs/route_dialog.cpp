@@ -1,5 +1,6 @@
 #include "ui/dialogs/route_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -9,8 +10,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "planner/fare_revision.h"
+#include "storage/day_number.h"
 #include "storage/routes.h"
 #include "storage/text_field.h"
+#include "ui/common/date_field.h"
+#include "ui/common/dates.h"
 #include "ui/common/error_report.h"
 #include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
@@ -29,6 +34,12 @@ constexpr int RuleRowHeight = 28;
 const QStringList RuleShapeNames = {
     QStringLiteral("○回目で1回分、以降○%"), QStringLiteral("回数帯ごとの率"), QStringLiteral("月の回数で決まる率")};
 const QString PresetPrompt = QStringLiteral("（選ぶと下の欄に写します）");
+
+// The fare revision came last: a group across the form's whole width below the others, its
+// fields in three columns.
+constexpr int RevisionGroupHeight = 121;
+constexpr int RevisionColumnLeft[] = {130, 316, 502};  // captions; the fields start 46 further on
+constexpr int RevisionFieldWidth = 100;
 
 // Room between a caption and its field.
 constexpr int CaptionGap = 4;
@@ -108,6 +119,7 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
     AddIcCardGroup();
     AddOffPeakGroup();
     AddIcRuleGroup();
+    AddRevisionGroup();
     LoadPresets(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
                 storage::RidePointPresetFileName);
     SetTabOrder({ui_.name,
@@ -139,6 +151,16 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
                  ui_.bandFrom[3],
                  ui_.bandRate[3],
                  ui_.fixedPoints,
+                 ui_.hasRevision,
+                 ui_.revisionDay,
+                 ui_.revisedFare,
+                 ui_.revisedIcFare,
+                 ui_.revisedPass[0],
+                 ui_.revisedPass[1],
+                 ui_.revisedPass[2],
+                 ui_.revisedOffPeak[0],
+                 ui_.revisedOffPeak[1],
+                 ui_.revisedOffPeak[2],
                  ui_.remarks,
                  ui_.ok,
                  ui_.cancel});
@@ -150,6 +172,7 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_.preset, &QComboBox::activated, this, &RouteDialog::ApplyChosenPreset);
     connect(ui_.ruleShape, &QComboBox::currentIndexChanged, this, &RouteDialog::EnableRuleFields);
+    connect(ui_.hasRevision, &QCheckBox::toggled, this, &RouteDialog::EnableRevisionFields);
 }
 
 void RouteDialog::SetUpControls()
@@ -247,6 +270,79 @@ void RouteDialog::AddIcRuleGroup()
     ui_.fixedPoints = AddField(
         ui_.icRule, "IcFixedPointsEdit", {104, y, 49, 20}, 8, QStringLiteral("固定ポイント"), QStringLiteral("円/回"));
     ui_.fixedPoints->setAccessibleName(QStringLiteral("固定ポイント(円/回)"));
+}
+
+// Below the IC card and its rule; the remarks and the buttons move down by the group's height.
+void RouteDialog::AddRevisionGroup()
+{
+    const int top = std::max(ui_.icCard->geometry().bottom(), ui_.icRule->geometry().bottom()) + 1 + 8;
+    const int shift = RevisionGroupHeight + 8;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->y() >= top)
+            child->move(child->x(), child->y() + shift);
+    }
+    setFixedSize(width(), height() + shift);
+
+    const QString group = QStringLiteral("運賃改定");
+    const QString yen = QStringLiteral("円");
+    ui_.revision = AddGroupBox(
+        this, "RevisionGroup", group, {8, top, RightColumnLeft + RightColumnWidth - 8, RevisionGroupHeight});
+    ui_.hasRevision = Named(new QCheckBox(QStringLiteral("運賃改定あり(&R)"), ui_.revision), "RevisionCheck");
+    ui_.hasRevision->move(8, 24);
+    ui_.hasRevision->adjustSize();
+
+    const auto bounds = [](int column, int row) {
+        return QRect(RevisionColumnLeft[column] + 46, 24 + 32 * row, RevisionFieldWidth, 20);
+    };
+    ui_.revisionDay = AddDateField(ui_.revision, "RevisionDateEdit", bounds(0, 0));
+    AddLabel(ui_.revision, nullptr, QStringLiteral("改定日"), {RevisionColumnLeft[0], 28})->setBuddy(ui_.revisionDay);
+    // Day number 0 and those before it read as no revision.
+    ui_.revisionDay->setMinimumDate(QDate(1899, 12, 31));
+    ui_.revisionDay->setAccessibleName(group + QStringLiteral(" 改定日"));
+    ui_.revisedFare =
+        AddField(ui_.revision, "RevisedFareEdit", bounds(1, 0), RevisionColumnLeft[1], QStringLiteral("切符代"), yen);
+    ui_.revisedIcFare =
+        AddField(ui_.revision, "RevisedIcFareEdit", bounds(2, 0), RevisionColumnLeft[2], QStringLiteral("IC運賃"), yen);
+    NameWithGroup(ui_.revisedFare, group, QStringLiteral("切符代"));
+    NameWithGroup(ui_.revisedIcFare, group, QStringLiteral("IC運賃"));
+
+    const QString months[] = {QStringLiteral("１ヶ月"), QStringLiteral("３ヶ月"), QStringLiteral("６ヶ月")};
+    const char* passNames[] = {"RevisedPass1Edit", "RevisedPass3Edit", "RevisedPass6Edit"};
+    const char* offPeakNames[] = {"RevisedOffPeak1Edit", "RevisedOffPeak3Edit", "RevisedOffPeak6Edit"};
+    AddLabel(ui_.revision, nullptr, QStringLiteral("定期券"), {8, 60});
+    AddLabel(ui_.revision, nullptr, QStringLiteral("オフピーク定期"), {8, 92});
+    for (int i = 0; i < 3; ++i) {
+        ui_.revisedPass[i] = AddField(ui_.revision, passNames[i], bounds(i, 1), RevisionColumnLeft[i], months[i], yen);
+        ui_.revisedOffPeak[i] =
+            AddField(ui_.revision, offPeakNames[i], bounds(i, 2), RevisionColumnLeft[i], months[i], yen);
+        NameWithGroup(ui_.revisedPass[i], group + QStringLiteral(" 定期券"), months[i]);
+        NameWithGroup(ui_.revisedOffPeak[i], group + QStringLiteral(" オフピーク定期"), months[i]);
+    }
+}
+
+// Without the tick the route has no revision: its fields stay as typed, but are not stored.
+void RouteDialog::EnableRevisionFields()
+{
+    const bool revised = ui_.hasRevision->isChecked();
+    for (QWidget* child : ui_.revision->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != ui_.hasRevision)
+            child->setEnabled(revised);
+    }
+}
+
+void RouteDialog::FillRevision(const storage::RouteRecord& route)
+{
+    const storage::FareRevision& revision = route.revision;
+    const auto day = planner::RevisionDay(route);
+    ui_.hasRevision->setChecked(day.has_value());
+    ui_.revisionDay->setDate(day ? ToQDate(*day) : QDate::currentDate());
+    ui_.revisedFare->setText(QString::number(revision.fare));
+    ui_.revisedIcFare->setText(QString::number(revision.icFare));
+    for (std::size_t k = 0; k < revision.passPrice.size(); ++k) {
+        ui_.revisedPass[k]->setText(QString::number(revision.passPrice[k]));
+        ui_.revisedOffPeak[k]->setText(QString::number(revision.offPeakPrice[k]));
+    }
+    EnableRevisionFields();
 }
 
 void RouteDialog::LoadPresets(const std::filesystem::path& file)
@@ -386,6 +482,7 @@ void RouteDialog::FillForAdd()
         number->setText(QStringLiteral("0"));
     FillRule({});
     ui_.preset->setCurrentIndex(0);
+    FillRevision({});
 }
 
 void RouteDialog::FillFrom(const storage::RouteRecord& route)
@@ -409,6 +506,7 @@ void RouteDialog::FillFrom(const storage::RouteRecord& route)
         ui_.offPeakPrice[k]->setText(QString::number(route.offPeakPrice[k]));
     FillRule(route);
     ui_.preset->setCurrentIndex(0);
+    FillRevision(route);
     ui_.remarks->setText(ToText(route.remarks));
 }
 
@@ -451,7 +549,7 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
     const auto pass6 = pass3 ? CheckedAmount(ui_.pass6, QStringLiteral("６ヶ月定期券")) : std::nullopt;
     const auto prepaidPrice = pass6 ? CheckedAmount(ui_.prepaidPrice, QStringLiteral("購入金額")) : std::nullopt;
     const auto prepaidValue = prepaidPrice ? CheckedAmount(ui_.prepaidValue, QStringLiteral("使用金額")) : std::nullopt;
-    if (!prepaidValue || !CheckIcCard(route) || !CheckIcRule(route) || !CheckOffPeak(route) ||
+    if (!prepaidValue || !CheckIcCard(route) || !CheckIcRule(route) || !CheckOffPeak(route) || !CheckRevision(route) ||
         !CheckText(ui_.remarks, QStringLiteral("備考")))
         return std::nullopt;
 
@@ -541,6 +639,49 @@ bool RouteDialog::CheckIcRule(storage::RouteRecord& route)
         return false;
     }
     route.icFixedPoints = *fixed;
+    return true;
+}
+
+// A revision is a first day and at least one new value. A new value of 0 leaves the old one in
+// force, so none may be below 0. Unticked, the route has no revision and its bytes stay 0.
+bool RouteDialog::CheckRevision(storage::RouteRecord& route)
+{
+    route.revision = {};
+    if (!ui_.hasRevision->isChecked())
+        return true;
+    storage::FareRevision revision;
+    revision.firstDay = static_cast<std::int32_t>(storage::DayNumber(ToSysDays(ui_.revisionDay->date())));
+    const struct {
+        QLineEdit* field;
+        QString name;
+        std::int32_t& value;
+    } amounts[] = {
+        {ui_.revisedFare, QStringLiteral("運賃改定の切符代"), revision.fare},
+        {ui_.revisedIcFare, QStringLiteral("運賃改定のIC運賃"), revision.icFare},
+        {ui_.revisedPass[0], QStringLiteral("運賃改定の１ヶ月定期券"), revision.passPrice[0]},
+        {ui_.revisedPass[1], QStringLiteral("運賃改定の３ヶ月定期券"), revision.passPrice[1]},
+        {ui_.revisedPass[2], QStringLiteral("運賃改定の６ヶ月定期券"), revision.passPrice[2]},
+        {ui_.revisedOffPeak[0], QStringLiteral("運賃改定の１ヶ月オフピーク定期"), revision.offPeakPrice[0]},
+        {ui_.revisedOffPeak[1], QStringLiteral("運賃改定の３ヶ月オフピーク定期"), revision.offPeakPrice[1]},
+        {ui_.revisedOffPeak[2], QStringLiteral("運賃改定の６ヶ月オフピーク定期"), revision.offPeakPrice[2]},
+    };
+    bool anyNew = false;
+    for (const auto& amount : amounts) {
+        const auto value = CheckedAmount(amount.field, amount.name);
+        if (!value)
+            return false;
+        if (*value < 0) {
+            Warn(amount.field, amount.name + QStringLiteral("は0円以上で入力して下さい！（0は据え置き）"));
+            return false;
+        }
+        amount.value = *value;
+        anyNew = anyNew || *value > 0;
+    }
+    if (!anyNew) {
+        Warn(ui_.revisedFare, QStringLiteral("運賃改定の新しい運賃を入力して下さい！"));
+        return false;
+    }
+    route.revision = revision;
     return true;
 }
 

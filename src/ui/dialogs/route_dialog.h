@@ -11,12 +11,15 @@
 #include "storage/routes.h"
 #include "ui/dialogs/velmo_dialog.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
 namespace velmo::ui {
+
+class DateField;
 
 class RouteDialog : public VelmoDialog {
     Q_OBJECT
@@ -46,6 +49,9 @@ private:
     void AddIcCardGroup();
     void AddOffPeakGroup();
     void AddIcRuleGroup();
+    void AddRevisionGroup();
+    void EnableRevisionFields();
+    void FillRevision(const storage::RouteRecord& route);
     void ApplyChosenPreset(int index);
     void EnableRuleFields();
     void FillRule(const storage::RouteRecord& route);
@@ -59,6 +65,7 @@ private:
     bool CheckIcCard(storage::RouteRecord& route);
     bool CheckOffPeak(storage::RouteRecord& route);
     bool CheckIcRule(storage::RouteRecord& route);
+    bool CheckRevision(storage::RouteRecord& route);
     void Warn(QLineEdit* edit, const QString& message);
     void Store(const storage::RouteRecord& route);
     bool EditedRouteStillStored() const;
@@ -95,6 +102,13 @@ private:
         std::array<QLineEdit*, storage::IcBandCount> bandFrom{};
         std::array<QLineEdit*, storage::IcBandCount> bandRate{};  // in 0.1%
         QLineEdit* fixedPoints = nullptr;                         // yen a ride
+        QGroupBox* revision = nullptr;
+        QCheckBox* hasRevision = nullptr;
+        DateField* revisionDay = nullptr;  // the first day of the new fares
+        QLineEdit* revisedFare = nullptr;
+        QLineEdit* revisedIcFare = nullptr;
+        std::array<QLineEdit*, 3> revisedPass{};     // 1, 3 and 6 months
+        std::array<QLineEdit*, 3> revisedOffPeak{};  // 1, 3 and 6 months
         QLineEdit* remarks = nullptr;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;

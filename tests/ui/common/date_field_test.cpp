@@ -129,6 +129,42 @@ TEST_F(DateFieldTest, TypingDigitsAndLeavingTakesTheDate)
     EXPECT_EQ(field->date(), QDate(2027, 1, 4));
 }
 
+// Tab and Shift+Tab take the date typed and go on from the field's place in the tab order, as
+// the window sets it, whatever the order in which the controls were made.
+TEST_F(DateFieldTest, TabWhileTypingTakesTheDateAndFollowsTheTabOrder)
+{
+    QWidget window;
+    auto* after = new QLineEdit(&window);
+    auto* field = AddDateField(&window, "Picker", {8, 8, 169, 20});
+    auto* before = new QLineEdit(&window);
+    auto* last = new QLineEdit(&window);
+    after->move(8, 40);
+    before->move(8, 72);
+    last->move(8, 104);
+    QWidget::setTabOrder(before, field);
+    QWidget::setTabOrder(field, after);
+    QWidget::setTabOrder(after, last);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* reached;
+    } cases[] = {{Qt::Key_Tab, Qt::NoModifier, after}, {Qt::Key_Backtab, Qt::ShiftModifier, before}};
+    for (const auto& c : cases) {
+        field->setDate(QDate(2026, 12, 15));
+        field->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20270401"));
+        ASSERT_TRUE(field->IsTyping());
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        EXPECT_FALSE(field->IsTyping());
+        EXPECT_EQ(field->date(), QDate(2027, 4, 1));
+        EXPECT_EQ(QApplication::focusWidget(), c.reached) << c.key;
+    }
+}
+
 // With the input method on, digits reach the field as text that the input method commits, not as keys.
 TEST_F(DateFieldTest, TextCommittedByTheInputMethodIsTyped)
 {

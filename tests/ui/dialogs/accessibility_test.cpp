@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSet>
+#include <utility>
 
 #include "dialogs_fixture.h"
 #include "storage/routes.h"
@@ -56,10 +57,19 @@ TEST_F(DialogAccessibilityTest, FieldsInAGroupAreNamedWithTheirGroup)
     EXPECT_EQ(nameOf("Edit5"), QStringLiteral("定期券 1ヶ月"));
     EXPECT_EQ(nameOf("Edit6"), QStringLiteral("定期券 3ヶ月"));
     EXPECT_EQ(nameOf("Edit7"), QStringLiteral("定期券 6ヶ月"));
-    // Labels lead to their fields, for Alt keys and readers alike.
-    for (const QLabel* label : All().Route().findChildren<QLabel*>())
-        if (label->text() == QStringLiteral("IC運賃"))
-            EXPECT_EQ(label->buddy(), Find<QWidget>(&All().Route(), "IcFareEdit"));
+    // Labels lead to their fields, for Alt keys and readers alike; a caption met in two groups
+    // leads to the field of its own.
+    for (const auto& [group, field] :
+         {std::pair{"IcCardGroup", "IcFareEdit"}, {"RevisionGroup", "RevisedIcFareEdit"}}) {
+        int found = 0;
+        for (const QLabel* label : Find<QWidget>(&All().Route(), group)->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("IC運賃")) {
+                EXPECT_EQ(label->buddy(), Find<QWidget>(&All().Route(), field)) << group;
+                ++found;
+            }
+        }
+        EXPECT_EQ(found, 1) << group;
+    }
 }
 
 TEST_F(DialogAccessibilityTest, EachOpeningStartsAtTheFirstField)

@@ -1,5 +1,6 @@
 // The route list and route information dialogs, opened as the main window's commands open them.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -399,6 +400,129 @@ TEST_F(RouteDialogsTest, TheRuleRefusesBandsOutOfOrderAndRidesThatEarnMoreThanTh
     EXPECT_EQ(FocusName(Input()), QStringLiteral("OffPeak6Edit"));
 }
 
+// The revision's bytes, offset and value: the first day at 140, the new fares at 144 and 164, the
+// 1-, 3- and 6-month passes at 168, 100, 104, the off-peak ones at 120, 128, 132.
+struct RevisionBytes {
+    std::size_t at;
+    std::int32_t value;
+};
+
+// 46095 is 14 March 2026 counted from 30 December 1899.
+const RevisionBytes StoredRevision[] = {
+    {140, 46095}, {144, 210}, {164, 0}, {168, 7840}, {100, 22350}, {104, 42340}, {120, 6670}, {128, 0}, {132, 36000}};
+
+// Ticked, the revision goes into its bytes and every other byte is that of the same route without
+// it; it comes back on edit; unticked, its bytes are 0 again whatever its fields still hold.
+TEST_F(RouteDialogsTest, AFareRevisionIsStoredShownAndClearedToZeros)
+{
+    Start();
+    OpenAddForm();
+    auto* ticked = Find<QCheckBox>(Input(), "RevisionCheck");
+    auto* day = Find<QDateEdit>(Input(), "RevisionDateEdit");
+    EXPECT_FALSE(ticked->isChecked());
+    EXPECT_FALSE(day->isEnabled());
+    EXPECT_FALSE(Find<QLineEdit>(Input(), "RevisedOffPeak6Edit")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(Input(), "RevisedPass1Edit")->text(), QStringLiteral("0"));
+    const auto fillRoute = [&] {
+        Fill({{"Edit1", QStringLiteral("山手線")}, {"Edit4", "200"}, {"Edit5", "6290"}, {"IcFareEdit", "199"}});
+    };
+    fillRoute();
+    QTest::mouseClick(ticked, Qt::LeftButton, {}, QPoint(6, ticked->height() / 2));
+    ASSERT_TRUE(ticked->isChecked());
+    EXPECT_TRUE(day->isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>(Input(), "RevisedOffPeak6Edit")->isEnabled());
+    // The date typed; Tab takes it and goes on to the first new fare.
+    day->setFocus();
+    QTest::keyClicks(Input()->focusWidget(), QStringLiteral("2026/3/14"));
+    QTest::keyClick(Input()->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(FocusName(Input()), QStringLiteral("RevisedFareEdit"));
+    // Typed as the other amounts are: full-width digits, separators and 円.
+    Fill({{"RevisedFareEdit", QStringLiteral("２１０")},
+          {"RevisedPass1Edit", QStringLiteral("7,840円")},
+          {"RevisedPass3Edit", "22350"},
+          {"RevisedPass6Edit", "42340"},
+          {"RevisedOffPeak1Edit", "6670"},
+          {"RevisedOffPeak6Edit", QStringLiteral("３６，０００")}});
+    Click(Input(), "Button1");
+    ASSERT_TRUE(recorder.Messages().empty()) << recorder.Texts().join('\n').toStdString();
+
+    // The same route without a revision, for its bytes.
+    Click(List(), "Button1");
+    fillRoute();
+    Click(Input(), "Button1");
+    ASSERT_TRUE(recorder.Messages().empty());
+    const std::string bytes = Bytes("Velmo.dat");
+    ASSERT_EQ(bytes.size(), 2u * 256);
+    std::string revised = bytes.substr(0, 256);
+    const std::string plain = bytes.substr(256, 256);
+    for (const RevisionBytes& field : StoredRevision) {
+        EXPECT_EQ(revised.substr(field.at, 4), Le32(field.value)) << field.at;
+        EXPECT_EQ(plain.substr(field.at, 4), Le32(0)) << field.at;
+        revised.replace(field.at, 4, Le32(0));
+    }
+    EXPECT_EQ(revised, plain);
+
+    Click(List(), "Button2");
+    All().OpenRouteSettings();
+    SelectRow(0);
+    Click(List(), "Button3");
+    EXPECT_TRUE(ticked->isChecked());
+    EXPECT_EQ(day->date(), QDate(2026, 3, 14));
+    for (const Field& field : std::vector<Field>{{"RevisedFareEdit", "210"},
+                                                 {"RevisedIcFareEdit", "0"},
+                                                 {"RevisedPass1Edit", "7840"},
+                                                 {"RevisedOffPeak3Edit", "0"},
+                                                 {"RevisedOffPeak6Edit", "36000"}})
+        EXPECT_EQ(Find<QLineEdit>(Input(), field.name)->text(), field.text) << field.name;
+    Click(Input(), "Button1");
+    EXPECT_EQ(Bytes("Velmo.dat"), bytes);
+
+    All().OpenRouteSettings();
+    SelectRow(0);
+    Click(List(), "Button3");
+    QTest::mouseClick(ticked, Qt::LeftButton, {}, QPoint(6, ticked->height() / 2));
+    EXPECT_FALSE(day->isEnabled());
+    SetText(Input(), "RevisedFareEdit", "x");  // not read without the tick
+    Click(Input(), "Button1");
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(Bytes("Velmo.dat"), plain + plain);
+}
+
+TEST_F(RouteDialogsTest, ARevisionRefusesAmountsBelowZeroOrNoNewFareAndStoresNothing)
+{
+    const std::vector<RefusedCase> cases = {
+        {"not a number",
+         {{"RevisedIcFareEdit", "x"}},
+         QStringLiteral("運賃改定のIC運賃は整数で入力して下さい！"),
+         "RevisedIcFareEdit"},
+        {"below zero",
+         {{"RevisedPass3Edit", "-1"}},
+         QStringLiteral("運賃改定の３ヶ月定期券は0円以上で入力して下さい！（0は据え置き）"),
+         "RevisedPass3Edit"},
+        {"a later field below zero",
+         {{"RevisedFareEdit", "210"}, {"RevisedOffPeak6Edit", "-36000"}},
+         QStringLiteral("運賃改定の６ヶ月オフピーク定期は0円以上で入力して下さい！（0は据え置き）"),
+         "RevisedOffPeak6Edit"},
+        {"nothing changes", {}, QStringLiteral("運賃改定の新しい運賃を入力して下さい！"), "RevisedFareEdit"},
+    };
+    Start();
+    for (const RefusedCase& refused : cases) {
+        SCOPED_TRACE(refused.title);
+        OpenAddForm();
+        Fill({{"Edit1", QStringLiteral("山手線")}, {"Edit4", "200"}});
+        Find<QCheckBox>(Input(), "RevisionCheck")->setChecked(true);
+        for (const Field& field : refused.fields)
+            SetText(Input(), field.name, field.text);
+        Click(Input(), "Button1");
+        EXPECT_EQ(recorder.Texts(), QStringList{refused.message});
+        recorder.Clear();
+        EXPECT_EQ(FocusName(Input()), QString::fromLatin1(refused.focus));
+        EXPECT_FALSE(Exists("Velmo.dat"));
+        Click(Input(), "Button2");
+        Click(List(), "Button2");
+    }
+}
+
 // A preset copies its rule into the fields; the route keeps what was stored when the table
 // changes later.
 TEST_F(RouteDialogsTest, APresetFillsTheRuleAndALaterTableChangesNoStoredRoute)
@@ -468,6 +592,12 @@ TEST_F(RouteDialogsTest, EveryNewControlHasAnAccessibleName)
         {"IcBand1FromEdit", "還元帯1 開始回"},
         {"IcBand4RateEdit", "還元帯4 率(0.1%)"},
         {"IcFixedPointsEdit", "固定ポイント(円/回)"},
+        {"RevisionDateEdit", "運賃改定 改定日"},
+        {"RevisedFareEdit", "運賃改定 切符代"},
+        {"RevisedIcFareEdit", "運賃改定 IC運賃"},
+        {"RevisedPass1Edit", "運賃改定 定期券 1ヶ月"},
+        {"RevisedPass6Edit", "運賃改定 定期券 6ヶ月"},
+        {"RevisedOffPeak3Edit", "運賃改定 オフピーク定期 3ヶ月"},
     };
     for (const auto& control : controls)
         EXPECT_EQ(Find<QWidget>(Input(), control.name)->accessibleName(), QString::fromUtf8(control.spoken))
@@ -487,6 +617,42 @@ TEST_F(RouteDialogsTest, EveryNewControlHasAnAccessibleName)
     EXPECT_FALSE(offPeak.intersects(rule));
     EXPECT_TRUE(Input()->rect().contains(offPeak));
     EXPECT_TRUE(Input()->rect().contains(rule));
+}
+
+// The revision spans the form below the IC card and its rule, above the remarks; Tab runs
+// through it row by row, after the rule and before the remarks.
+TEST_F(RouteDialogsTest, TheRevisionGroupSitsAboveTheRemarksAndTabRunsThroughItByRows)
+{
+    Start();
+    OpenAddForm();
+    const QRect group = Find<QWidget>(Input(), "RevisionGroup")->geometry();
+    for (const char* above : {"IcCardGroup", "IcRuleGroup"})
+        EXPECT_GT(group.top(), Find<QWidget>(Input(), above)->geometry().bottom()) << above;
+    EXPECT_LT(group.bottom(), Find<QWidget>(Input(), "Edit8")->geometry().top());
+    EXPECT_TRUE(Input()->rect().contains(group));
+    EXPECT_LE(Find<QWidget>(Input(), "Button1")->geometry().bottom(), Input()->height());
+
+    Find<QCheckBox>(Input(), "RevisionCheck")->setChecked(true);
+    Find<QLineEdit>(Input(), "IcFixedPointsEdit")->setFocus();
+    // The date field's year, month and day take a Tab each, as in every date field of the program.
+    QStringList order;
+    for (int step = 0; step < 13; ++step) {
+        QTest::keyClick(Input()->focusWidget(), Qt::Key_Tab);
+        if (order.isEmpty() || order.back() != FocusName(Input()))
+            order << FocusName(Input());
+    }
+    EXPECT_EQ(order,
+              (QStringList{"RevisionCheck",
+                           "RevisionDateEdit",
+                           "RevisedFareEdit",
+                           "RevisedIcFareEdit",
+                           "RevisedPass1Edit",
+                           "RevisedPass3Edit",
+                           "RevisedPass6Edit",
+                           "RevisedOffPeak1Edit",
+                           "RevisedOffPeak3Edit",
+                           "RevisedOffPeak6Edit",
+                           "Edit8"}));
 }
 
 // Enter in a field presses OK, except in the section's start, where it moves on to its end; on a
