@@ -136,6 +136,108 @@ TEST(CheapestPlanTest, NoPlanIsCheaperOnRandomCalendarsWithPeakDaysAndEveryRuleS
     }
 }
 
+// A fare revision on `day`: most values move (mostly up), some are left unchanged (0).
+void AddRevision(std::mt19937& random, storage::RouteRecord& route, sys_days day)
+{
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto move = [&](std::int32_t value) { return between(0, 4) == 0 ? 0 : value * between(85, 130) / 100; };
+    route.revision.firstDay = int((day - sys_days{1899y / 12 / 30}).count());
+    route.revision.fare = move(route.fare);
+    route.revision.icFare = move(route.icFare);
+    route.revision.passPrice = {move(route.passPrice[0]), move(route.passPrice[2]), move(route.passPrice[5])};
+    for (int slot = 0; slot < 3; ++slot)
+        route.revision.offPeakPrice[slot] = move(route.offPeakPrice[slot]);
+}
+
+TEST(CheapestPlanTest, NoPlanIsCheaperWithAHeldPassARevisionALastDayAndAllThree)
+{
+    std::mt19937 random(20260314);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int run = 0; run < 480; ++run) {
+        const bool heldPass = run % 4 == 0 || run % 4 == 3;
+        const bool revision = run % 4 == 1 || run % 4 == 3;
+        const bool lastDay = run % 4 == 2 || run % 4 == 3;
+        storage::RouteRecord route = RandomRoute(random);
+        PlanRequest request;
+        request.start = sys_days{2025y / 1 / 1} + days{between(0, 800)};
+        request.months = 1 + run / 4 % 2;
+        const sys_days monthsEnd = oracle::PassEnd(request.start, request.months);
+        const int monthsDays = int((monthsEnd - request.start).count());
+        request.today = request.start + days{between(-20, 5)};
+        if (revision) {
+            // Inside the horizon; or shortly before it, once with the old prices still on sale
+            // when the plan is made and once with them gone.
+            const int where = run / 8 % 3;
+            const sys_days day =
+                where == 0 ? request.start + days{between(1, monthsDays - 1)} : request.start - days{between(0, 14)};
+            AddRevision(random, route, day);
+            if (where == 1)
+                request.today = day - days{between(1, 10)};
+            if (where == 2)
+                request.today = day + days{between(0, 10)};
+        }
+        if (heldPass)
+            request.held = HeldPass{between(0, 1) == 1, request.start + days{between(-3, monthsDays + 3)}};
+        if (lastDay)
+            request.lastDay = request.start + days{between(0, monthsDays - 1)};
+        const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(route, request));
+
+        const Plan plan = PlanPurchases(route, usages, request);
+        const sys_days end = lastDay ? *request.lastDay + days{1} : monthsEnd;
+        ASSERT_EQ(plan.end, end) << "run " << run;
+        const int horizon = int((end - request.start).count());
+        oracle::Extras extras;
+        if (request.held && request.held->through >= request.start)
+            extras.heldDays = std::min(int((request.held->through - request.start).count()) + 1, horizon);
+        extras.heldOffPeak = request.held && request.held->offPeak;
+        extras.today = request.today;
+        extras.refunds = lastDay;
+        oracle::BruteForce brute(route, usages, request.start, horizon, extras);
+        EXPECT_EQ(Text(plan.total), Text(brute.Least())) << "run " << run;
+        EXPECT_EQ(Text(brute.Cost(OraclePasses(plan))), Text(plan.total)) << "run " << run;
+
+        WideAmount refunds = 0;
+        sys_days free = request.start + days{extras.heldDays};
+        for (const PlannedPass& pass : plan.passes) {
+            EXPECT_GE(pass.first, free) << "run " << run;
+            const oracle::OraclePass bought{pass.first, pass.months, pass.offPeak};
+            EXPECT_EQ(pass.price, brute.Price(bought)) << "run " << run;
+            EXPECT_EQ(pass.refund, brute.RefundOf(bought)) << "run " << run;
+            free = oracle::PassEnd(pass.first, pass.months);
+            refunds += pass.refund;
+        }
+        EXPECT_EQ(Text(plan.refunds), Text(refunds)) << "run " << run;
+        // The table: the held pass first, each refund right after its pass, the amounts adding up.
+        WideAmount rows = 0;
+        for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+            const PlanRow& row = plan.rows[r];
+            rows += row.amount;
+            EXPECT_EQ(row.kind == PlanRowKind::Held, extras.heldDays > 0 && r == 0) << "run " << run;
+            if (row.kind == PlanRowKind::Refund) {
+                EXPECT_LT(row.amount, 0) << "run " << run;
+                EXPECT_EQ(row.first, end) << "run " << run;
+                EXPECT_TRUE(r > 0 && plan.rows[r - 1].way == row.way && plan.rows[r - 1].months == row.months);
+            }
+        }
+        EXPECT_EQ(Text(rows), Text(plan.total)) << "run " << run;
+        ASSERT_FALSE(plan.cumulative.empty());
+        EXPECT_EQ(Text(plan.cumulative.back().amount), Text(plan.total)) << "run " << run;
+        // Each single way: its passes back to back after the held pass, or every ride one way.
+        for (const SingleWay& single : plan.singles) {
+            std::vector<oracle::OraclePass> passes;
+            const bool pass = single.way == CostOption::Pass || single.way == CostOption::OffPeakPass;
+            for (sys_days day = request.start + days{extras.heldDays}; pass && day < end;
+                 day = oracle::PassEnd(day, single.months))
+                passes.push_back({day, single.months, single.way == CostOption::OffPeakPass});
+            const std::optional<WideAmount> cost =
+                brute.Cost(passes, pass ? std::nullopt : std::optional<CostOption>(single.way));
+            ASSERT_TRUE(cost.has_value());
+            EXPECT_EQ(Text(single.total), Text(*cost)) << "run " << run;
+            EXPECT_EQ(Text(single.cumulative.back().amount), Text(single.total)) << "run " << run;
+        }
+    }
+}
+
 TEST(CheapestPlanTest, WindowFiguresAddUpToTheTotals)
 {
     std::mt19937 random(7);
