@@ -238,6 +238,206 @@ TEST(CheapestPlanTest, NoPlanIsCheaperWithAHeldPassARevisionALastDayAndAllThree)
     }
 }
 
+TEST(PassRefundTest, ChargesTheMonthsUsedAtPassPricesLessTheFee)
+{
+    // 1-month 14,000, 3-month 39,900, 6-month 75,600 yen.
+    const struct {
+        int months;
+        int used;
+        std::int64_t price;
+        std::int64_t one;
+        std::int64_t three;
+        std::int64_t refund;
+        const char* why;
+    } cases[] = {
+        {6, 1, 75600, 14000, 39900, 75600 - 14000 - 220, "one month: the 1-month price"},
+        {6, 2, 75600, 14000, 39900, 75600 - 2 * 14000 - 220, "two: twice the 1-month price"},
+        {6, 3, 75600, 14000, 39900, 75600 - 39900 - 220, "three: the 3-month price"},
+        {6, 4, 75600, 14000, 39900, 75600 - 39900 - 14000 - 220, "four: 3-month and 1-month"},
+        {6, 5, 75600, 14000, 39900, 75600 - 39900 - 2 * 14000 - 220, "five: 3-month and twice 1-month"},
+        {6, 6, 75600, 14000, 39900, 0, "no whole month left"},
+        {3, 1, 39900, 14000, 39900, 39900 - 14000 - 220, "a 3-month pass after one month"},
+        {3, 2, 39900, 14000, 39900, 39900 - 2 * 14000 - 220, "a 3-month pass after two"},
+        {3, 3, 39900, 14000, 39900, 0, "a 3-month pass has no month left after three"},
+        {1, 1, 14000, 14000, 39900, 0, "a 1-month pass never has a whole month left"},
+        {3, 2, 20000, 10000, 0, 0, "the charge and the fee pass the price: nothing, not less"},
+        {3, 2, 20220, 10000, 0, 0, "exactly the fee left: nothing"},
+        {3, 2, 20221, 10000, 0, 1, "a yen above the fee"},
+        {6, 1, 75600, 0, 39900, 0, "no 1-month price to charge: no refund"},
+        {6, 3, 75600, 0, 39900, 75600 - 39900 - 220, "three months need only the 3-month price"},
+        {6, 4, 75600, 14000, 0, 0, "no 3-month price to charge: no refund"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PassRefund(c.months, c.used, c.price, c.one, c.three), c.refund) << c.why;
+}
+
+TEST(PassRefundTest, PartMonthsCountWholeAndTheRefundDayIsUsed)
+{
+    const struct {
+        sys_days first;
+        sys_days day;
+        int used;
+    } cases[] = {
+        {2026y / 4 / 1, 2026y / 4 / 1, 1},   {2026y / 4 / 1, 2026y / 4 / 30, 1}, {2026y / 4 / 1, 2026y / 5 / 1, 2},
+        {2026y / 4 / 1, 2026y / 7 / 1, 4},   {2026y / 1 / 31, 2026y / 2 / 28, 1}, {2026y / 1 / 31, 2026y / 3 / 1, 2},
+        {2026y / 9 / 15, 2027y / 3 / 14, 6},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MonthsUsed(c.first, c.day), c.used) << (c.day - c.first).count();
+}
+
+// The revision of 14 March 2026 on a 1-month pass: 6,290 yen before, 7,840 from that day.
+storage::RouteRecord RevisedMonthRoute()
+{
+    storage::RouteRecord route;
+    route.fare = 400;
+    route.passPrice[0] = 6290;
+    route.revision.firstDay = int((sys_days{2026y / 3 / 14} - sys_days{1899y / 12 / 30}).count());
+    route.revision.fare = 420;
+    route.revision.passPrice[0] = 7840;
+    return route;
+}
+
+TEST(FareRevisionTest, APassCostsThePriceOfTheDaysItCanBeBought)
+{
+    const storage::RouteRecord route = RevisedMonthRoute();
+    const struct {
+        sys_days first;
+        sys_days today;
+        bool old;
+    } cases[] = {
+        {2026y / 3 / 13, 2026y / 3 / 13, true},   // bought before the revision day
+        {2026y / 3 / 27, 2026y / 3 / 1, true},    // on sale from 13 March
+        {2026y / 3 / 28, 2026y / 3 / 1, false},   // on sale from 14 March only
+        {2026y / 3 / 27, 2026y / 3 / 13, true},   // the plan is made on the last day of the old price
+        {2026y / 3 / 27, 2026y / 3 / 14, false},  // and a day later it is gone
+        {2026y / 3 / 20, 2026y / 3 / 14, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoughtBeforeRevision(route, c.first, c.today), c.old) << (c.first - c.today).count();
+    EXPECT_TRUE(BoughtBeforeRevision(storage::RouteRecord{}, 2030y / 1 / 1, 2030y / 1 / 1)) << "no revision";
+    // A new value of 0 leaves the old one; a pass the route does not sell stays unsold.
+    storage::RouteRecord partial = route;
+    partial.revision.fare = 0;
+    partial.revision.passPrice[1] = 20000;
+    const storage::RouteRecord revised = RevisedRoute(partial);
+    EXPECT_EQ(revised.fare, 400);
+    EXPECT_EQ(revised.passPrice[0], 7840);
+    EXPECT_EQ(revised.passPrice[2], 0);
+}
+
+TEST(FareRevisionTest, SaysWhenToBuyEachPass)
+{
+    // Every day a travel day; a pass held through 26 March; the plan made on 1 March for March and
+    // April. The pass from 27 March can still be bought at 6,290 yen, until 13 March.
+    const storage::RouteRecord route = RevisedMonthRoute();
+    PlanRequest request;
+    request.start = 2026y / 3 / 1;
+    request.months = 2;
+    request.today = 2026y / 3 / 1;
+    request.held = HeldPass{false, 2026y / 3 / 26};
+    const std::vector<storage::Usage> every(PlanDays(route, request), storage::Usage::Travelled);
+    Plan plan = PlanPurchases(route, every, request);
+    ASSERT_EQ(plan.rows.size(), 3u);
+    EXPECT_EQ(plan.rows[0].kind, PlanRowKind::Held);
+    EXPECT_EQ(plan.rows[0].last, sys_days{2026y / 3 / 26});
+    EXPECT_EQ(plan.rows[0].amount, 0);
+    EXPECT_EQ(plan.rows[0].travelDays, 26);
+    const PlanRow& pass = plan.rows[1];
+    EXPECT_EQ(pass.first, sys_days{2026y / 3 / 27});
+    EXPECT_EQ(pass.months, 1);
+    EXPECT_EQ(pass.amount, 6290);
+    EXPECT_EQ(pass.buyBy, sys_days{2026y / 3 / 13});
+    EXPECT_FALSE(pass.buyFrom.has_value());
+    // 27 to 30 April: four days of two rides at the new fare of 420 beat a pass at 7,840.
+    EXPECT_EQ(plan.rows[2].way, CostOption::Ticket);
+    EXPECT_EQ(plan.rows[2].amount, 4 * 2 * 420);
+    EXPECT_EQ(Text(plan.total), Text(6290 + 4 * 2 * 420));
+
+    // Made on the revision day, the same pass costs 7,840 yen and nothing is said: the revision is past.
+    request.today = 2026y / 3 / 14;
+    request.start = 2026y / 3 / 14;
+    plan = PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled),
+                         request);
+    ASSERT_GE(plan.rows.size(), 2u);
+    EXPECT_EQ(plan.rows[1].first, sys_days{2026y / 3 / 27});
+    EXPECT_EQ(plan.rows[1].amount, 7840);
+    EXPECT_FALSE(plan.rows[1].buyBy || plan.rows[1].buyFrom);
+
+    // Made on 10 March without a pass held: from 28 March on a pass can be had from 14 days ahead only.
+    request.today = 2026y / 3 / 10;
+    request.start = 2026y / 3 / 28;
+    request.held.reset();
+    request.months = 1;
+    plan = PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled),
+                         request);
+    ASSERT_EQ(plan.rows.size(), 1u);
+    EXPECT_EQ(plan.rows[0].amount, 7840);
+    EXPECT_EQ(plan.rows[0].buyFrom, sys_days{2026y / 3 / 14});
+    EXPECT_FALSE(plan.rows[0].buyBy.has_value());
+}
+
+TEST(FareRevisionTest, BreakEvenAtTheStartAndAgainAfterTheRevision)
+{
+    storage::RouteRecord route = RevisedMonthRoute();
+    route.fare = 200;            // 16 round trips of 400 reach 6,290
+    route.revision.fare = 280;   // 14 of 560 reach 7,840
+    PlanRequest request;
+    request.start = 2026y / 3 / 1;
+    request.months = 3;
+    request.today = 2026y / 3 / 1;
+    const std::vector<storage::Usage> every(PlanDays(route, request), storage::Usage::Travelled);
+    const Plan plan = PlanPurchases(route, every, request);
+    ASSERT_EQ(plan.breakEvens.size(), 1u);
+    EXPECT_EQ(plan.breakEvens[0].price, 6290);
+    EXPECT_EQ(plan.breakEvens[0].roundTrips, 16);
+    EXPECT_EQ(plan.revision, sys_days{2026y / 3 / 14});
+    ASSERT_EQ(plan.revisedBreakEvens.size(), 1u);
+    EXPECT_EQ(plan.revisedBreakEvens[0].price, 7840);
+    EXPECT_EQ(plan.revisedBreakEvens[0].roundTrips, 14);
+    EXPECT_EQ(plan.revisedBreakEvens[0].firstPeriodRoundTrips, 31);  // 14 March to 13 April
+
+    request.start = 2026y / 3 / 14;  // the revision on the first day: nothing to say again
+    EXPECT_FALSE(PlanPurchases(route, every, request).revision.has_value());
+}
+
+TEST(CheapestPlanTest, BreakEvenNamesTheCheapestPerRideWay)
+{
+    // June 2025: 1-month pass 6,000 yen; a ride 200 yen.
+    storage::RouteRecord route;
+    route.fare = 200;
+    route.passPrice[0] = 6000;
+    const sys_days start = 2025y / 6 / 1;
+    const std::vector<storage::Usage> june(PlanDays(start, 1), storage::Usage::Travelled);
+    const struct {
+        const char* name;
+        std::int32_t couponPrice;  // 11 rides
+        std::int32_t prepaidValue;  // for 1,000 yen
+        std::int32_t passPrice;
+        std::optional<std::int64_t> roundTrips;
+        CostOption against;
+    } cases[] = {
+        {"tickets: 15 round trips cost 6,000", 0, 0, 6000, 15, CostOption::Ticket},
+        // 15: 2 books and 8 rides, 5,600; 16: 2 books and 10 rides, 6,000.
+        {"coupons", 2000, 0, 6000, 16, CostOption::Coupon},
+        // 16: 6,400 of fares less 5 cards' 120, 5,800; 17: 6,800 less 720, 6,080, below coupons' 6,200.
+        {"the prepaid card", 2000, 1120, 6000, 17, CostOption::Prepaid},
+        // 30 round trips: coupons 5 books and 5 rides, 11,000; the card 12,000 less 10 x 120.
+        {"no round trips get there", 2000, 1120, 20000, std::nullopt, CostOption::Prepaid},
+    };
+    for (const auto& c : cases) {
+        route.couponPrice = c.couponPrice;
+        route.couponRides = 11;
+        route.prepaidPrice = c.prepaidValue > 0 ? 1000 : 0;
+        route.prepaidValue = c.prepaidValue;
+        route.passPrice[0] = c.passPrice;
+        const Plan plan = PlanPurchases(route, june, start, 1);
+        ASSERT_EQ(plan.breakEvens.size(), 1u);
+        EXPECT_EQ(plan.breakEvens[0].roundTrips, c.roundTrips) << c.name;
+        EXPECT_EQ(plan.breakEvens[0].against, c.against) << c.name;
+    }
+}
+
 TEST(CheapestPlanTest, WindowFiguresAddUpToTheTotals)
 {
     std::mt19937 random(7);
