@@ -278,8 +278,12 @@ TEST(PassRefundTest, PartMonthsCountWholeAndTheRefundDayIsUsed)
         sys_days day;
         int used;
     } cases[] = {
-        {2026y / 4 / 1, 2026y / 4 / 1, 1},   {2026y / 4 / 1, 2026y / 4 / 30, 1}, {2026y / 4 / 1, 2026y / 5 / 1, 2},
-        {2026y / 4 / 1, 2026y / 7 / 1, 4},   {2026y / 1 / 31, 2026y / 2 / 28, 1}, {2026y / 1 / 31, 2026y / 3 / 1, 2},
+        {2026y / 4 / 1, 2026y / 4 / 1, 1},
+        {2026y / 4 / 1, 2026y / 4 / 30, 1},
+        {2026y / 4 / 1, 2026y / 5 / 1, 2},
+        {2026y / 4 / 1, 2026y / 7 / 1, 4},
+        {2026y / 1 / 31, 2026y / 2 / 28, 1},
+        {2026y / 1 / 31, 2026y / 3 / 1, 2},
         {2026y / 9 / 15, 2027y / 3 / 14, 6},
     };
     for (const auto& c : cases)
@@ -357,8 +361,8 @@ TEST(FareRevisionTest, SaysWhenToBuyEachPass)
     // Made on the revision day, the same pass costs 7,840 yen and nothing is said: the revision is past.
     request.today = 2026y / 3 / 14;
     request.start = 2026y / 3 / 14;
-    plan = PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled),
-                         request);
+    plan =
+        PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled), request);
     ASSERT_GE(plan.rows.size(), 2u);
     EXPECT_EQ(plan.rows[1].first, sys_days{2026y / 3 / 27});
     EXPECT_EQ(plan.rows[1].amount, 7840);
@@ -369,8 +373,8 @@ TEST(FareRevisionTest, SaysWhenToBuyEachPass)
     request.start = 2026y / 3 / 28;
     request.held.reset();
     request.months = 1;
-    plan = PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled),
-                         request);
+    plan =
+        PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled), request);
     ASSERT_EQ(plan.rows.size(), 1u);
     EXPECT_EQ(plan.rows[0].amount, 7840);
     EXPECT_EQ(plan.rows[0].buyFrom, sys_days{2026y / 3 / 14});
@@ -380,8 +384,8 @@ TEST(FareRevisionTest, SaysWhenToBuyEachPass)
 TEST(FareRevisionTest, BreakEvenAtTheStartAndAgainAfterTheRevision)
 {
     storage::RouteRecord route = RevisedMonthRoute();
-    route.fare = 200;            // 16 round trips of 400 reach 6,290
-    route.revision.fare = 280;   // 14 of 560 reach 7,840
+    route.fare = 200;           // 16 round trips of 400 reach 6,290
+    route.revision.fare = 280;  // 14 of 560 reach 7,840
     PlanRequest request;
     request.start = 2026y / 3 / 1;
     request.months = 3;
@@ -411,7 +415,7 @@ TEST(CheapestPlanTest, BreakEvenNamesTheCheapestPerRideWay)
     const std::vector<storage::Usage> june(PlanDays(start, 1), storage::Usage::Travelled);
     const struct {
         const char* name;
-        std::int32_t couponPrice;  // 11 rides
+        std::int32_t couponPrice;   // 11 rides
         std::int32_t prepaidValue;  // for 1,000 yen
         std::int32_t passPrice;
         std::optional<std::int64_t> roundTrips;
