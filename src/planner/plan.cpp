@@ -202,8 +202,15 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     if (horizon.icCard && r > 0 && r < horizon.count && horizon.monthOf[r - 1] == horizon.monthOf[r]) {
         horizon.splitMonth = horizon.monthOf[r];
         horizon.splitCost.resize(std::size_t(MonthRideSlots) * MonthRideSlots);
-        for (int b = 0; b <= MaxMonthRides; ++b) {
-            for (int a = 0; a + b <= MaxMonthRides; ++a)
+        // Up to two rides a travel day on each side of the revision day.
+        int beforeCap = 0;
+        int afterCap = 0;
+        for (int i = 0; i < horizon.count; ++i) {
+            if (horizon.monthOf[i] == horizon.splitMonth)
+                (i < r ? beforeCap : afterCap) += 2 * horizon.Travel(i);
+        }
+        for (int b = 0; b <= std::min(beforeCap, MaxMonthRides); ++b) {
+            for (int a = 0; a <= afterCap && a + b <= MaxMonthRides; ++a)
                 horizon.splitCost[std::size_t(b) * MonthRideSlots + a] =
                     DividedMonthCost(horizon.before, horizon.after, b, a + b);
         }
@@ -272,21 +279,28 @@ Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
     return choice;
 }
 
+// How a table prices the travel days that no pass covers.
+enum class Uncovered {
+    IcRides,   // the IC card: two rides each in their month
+    Counted,   // a way priced all together: counted, and priced afterwards
+    Tickets    // tickets: two fares of their day each
+};
+
 // The dynamic programme: least[i][u][n] = the least cost of days i .. end (passes, the peak rides
 // of off-peak passes, and the IC rides of each month from day i's on) when the IC rides of day i's
 // month before day i are n (in the month that the revision divides, from its day on: n encodes the
-// rides before it and from it) and u travel days of days i .. end are left uncovered. With
-// `countUncovered` the per-ride way prices the uncovered days all together (afterwards, from u);
-// without it, it is the IC card, whose uncovered days add two rides each to their month, and u is
-// always 0. A per-ride way priced all together prices the days before a revision and those from it
+// rides before it and from it) and u travel days of days i .. end are left uncovered. Only with
+// Uncovered::Counted does u count (else it is always 0) and the per-ride way price the uncovered
+// days all together, afterwards. Such a way prices the days before a revision and those from it
 // apart: given that way (`fold`), the table adds the price of the uncovered days from the revision
 // at the rows where a plan crosses it, and u before the revision counts the days before it alone.
 class PlanTable {
 public:
-    PlanTable(const Horizon& horizon, bool countUncovered, const WayToPay* fold = nullptr)
+    PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold = nullptr)
         : horizon_(horizon),
-          countUncovered_(countUncovered),
-          folding_(fold && countUncovered && horizon.revision > 0 && horizon.revision < horizon.count),
+          countUncovered_(uncovered == Uncovered::Counted),
+          tickets_(uncovered == Uncovered::Tickets),
+          folding_(fold && countUncovered_ && horizon.revision > 0 && horizon.revision < horizon.count),
           at_(horizon.count + 1),
           uWidth_(horizon.count + 1),
           nWidth_(horizon.count + 1)
@@ -300,7 +314,7 @@ public:
         auto ridesOf = [&](int i) {
             if (!horizon.Travel(i))
                 return 0;
-            return countUncovered ? (peakRides && horizon.Peak(i) ? 1 : 0) : 2;
+            return uncovered != Uncovered::IcRides ? (peakRides && horizon.Peak(i) ? 1 : 0) : 2;
         };
         int beforeCap = 0;
         int afterCap = 0;
@@ -314,10 +328,10 @@ public:
         for (int i = 0; i <= horizon.count; ++i) {
             if (i > 0 && horizon.NewMonth(i - 1, i))
                 before = 0;
-            const int uncovered = folding_ && i < horizon.revision
+            const int uncoveredDays = folding_ && i < horizon.revision
                                       ? horizon.remaining[i] - horizon.remaining[horizon.revision]
                                       : horizon.remaining[i];
-            uWidth_[i] = countUncovered ? uncovered + 1 : 1;
+            uWidth_[i] = countUncovered_ ? uncoveredDays + 1 : 1;
             nWidth_[i] = horizon.Split(i) ? (std::min(beforeCap, MaxMonthRides) + 1) * stride_
                                           : std::min(before, MaxMonthRides) + 1;
             at_[i] = size;
@@ -327,16 +341,19 @@ public:
         }
         least_.assign(size, Unreachable);
         least_[at_[horizon.count]] = 0;  // past the last day: nothing left uncovered, every month settled
-        for (int i = horizon.count - 1; i >= 0; --i) {
-            if (folding_ && i == horizon.revision - 1)
-                Fold(*fold);
-            for (int n = 0; n < nWidth_[i]; ++n)
-                Fill(i, n);
-        }
+        FillFrom(horizon.count - 1, fold);
         if (horizon.heldEnd > 0)
             start_ = Through(0, horizon.held, 0);
         else
             start_ = {0, 0, 0};
+    }
+
+    // Prices the uncovered days from the revision by `way` instead: the rows from the revision
+    // on do not depend on the way, so only those before it are filled again.
+    void Refold(const WayToPay& way)
+    {
+        if (folding_)
+            FillFrom(horizon_.revision - 1, &way);
     }
 
     // Returns: the least cost of a plan from the first day (the held pass's peak rides included)
@@ -386,6 +403,16 @@ private:
         return horizon_.Split(i) ? rides.before * stride_ + rides.after : rides.before + rides.after;
     }
     Rides Decode(int i, int n) const { return horizon_.Split(i) ? Rides{n / stride_, n % stride_} : Rides{n, 0}; }
+
+    void FillFrom(int last, const WayToPay* fold)
+    {
+        for (int i = last; i >= 0; --i) {
+            if (folding_ && i == horizon_.revision - 1)
+                Fold(*fold);
+            for (int n = 0; n < nWidth_[i]; ++n)
+                Fill(i, n);
+        }
+    }
 
     // Whether a step from day `from` to day j crosses into the rows whose uncovered days are folded.
     bool Crosses(int from, int j) const { return folding_ && from < horizon_.revision && j >= horizon_.revision; }
@@ -459,11 +486,13 @@ private:
     std::pair<std::int64_t, int> DayStep(int i, int n) const
     {
         Rides rides = Decode(i, n);
-        if (!countUncovered_)
-            (horizon_.Revised(i) ? rides.after : rides.before) += 2 * horizon_.Travel(i);
+        const int t = horizon_.Travel(i);
+        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
+        if (!countUncovered_ && !tickets_)
+            (horizon_.Revised(i) ? rides.after : rides.before) += 2 * t;
         if (horizon_.NewMonth(i, i + 1))
-            return {horizon_.MonthCost(i, rides), 0};
-        return {0, Encode(i + 1, rides)};
+            return {fares + horizon_.MonthCost(i, rides), 0};
+        return {fares, Encode(i + 1, rides)};
     }
 
     // least[i][.][n]: Best for every u at once.
@@ -522,6 +551,7 @@ private:
 
     const Horizon& horizon_;
     bool countUncovered_;
+    bool tickets_;
     bool folding_;
     int stride_ = 1;               // of the after-revision rides in the divided month's n
     std::vector<std::size_t> at_;  // where day i's entries start
@@ -694,24 +724,26 @@ Candidate Cheapest(const Horizon& horizon)
             best = Candidate{trace(), &way, total};
     };
     const bool divided = horizon.revision > 0 && horizon.revision < horizon.count;
-    std::optional<PlanTable> byCount;  // shared by the ways priced all together when no revision divides
+    std::optional<PlanTable> byCount;  // shared by the ways priced all together
     for (const WayToPay& way : WaysToPay()) {
         if (way.priced == Priced::PerPeriod || !way.offered(horizon.before))
             continue;
-        if (way.priced == Priced::AllTogether) {
-            std::optional<PlanTable> own;
-            if (divided)
-                own.emplace(horizon, true, &way);
-            else if (!byCount)
-                byCount.emplace(horizon, true);
-            const PlanTable& table = divided ? *own : *byCount;
+        if (way.option == CostOption::Ticket) {
+            // Fares add up day by day: no count needed.
+            const PlanTable tickets(horizon, Uncovered::Tickets);
+            consider(way, tickets.Least(0), [&] { return tickets.Trace(0); });
+        } else if (way.priced == Priced::AllTogether) {
+            if (!byCount)
+                byCount.emplace(horizon, Uncovered::Counted, &way);
+            else
+                byCount->Refold(way);
             // Before the revision when it divides the horizon, else at the fares of every day.
             const storage::RouteRecord& fares = divided ? horizon.before : horizon.RouteOn(0);
             // Leaving every day uncovered is always a plan, so some u is reachable.
             int bestU = -1;
             WideAmount least = 0;
             for (int u = 0; u <= horizon.remaining[0]; ++u) {
-                const std::int64_t passes = table.Least(u);
+                const std::int64_t passes = byCount->Least(u);
                 if (!Reached(passes))
                     continue;
                 const std::int64_t travelDays = u;
@@ -721,9 +753,9 @@ Candidate Cheapest(const Horizon& horizon)
                     bestU = u;
                 }
             }
-            consider(way, least, [&] { return table.Trace(bestU); });
+            consider(way, least, [&] { return byCount->Trace(bestU); });
         } else {
-            const PlanTable byMonth(horizon, false);
+            const PlanTable byMonth(horizon, Uncovered::IcRides);
             consider(way, byMonth.Least(0), [&] { return byMonth.Trace(0); });
         }
     }
