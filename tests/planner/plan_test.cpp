@@ -381,6 +381,37 @@ TEST(FareRevisionTest, SaysWhenToBuyEachPass)
     EXPECT_FALSE(plan.rows[0].buyBy.has_value());
 }
 
+TEST(FareRevisionTest, APassBoughtAtTheOldPriceIsRefundedAtThoseToo)
+{
+    // 1-, 3- and 6-month passes of 6,290, 17,930 and 33,960 yen, from 14 March 2026 7,840, 22,340
+    // and 42,330; every day travelled; a pass held through 26 March; the last day 24 July. The
+    // 6-month pass from 27 March, bought by 13 March, is given back on 25 July after four months
+    // (27 March to 26 July): 33,960 - (17,930 + 6,290) - 220 = 9,520 yen, so its months cost
+    // 24,440 yen against 17,930 + 7,840 for a 3-month pass at the old price and a 1-month one at the new.
+    storage::RouteRecord route = RevisedMonthRoute();
+    route.passPrice = {6290, 0, 17930, 0, 0, 33960};
+    route.revision.passPrice = {7840, 22340, 42330};
+    PlanRequest request;
+    request.start = 2026y / 3 / 14;
+    request.lastDay = 2026y / 7 / 24;
+    request.today = 2026y / 3 / 1;
+    request.held = HeldPass{false, 2026y / 3 / 26};
+    const std::vector<storage::Usage> every(PlanDays(route, request), storage::Usage::Travelled);
+    const Plan plan = PlanPurchases(route, every, request);
+    ASSERT_EQ(plan.rows.size(), 3u);
+    EXPECT_EQ(plan.rows[1].first, sys_days{2026y / 3 / 27});
+    EXPECT_EQ(plan.rows[1].months, 6);
+    EXPECT_EQ(plan.rows[1].amount, 33960);
+    EXPECT_EQ(plan.rows[1].buyBy, sys_days{2026y / 3 / 13});
+    EXPECT_EQ(plan.rows[2].kind, PlanRowKind::Refund);
+    EXPECT_EQ(plan.rows[2].first, sys_days{2026y / 7 / 25});
+    EXPECT_EQ(plan.rows[2].amount, -9520);
+    EXPECT_EQ(Text(plan.refunds), "9520");
+    EXPECT_EQ(Text(plan.total), "24440");
+    EXPECT_EQ(plan.cumulative.back().day, sys_days{2026y / 7 / 24});
+    EXPECT_EQ(Text(plan.cumulative.back().amount), "24440");
+}
+
 TEST(FareRevisionTest, BreakEvenAtTheStartAndAgainAfterTheRevision)
 {
     storage::RouteRecord route = RevisedMonthRoute();
