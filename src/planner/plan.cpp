@@ -140,17 +140,22 @@ std::int64_t PassPrice(const storage::RouteRecord& prices, int months, bool offP
     return offPeak ? OffPeakPrice(prices, months) : prices.passPrice[months - 1];
 }
 
-// Returns: what `rides` IC rides of one calendar month cost when the first `before` of them are at
-// the fare before the revision and the rest at the fare after it, each earning by the same rule.
-std::int64_t DividedMonthCost(const storage::RouteRecord& before, const storage::RouteRecord& after, int beforeRides,
-                              int rides)
+// Sets horizon.splitCost[b][a]: what the IC rides of the divided month cost when b of them come
+// before the revision day (at the fare before it) and a from it, each earning by the same rule.
+void PriceDividedMonth(Horizon& horizon, int beforeCap, int afterCap)
 {
-    std::int64_t cost = 0;
-    for (int ride = 1; ride <= rides; ++ride) {
-        const storage::RouteRecord& route = ride <= beforeRides ? before : after;
-        cost += route.icFare - IcRideEarning(route, ride, rides);
+    horizon.splitCost.assign(std::size_t(MonthRideSlots) * MonthRideSlots, 0);
+    std::array<std::int64_t, MonthRideSlots + 1> before{};  // the first k rides at the old fare
+    std::array<std::int64_t, MonthRideSlots + 1> after{};   // rides k + 1 .. n at the new fare
+    for (int n = 0; n <= std::min(beforeCap + afterCap, MaxMonthRides); ++n) {
+        for (int k = 1; k <= n; ++k)
+            before[k] = before[k - 1] + horizon.before.icFare - IcRideEarning(horizon.before, k, n);
+        after[n] = 0;
+        for (int k = n; k >= 1; --k)
+            after[k - 1] = after[k] + horizon.after.icFare - IcRideEarning(horizon.after, k, n);
+        for (int b = std::max(0, n - afterCap); b <= std::min(n, beforeCap); ++b)
+            horizon.splitCost[std::size_t(b) * MonthRideSlots + (n - b)] = before[b] + after[b];
     }
-    return cost;
 }
 
 // `end`: the first day after the horizon; `refunds`: whether a pass running past it is refunded.
@@ -176,10 +181,11 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         }
     }
     horizon.icCard = route.icFare > 0;
-    for (int n = 0; horizon.icCard && n <= MaxMonthRides; ++n) {
+    for (int n = 0; horizon.icCard && n <= MaxMonthRides; ++n)
         horizon.monthCostBefore[n] = IcMonthCost(horizon.before, n);
+    horizon.monthCostAfter = horizon.monthCostBefore;
+    for (int n = 0; horizon.icCard && horizon.revisionDay && n <= MaxMonthRides; ++n)
         horizon.monthCostAfter[n] = IcMonthCost(horizon.after, n);
-    }
     horizon.monthOf.resize(horizon.count + 1);
     horizon.remaining.resize(horizon.count + 1);
     for (int i = horizon.count - 1; i >= 0; --i)
@@ -201,7 +207,6 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     const int r = horizon.revision;
     if (horizon.icCard && r > 0 && r < horizon.count && horizon.monthOf[r - 1] == horizon.monthOf[r]) {
         horizon.splitMonth = horizon.monthOf[r];
-        horizon.splitCost.resize(std::size_t(MonthRideSlots) * MonthRideSlots);
         // Up to two rides a travel day on each side of the revision day.
         int beforeCap = 0;
         int afterCap = 0;
@@ -209,11 +214,7 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
             if (horizon.monthOf[i] == horizon.splitMonth)
                 (i < r ? beforeCap : afterCap) += 2 * horizon.Travel(i);
         }
-        for (int b = 0; b <= std::min(beforeCap, MaxMonthRides); ++b) {
-            for (int a = 0; a <= afterCap && a + b <= MaxMonthRides; ++a)
-                horizon.splitCost[std::size_t(b) * MonthRideSlots + a] =
-                    DividedMonthCost(horizon.before, horizon.after, b, a + b);
-        }
+        PriceDividedMonth(horizon, std::min(beforeCap, MaxMonthRides), std::min(afterCap, MaxMonthRides));
     }
     if (held && held->through >= start) {
         horizon.heldEnd = int(std::min<std::int64_t>((held->through - start).count() + 1, horizon.count));
@@ -281,9 +282,9 @@ Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
 
 // How a table prices the travel days that no pass covers.
 enum class Uncovered {
-    IcRides,   // the IC card: two rides each in their month
-    Counted,   // a way priced all together: counted, and priced afterwards
-    Tickets    // tickets: two fares of their day each
+    IcRides,  // the IC card: two rides each in their month
+    Counted,  // a way priced all together: counted, and priced afterwards
+    Tickets   // tickets: two fares of their day each
 };
 
 // The dynamic programme: least[i][u][n] = the least cost of days i .. end (passes, the peak rides
@@ -329,8 +330,8 @@ public:
             if (i > 0 && horizon.NewMonth(i - 1, i))
                 before = 0;
             const int uncoveredDays = folding_ && i < horizon.revision
-                                      ? horizon.remaining[i] - horizon.remaining[horizon.revision]
-                                      : horizon.remaining[i];
+                                          ? horizon.remaining[i] - horizon.remaining[horizon.revision]
+                                          : horizon.remaining[i];
             uWidth_[i] = countUncovered_ ? uncoveredDays + 1 : 1;
             nWidth_[i] = horizon.Split(i) ? (std::min(beforeCap, MaxMonthRides) + 1) * stride_
                                           : std::min(before, MaxMonthRides) + 1;
@@ -513,6 +514,13 @@ private:
     // Returns: the pass of `span` bought on day i, with IC rides n of day i's month before it.
     PassStep Through(int i, const PassSpan& span, int n) const
     {
+        if (horizon_.splitMonth < 0) {  // the common case, kept short: no month to divide
+            const int rides = n + span.first.before + span.first.after;
+            if (!span.closesMonth)
+                return {span.fixed, span.end, rides};
+            const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
+            return {span.fixed + monthCost[rides], span.end, span.carried.before + span.carried.after};
+        }
         Rides rides = Decode(i, n);
         rides.before += span.first.before;
         rides.after += span.first.after;
@@ -725,11 +733,16 @@ Candidate Cheapest(const Horizon& horizon)
     };
     const bool divided = horizon.revision > 0 && horizon.revision < horizon.count;
     std::optional<PlanTable> byCount;  // shared by the ways priced all together
-    for (const WayToPay& way : WaysToPay()) {
+    const auto ways = WaysToPay();
+    const bool othersCounted = std::any_of(ways.begin(), ways.end(), [&](const WayToPay& other) {
+        return other.priced == Priced::AllTogether && other.option != CostOption::Ticket &&
+               other.offered(horizon.before);
+    });
+    for (const WayToPay& way : ways) {
         if (way.priced == Priced::PerPeriod || !way.offered(horizon.before))
             continue;
-        if (way.option == CostOption::Ticket) {
-            // Fares add up day by day: no count needed.
+        if (way.option == CostOption::Ticket && (divided || !othersCounted)) {
+            // Fares add up day by day: no count needed (unless the count is made anyway).
             const PlanTable tickets(horizon, Uncovered::Tickets);
             consider(way, tickets.Least(0), [&] { return tickets.Trace(0); });
         } else if (way.priced == Priced::AllTogether) {
