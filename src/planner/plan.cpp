@@ -824,40 +824,39 @@ std::vector<std::int64_t> SpreadByMonth(const std::vector<std::int64_t>& starts,
     return counts;
 }
 
-// Returns: the least round trips, up to the period's days, from which `way` costs at least the
-// pass; the round trips spread evenly.
-std::optional<std::int64_t> LeastRoundTrips(const WayToPay& way, const storage::RouteRecord& route, sys_days start,
-                                            int periodDays, std::int64_t price)
+// Sets the least round trips, up to the period's days and spread evenly, from which tickets, the
+// IC card, and every per-ride way the route offers each cost at least the pass; and the way that
+// is cheapest at the last of these (or, when there is none, at a round trip a day).
+void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int periodDays, BreakEven& breakEven)
 {
     const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
-    for (std::int64_t trips = 0; trips <= periodDays; ++trips) {
-        if (Price(way, route, SpreadByMonth(starts, trips, periodDays)) >= price)
-            return trips;
-    }
-    return std::nullopt;
-}
-
-// Sets the least round trips, up to the period's days and spread evenly, from which every per-ride
-// way the route offers costs at least the pass, and the way that is cheapest there.
-void AgainstCheapestWay(const storage::RouteRecord& route, sys_days start, int periodDays, BreakEven& breakEven)
-{
-    const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
+    const bool icCard = std::any_of(WaysToPay().begin(), WaysToPay().end(), [&](const WayToPay& way) {
+        return way.option == CostOption::IcCard && way.offered(route);
+    });
     for (std::int64_t trips = 0; trips <= periodDays; ++trips) {
         const std::vector<std::int64_t> spread = SpreadByMonth(starts, trips, periodDays);
         std::optional<WideAmount> least;
+        CostOption cheapest = CostOption::Ticket;
         for (const WayToPay& way : WaysToPay()) {
             if (way.priced == Priced::PerPeriod || !way.offered(route))
                 continue;
             const WideAmount cost = Price(way, route, spread);
             if (!least || cost < *least) {
                 least = cost;
-                breakEven.against = way.option;
+                cheapest = way.option;
             }
+            if (cost >= breakEven.price && way.option == CostOption::Ticket && !breakEven.againstTickets)
+                breakEven.againstTickets = trips;
+            if (cost >= breakEven.price && way.option == CostOption::IcCard && !breakEven.againstIcCard)
+                breakEven.againstIcCard = trips;
         }
-        if (*least >= breakEven.price) {
-            breakEven.roundTrips = trips;
+        if (!breakEven.roundTrips) {
+            breakEven.against = cheapest;
+            if (*least >= breakEven.price)
+                breakEven.roundTrips = trips;
+        }
+        if (breakEven.roundTrips && breakEven.againstTickets && (breakEven.againstIcCard || !icCard))
             return;
-        }
     }
 }
 
@@ -889,13 +888,7 @@ std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<c
         const int periodDays = int((PeriodEnd(start, k) - start).count());
         const auto reach = std::min<std::size_t>(periodDays, usages.size());
         breakEven.firstPeriodRoundTrips = std::count_if(usages.begin(), usages.begin() + reach, storage::IsTravel);
-        for (const WayToPay& way : WaysToPay()) {
-            if (way.option == CostOption::Ticket)
-                breakEven.againstTickets = LeastRoundTrips(way, route, start, periodDays, price);
-            if (way.option == CostOption::IcCard && way.offered(route))
-                breakEven.againstIcCard = LeastRoundTrips(way, route, start, periodDays, price);
-        }
-        AgainstCheapestWay(route, start, periodDays, breakEven);
+        SetRoundTrips(route, start, periodDays, breakEven);
         breakEvens.push_back(breakEven);
     }
     return breakEvens;
