@@ -58,8 +58,8 @@ struct Horizon {
     storage::RouteRecord after;   // and from it; the same when the route has none
     std::optional<sys_days> revisionDay;
     sys_days today;       // the day the plan is made
-    int revision = 0;     // the index of the revision's first day, within 0 .. count
-    int splitMonth = -2;  // the number of the calendar month that the revision divides
+    int revision = 0;     // the index of the revision's first day, within 0 .. count (count: none)
+    int splitMonth = -2;  // the number of the calendar month that the revision divides; -2: none
     int heldEnd = 0;      // the day after the held pass, within 0 .. count
     bool heldOffPeak = false;
     PassSpan held;

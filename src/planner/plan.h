@@ -77,7 +77,7 @@ struct CostPoint {
 using CostSeries = std::vector<CostPoint>;
 
 // One way for the whole horizon: k-month passes (regular or off-peak) back to back from the first
-// day, or every ride paid one per-ride way.
+// day (after a held pass), priced and refunded as the plan's passes, or every ride paid one per-ride way.
 struct SingleWay {
     CostOption way = CostOption::Ticket;  // Pass, OffPeakPass or a per-ride way
     int months = 0;                       // of the passes, else 0
