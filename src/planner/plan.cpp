@@ -442,7 +442,8 @@ private:
         const int r = horizon_.revision;
         std::vector<std::int64_t> price(horizon_.remaining[r] + 1);
         for (std::int64_t u = 0; u < std::ssize(price); ++u)
-            price[u] = std::int64_t(Price(way, horizon_.after, {&u, 1}));
+            // A prepaid card of an absurd price can pass 2^63; far above the tickets' cost, it never wins.
+            price[u] = std::int64_t(std::min<WideAmount>(Price(way, horizon_.after, {&u, 1}), Unreachable / 4));
         foldAt_.assign(horizon_.count + 1 - r, 0);
         std::size_t size = 0;
         for (int j = r; j <= horizon_.count; ++j) {
