@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -679,6 +680,29 @@ TEST(CheapestPlanTest, ReadsTheRouteAndTheTravelDaysFromTheFiles)
     EXPECT_EQ(Text(read.total), Text(pure.total));
     EXPECT_EQ(read.passes.size(), pure.passes.size());
     EXPECT_THROW(CheapestPlan(dir, 1, start, 12), storage::IoError);
+
+    // A request: the revision read back from the file, a pass held, a last day.
+    storage::RouteRecord revised = SuburbanRoute();
+    revised.revision.firstDay = int((sys_days{2025y / 6 / 14} - sys_days{1899y / 12 / 30}).count());
+    revised.revision.fare = 430;
+    revised.revision.icFare = 420;
+    revised.revision.passPrice = {15500, 44000, 0};
+    storage::AppendRoute(dir, revised);
+    PlanRequest request;
+    request.route = 1;
+    request.start = start;
+    request.lastDay = 2025y / 12 / 10;
+    request.held = HeldPass{false, 2025y / 4 / 20};
+    request.today = 2025y / 3 / 20;
+    const Plan fromFiles = CheapestPlan(dir, request);
+    std::vector<storage::Usage> usages(PlanDays(revised, request));
+    ReadDayUsages(dir, start, usages);
+    EXPECT_EQ(Text(fromFiles.total), Text(PlanPurchases(revised, usages, request).total));
+    EXPECT_EQ(fromFiles.revision, sys_days{2025y / 6 / 14});
+    EXPECT_EQ(fromFiles.end, sys_days{2025y / 12 / 11});
+    EXPECT_EQ(fromFiles.rows.front().kind, PlanRowKind::Held);
+    request.lastDay = start - days{1};
+    EXPECT_THROW(CheapestPlan(dir, request), std::invalid_argument);
     fs::remove_all(dir);
 }
 
