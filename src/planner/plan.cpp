@@ -485,7 +485,7 @@ private:
     }
 
     // Returns: the day step from (i, n): its settled cost and the n of the next day.
-    std::pair<std::int64_t, int> DayStep(int i, int n) const
+    [[gnu::always_inline]] std::pair<std::int64_t, int> DayStep(int i, int n) const
     {
         Rides rides = Decode(i, n);
         const int t = horizon_.Travel(i);
@@ -513,15 +513,22 @@ private:
     }
 
     // Returns: the pass of `span` bought on day i, with IC rides n of day i's month before it.
-    PassStep Through(int i, const PassSpan& span, int n) const
+    // Inlined: it runs for every pass offer on every row.
+    [[gnu::always_inline]] PassStep Through(int i, const PassSpan& span, int n) const
     {
-        if (horizon_.splitMonth < 0) {  // the common case, kept short: no month to divide
+        // The common case, kept short: no divided month at either end.
+        if (horizon_.monthOf[i] != horizon_.splitMonth && horizon_.monthOf[span.end] != horizon_.splitMonth) {
             const int rides = n + span.first.before + span.first.after;
             if (!span.closesMonth)
                 return {span.fixed, span.end, rides};
             const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
             return {span.fixed + monthCost[rides], span.end, span.carried.before + span.carried.after};
         }
+        return ThroughDivided(i, span, n);
+    }
+
+    PassStep ThroughDivided(int i, const PassSpan& span, int n) const
+    {
         Rides rides = Decode(i, n);
         rides.before += span.first.before;
         rides.after += span.first.after;
