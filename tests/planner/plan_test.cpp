@@ -474,6 +474,36 @@ TEST(CheapestPlanTest, BreakEvenNamesTheCheapestPerRideWay)
     }
 }
 
+TEST(CheapestPlanTest, AHeldOffPeakPassAcrossTheRevisionDayCountsItsPeakRidesAtBothFares)
+{
+    // The held pass ends inside the month that the revision divides, after the revision day: its
+    // peak rides on the card are numbered on through the month, each at the fare of its day.
+    std::mt19937 random(1403);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int run = 0; run < 200; ++run) {
+        storage::RouteRecord route;
+        while (route.icFare <= 0)
+            route = RandomRoute(random);
+        const sys_days start = 2026y / month(unsigned(between(1, 12))) / 1;
+        AddRevision(random, route, start + days{between(3, 12)});
+        route.revision.icFare = route.icFare + between(5, 60);
+        PlanRequest request;
+        request.start = start;
+        request.months = 1;
+        request.today = start;
+        const sys_days revision = sys_days{1899y / 12 / 30} + days{route.revision.firstDay};
+        request.held = HeldPass{true, revision + days{between(0, 12)}};
+        const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(route, request));
+        const Plan plan = PlanPurchases(route, usages, request);
+        oracle::Extras extras;
+        extras.heldDays = int((request.held->through - start).count()) + 1;
+        extras.heldOffPeak = true;
+        extras.today = start;
+        oracle::BruteForce brute(route, usages, start, int((plan.end - start).count()), extras);
+        EXPECT_EQ(Text(plan.total), Text(brute.Least())) << "run " << run;
+    }
+}
+
 TEST(CheapestPlanTest, WindowFiguresAddUpToTheTotals)
 {
     std::mt19937 random(7);
