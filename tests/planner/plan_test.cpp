@@ -532,6 +532,36 @@ TEST(CheapestPlanTest, WindowFiguresAddUpToTheTotals)
     }
 }
 
+TEST(CheapestPlanTest, WindowFiguresAddUpOverAYearWithAHeldPassARevisionAndALastDay)
+{
+    std::mt19937 random(2027);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int run = 0; run < 30; ++run) {
+        storage::RouteRecord route = RandomRoute(random);
+        PlanRequest request;
+        request.start = sys_days{2025y / 1 / 1} + days{between(0, 700)};
+        request.today = request.start - days{between(0, 30)};
+        AddRevision(random, route, request.start + days{between(1, 300)});
+        request.held = HeldPass{between(0, 1) == 1, request.start + days{between(0, 40)}};
+        request.lastDay = request.start + days{between(100, 400)};  // past a year: the year's end, no refunds
+        const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(route, request));
+        const Plan plan = PlanPurchases(route, usages, request);
+        WideAmount rows = 0;
+        for (const PlanRow& row : plan.rows)
+            rows += row.amount;
+        EXPECT_EQ(Text(rows), Text(plan.total)) << "run " << run;
+        EXPECT_EQ(Text(plan.cumulative.back().amount), Text(plan.total)) << "run " << run;
+        EXPECT_EQ(plan.cumulative.back().day, plan.end - days{1}) << "run " << run;
+        EXPECT_EQ(plan.rows.front().kind, PlanRowKind::Held) << "run " << run;
+        for (const SingleWay& single : plan.singles)
+            EXPECT_GE(single.total, plan.total) << "run " << run;
+        const sys_days yearEnd = oracle::PassEnd(request.start, 12);
+        EXPECT_EQ(plan.end, std::min(*request.lastDay + days{1}, yearEnd)) << "run " << run;
+        if (*request.lastDay + days{1} > yearEnd)
+            EXPECT_EQ(plan.refunds, 0) << "run " << run;
+    }
+}
+
 storage::RouteRecord SuburbanRoute()
 {
     storage::RouteRecord route;
