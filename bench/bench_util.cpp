@@ -70,6 +70,15 @@ DataDirectory::DataDirectory(std::int64_t records) : dir_(MakeScratch("data"))
     route.icRuleShape = storage::IcRuleShape::MonthBand;
     route.icBands = {{{8, 40}, {16, 80}, {24, 120}}};
     storage::AppendRoute(dir_, route);
+    // Route 2: route 1 with a fare revision on 14 September 1960, every fare and price about 12 % up.
+    route.revision.firstDay = int((sys_days{1960y / September / 14} - sys_days{1899y / December / 30}).count());
+    route.revision.fare = route.fare * 112 / 100;
+    route.revision.icFare = route.icFare * 108 / 100;
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        route.revision.passPrice[slot] = route.passPrice[std::array{0, 2, 5}[slot]] * 112 / 100;
+        route.revision.offPeakPrice[slot] = route.offPeakPrice[slot] * 112 / 100;
+    }
+    storage::AppendRoute(dir_, route);
 
     usage_.assign(static_cast<std::size_t>(records) * storage::UsageRecordSize, '\0');
     for (std::int64_t i = 0; i < records; ++i) {

@@ -107,6 +107,26 @@ void CheapestPlanOffPeak(benchmark::State& state)
     PlanAgainstComparison(state, 1);
 }
 
+// Route 2: the plan of route 1 with a fare revision inside the 12 months and a last day
+// (14 March 1961) that a 6-month pass can run past, against the comparison of route 2.
+void CheapestPlanRevisedToALastDay(benchmark::State& state)
+{
+    const DataDirectory& data = Data(state.range(0));
+    planner::PlanRequest request;
+    request.route = 2;
+    request.start = CompareFrom;
+    request.lastDay = 1961y / March / 14;
+    request.today = CompareFrom - days{20};
+    SideBySide(
+        state,
+        [&] {
+            planner::Report report;
+            planner::CompareCosts(data.Path(), 2, CompareFrom, "中央線 (新宿-八王子)", report);
+            benchmark::DoNotOptimize(report.Lines().data());
+        },
+        [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), request).total); });
+}
+
 // The second baseline syncs once, as the operation does: a raw read, the raw write of one record
 // (what the flip writes) and one fsync.
 void ToggleUsage(benchmark::State& state)
@@ -193,6 +213,7 @@ BENCHMARK(Redraw)->Apply(Sizes);
 BENCHMARK(CompareCosts)->Apply(Sizes);
 BENCHMARK(CheapestPlan)->Apply(Sizes);
 BENCHMARK(CheapestPlanOffPeak)->Apply(Sizes);
+BENCHMARK(CheapestPlanRevisedToALastDay)->Apply(Sizes);
 BENCHMARK(ToggleUsage)->Apply(Sizes);
 BENCHMARK(RangeOverRecordedDays)->Apply(Sizes);
 BENCHMARK(RangeOverNewDays)->Apply(Sizes);

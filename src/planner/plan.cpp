@@ -24,100 +24,168 @@ constexpr bool Reached(std::int64_t cost)
 {
     return cost < Unreachable / 2;
 }
-constexpr int MaxPlanDays = 366 + 1;
 constexpr int MaxMonthRides = 62;
+constexpr int MonthRideSlots = MaxMonthRides + 1;
 
 struct PassOffer {
     int months = 0;
-    std::int64_t price = 0;
     bool offPeak = false;
 };
 
-// What a pass bought on a day covers: where it ends, and the rides that its peak days leave to pay.
-struct PassSpan {
-    int end = 0;                  // the day after the pass, at most the horizon's count
-    std::int64_t extra = 0;       // peak rides paid with tickets (a route without an IC card)
-    int firstRides = 0;           // IC peak rides in the month of its first day
-    bool closesMonth = false;     // the first day's month (or the horizon) ends inside the pass
-    std::int64_t middleCost = 0;  // IC cost of the later months that end inside the pass
-    int carried = 0;              // IC peak rides of the month of `end`, before it (when closesMonth)
+// IC rides of a calendar month: those before the fare revision's first day, and those from it.
+struct Rides {
+    int before = 0;
+    int after = 0;
 };
 
-// The horizon's days, indexed 0 .. count - 1 from `start`.
+// A pass bought for a day: what it costs, where it ends, and the rides that its peak days leave to pay.
+struct PassSpan {
+    int end = 0;               // the day after the pass, at most the horizon's count
+    std::int64_t price = 0;    // as bought: before the revision or after it
+    std::int64_t refund = 0;   // when it runs past the last day
+    std::int64_t fixed = 0;    // price less refund, peak rides paid with tickets, IC months closed after the first
+    Rides first;               // IC peak rides in the month of its first day
+    bool closesMonth = false;  // the first day's month (or the horizon) ends inside the pass
+    Rides carried;             // IC peak rides of the month of `end`, before it (when closesMonth)
+};
+
+// The horizon's days, indexed 0 .. count - 1 from `start`, and the prices that hold on them.
 struct Horizon {
     sys_days start;
     int count = 0;
     std::vector<storage::Usage> days;
-    std::vector<int> monthOf;      // a number for each day's calendar month; count + 1 entries
-    std::vector<int> remaining;    // travel days from day i to the end; count + 1 entries
-    std::vector<int> peaksBefore;  // peak days before day i; count + 1 entries
-    std::vector<int> nextMonth;    // the first day of the month after day i's, at most count
+    storage::RouteRecord before;  // the prices before the fare revision
+    storage::RouteRecord after;   // and from it; the same when the route has none
+    std::optional<sys_days> revisionDay;
+    sys_days today;       // the day the plan is made
+    int revision = 0;     // the index of the revision's first day, within 0 .. count (count: none)
+    int splitMonth = -2;  // the number of the calendar month that the revision divides; -2: none
+    int heldEnd = 0;      // the day after the held pass, within 0 .. count
+    bool heldOffPeak = false;
+    PassSpan held;
+    std::vector<int> monthOf;                   // a number for each day's calendar month; count + 1 entries
+    std::vector<int> remaining;                 // travel days from day i to the end; count + 1 entries
+    std::vector<int> peaksBefore;               // peak days before day i; count + 1 entries
+    std::vector<std::int64_t> peakFaresBefore;  // the ticket fares of the peak days before day i
+    std::vector<int> nextMonth;                 // the first day of the month after day i's, at most count
     std::vector<PassOffer> offers;
     std::vector<std::array<PassSpan, 2 * PassPeriods.size()>> passes;  // [i][offer]
     bool icCard = false;
-    std::array<std::int64_t, MaxMonthRides + 1> monthCost{};  // of a month's IC rides
+    std::array<std::int64_t, MonthRideSlots> monthCostBefore{};  // of a month's IC rides
+    std::array<std::int64_t, MonthRideSlots> monthCostAfter{};
+    std::vector<std::int64_t> splitCost;  // of the divided month: [before * MonthRideSlots + after]
 
     bool Travel(int i) const { return storage::IsTravel(days[i]); }
     bool Peak(int i) const { return IsPeak(days[i]); }
     bool NewMonth(int from, int to) const { return to == count || monthOf[to] != monthOf[from]; }
+    bool Revised(int i) const { return i >= revision; }
+    const storage::RouteRecord& RouteOn(int i) const { return Revised(i) ? after : before; }
+    // Whether day i lies in the divided month, on or after the revision.
+    bool Split(int i) const { return i < count && i >= revision && monthOf[i] == splitMonth; }
+
+    // Returns: what the IC rides of day i's calendar month cost together, each at its day's fare.
+    std::int64_t MonthCost(int i, Rides rides) const
+    {
+        if (monthOf[i] == splitMonth)
+            return splitCost[std::size_t(rides.before) * MonthRideSlots + rides.after];
+        return (Revised(i) ? monthCostAfter : monthCostBefore)[rides.before + rides.after];
+    }
+
+    // Returns: the peak days of from .. to - 1, before the revision and from it.
+    Rides PeaksIn(int from, int to) const
+    {
+        const int cut = std::clamp(revision, from, to);
+        return {peaksBefore[cut] - peaksBefore[from], peaksBefore[to] - peaksBefore[cut]};
+    }
 };
 
-PassSpan SpanOf(const Horizon& horizon, const storage::RouteRecord& route, int i, const PassOffer& offer)
+PassSpan SpanOf(const Horizon& horizon, int i, int end, bool offPeak, std::int64_t price, std::int64_t refund)
 {
     PassSpan span;
-    const auto end = (PeriodEnd(horizon.start + days{i}, offer.months) - horizon.start).count();
-    span.end = int(std::min<std::int64_t>(end, horizon.count));
-    if (!offer.offPeak) {
-        // No rides inside: only whether the first day's month ends inside the pass matters.
-        span.closesMonth = span.end == horizon.count || horizon.monthOf[span.end] != horizon.monthOf[i];
-        return span;
-    }
-    const int peaks = horizon.peaksBefore[span.end] - horizon.peaksBefore[i];
-    if (!horizon.icCard) {
-        span.extra = std::int64_t{peaks} * route.fare;
-        span.closesMonth = span.end == horizon.count || horizon.monthOf[span.end] != horizon.monthOf[i];
+    span.end = end;
+    span.price = price;
+    span.refund = refund;
+    span.fixed = price - refund;
+    if (!offPeak || !horizon.icCard) {
+        if (offPeak)
+            span.fixed += horizon.peakFaresBefore[end] - horizon.peakFaresBefore[i];
+        // No IC rides inside: only whether the first day's month ends inside the pass matters.
+        span.closesMonth = end == horizon.count || horizon.monthOf[end] != horizon.monthOf[i];
         return span;
     }
     // Month by month: each stretch from d to the end of its month or of the pass.
-    int rides = 0;
-    for (int d = i; d < span.end;) {
-        const int to = std::min(horizon.nextMonth[d], span.end);
-        rides = horizon.peaksBefore[to] - horizon.peaksBefore[d];
+    Rides rides;
+    for (int d = i; d < end;) {
+        const int to = std::min(horizon.nextMonth[d], end);
+        rides = horizon.PeaksIn(d, to);
         if (to == horizon.nextMonth[d]) {
             if (span.closesMonth)
-                span.middleCost += horizon.monthCost[rides];
+                span.fixed += horizon.MonthCost(d, rides);
             else
-                span.firstRides = rides;
+                span.first = rides;
             span.closesMonth = true;
-            rides = 0;
+            rides = {};
         }
         d = to;
     }
     if (span.closesMonth)
         span.carried = rides;
     else
-        span.firstRides = rides;
+        span.first = rides;
     return span;
 }
 
+std::int64_t PassPrice(const storage::RouteRecord& prices, int months, bool offPeak)
+{
+    return offPeak ? OffPeakPrice(prices, months) : prices.passPrice[months - 1];
+}
+
+// Sets horizon.splitCost[b][a]: what the IC rides of the divided month cost when b of them come
+// before the revision day (at the fare before it) and a from it, each earning by the same rule.
+void PriceDividedMonth(Horizon& horizon, int beforeCap, int afterCap)
+{
+    horizon.splitCost.assign(std::size_t(MonthRideSlots) * MonthRideSlots, 0);
+    std::array<std::int64_t, MonthRideSlots + 1> before{};  // the first k rides at the old fare
+    std::array<std::int64_t, MonthRideSlots + 1> after{};   // rides k + 1 .. n at the new fare
+    for (int n = 0; n <= std::min(beforeCap + afterCap, MaxMonthRides); ++n) {
+        for (int k = 1; k <= n; ++k)
+            before[k] = before[k - 1] + horizon.before.icFare - IcRideEarning(horizon.before, k, n);
+        after[n] = 0;
+        for (int k = n; k >= 1; --k)
+            after[k - 1] = after[k] + horizon.after.icFare - IcRideEarning(horizon.after, k, n);
+        for (int b = std::max(0, n - afterCap); b <= std::min(n, beforeCap); ++b)
+            horizon.splitCost[std::size_t(b) * MonthRideSlots + (n - b)] = before[b] + after[b];
+    }
+}
+
+// `end`: the first day after the horizon; `refunds`: whether a pass running past it is refunded.
 Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::Usage> usages, sys_days start,
-                    int months)
+                    sys_days end, bool refunds, const std::optional<HeldPass>& held, sys_days today)
 {
     Horizon horizon;
     horizon.start = start;
-    const auto count = (PeriodEnd(start, months) - start).count();
+    horizon.today = today;
+    const auto count = (end - start).count();
     horizon.days.assign(usages.begin(), usages.begin() + std::min<std::int64_t>(count, std::ssize(usages)));
     horizon.count = int(horizon.days.size());
+    horizon.before = route;
+    horizon.after = RevisedRoute(route);
+    horizon.revisionDay = RevisionDay(route);
+    horizon.revision = horizon.revisionDay
+                           ? int(std::clamp<std::int64_t>((*horizon.revisionDay - start).count(), 0, horizon.count))
+                           : horizon.count;
     for (bool offPeak : {false, true}) {
         for (int k : PassPeriods) {
-            const std::int64_t price = offPeak ? OffPeakPrice(route, k) : route.passPrice[k - 1];
-            if (price > 0)
-                horizon.offers.push_back({k, price, offPeak});
+            if (PassPrice(route, k, offPeak) > 0)
+                horizon.offers.push_back({k, offPeak});
         }
     }
     horizon.icCard = route.icFare > 0;
     for (int n = 0; horizon.icCard && n <= MaxMonthRides; ++n)
-        horizon.monthCost[n] = IcMonthCost(route, n);
+        horizon.monthCostBefore[n] = IcMonthCost(horizon.before, n);
+    horizon.monthCostAfter = horizon.monthCostBefore;
+    for (int n = 0; horizon.icCard && horizon.revisionDay && n <= MaxMonthRides; ++n)
+        horizon.monthCostAfter[n] = IcMonthCost(horizon.after, n);
     horizon.monthOf.resize(horizon.count + 1);
     horizon.remaining.resize(horizon.count + 1);
     for (int i = horizon.count - 1; i >= 0; --i)
@@ -128,15 +196,49 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     }
     horizon.monthOf[horizon.count] = -1;
     horizon.peaksBefore.resize(horizon.count + 1);
+    horizon.peakFaresBefore.resize(horizon.count + 1);
     horizon.nextMonth.resize(horizon.count);
-    for (int i = 0; i < horizon.count; ++i)
+    for (int i = 0; i < horizon.count; ++i) {
         horizon.peaksBefore[i + 1] = horizon.peaksBefore[i] + horizon.Peak(i);
+        horizon.peakFaresBefore[i + 1] = horizon.peakFaresBefore[i] + (horizon.Peak(i) ? horizon.RouteOn(i).fare : 0);
+    }
     for (int i = horizon.count - 1; i >= 0; --i)
         horizon.nextMonth[i] = horizon.NewMonth(i, i + 1) ? i + 1 : horizon.nextMonth[i + 1];
+    const int r = horizon.revision;
+    if (horizon.icCard && r > 0 && r < horizon.count && horizon.monthOf[r - 1] == horizon.monthOf[r]) {
+        horizon.splitMonth = horizon.monthOf[r];
+        // Up to two rides a travel day on each side of the revision day.
+        int beforeCap = 0;
+        int afterCap = 0;
+        for (int i = 0; i < horizon.count; ++i) {
+            if (horizon.monthOf[i] == horizon.splitMonth)
+                (i < r ? beforeCap : afterCap) += 2 * horizon.Travel(i);
+        }
+        PriceDividedMonth(horizon, std::min(beforeCap, MaxMonthRides), std::min(afterCap, MaxMonthRides));
+    }
+    if (held && held->through >= start) {
+        horizon.heldEnd = int(std::min<std::int64_t>((held->through - start).count() + 1, horizon.count));
+        horizon.heldOffPeak = held->offPeak;
+        horizon.held = SpanOf(horizon, 0, horizon.heldEnd, held->offPeak, 0, 0);
+    }
     horizon.passes.resize(horizon.count);
     for (int i = 0; i < horizon.count; ++i) {
-        for (std::size_t o = 0; o < horizon.offers.size(); ++o)
-            horizon.passes[i][o] = SpanOf(horizon, route, i, horizon.offers[o]);
+        const sys_days first = start + days{i};
+        const storage::RouteRecord& prices = BoughtBeforeRevision(route, first, today) ? horizon.before : horizon.after;
+        for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
+            const PassOffer& offer = horizon.offers[o];
+            const std::int64_t price = PassPrice(prices, offer.months, offer.offPeak);
+            const auto passEnd = (PeriodEnd(first, offer.months) - start).count();
+            std::int64_t refund = 0;
+            if (refunds && passEnd > horizon.count)
+                refund = PassRefund(offer.months,
+                                    MonthsUsed(first, start + days{horizon.count}),
+                                    price,
+                                    PassPrice(prices, 1, offer.offPeak),
+                                    PassPrice(prices, 3, offer.offPeak));
+            horizon.passes[i][o] =
+                SpanOf(horizon, i, int(std::min<std::int64_t>(passEnd, horizon.count)), offer.offPeak, price, refund);
+        }
     }
     return horizon;
 }
@@ -161,76 +263,120 @@ Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
     Choice choice;
     choice.uncovered.assign(horizon.count, false);
     choice.offPeakRide.assign(horizon.count, false);
-    for (int i = 0; i < horizon.count;) {
+    for (int i = 0; i < horizon.heldEnd; ++i)
+        choice.offPeakRide[i] = horizon.heldOffPeak && horizon.Peak(i);
+    for (int i = horizon.heldEnd; i < horizon.count;) {
         if (passAt[i] < 0) {
             choice.uncovered[i] = horizon.Travel(i);
             ++i;
             continue;
         }
         const PassOffer& offer = horizon.offers[passAt[i]];
-        choice.passes.push_back({horizon.start + days{i}, offer.months, offer.price, offer.offPeak});
-        const int end = horizon.passes[i][passAt[i]].end;
-        for (; i < end; ++i)
+        const PassSpan& span = horizon.passes[i][passAt[i]];
+        choice.passes.push_back({horizon.start + days{i}, offer.months, span.price, offer.offPeak, span.refund});
+        for (; i < span.end; ++i)
             choice.offPeakRide[i] = offer.offPeak && horizon.Peak(i);
     }
     return choice;
 }
 
+// How a table prices the travel days that no pass covers.
+enum class Uncovered {
+    IcRides,  // the IC card: two rides each in their month
+    Counted,  // a way priced all together: counted, and priced afterwards
+    Tickets   // tickets: two fares of their day each
+};
+
 // The dynamic programme: least[i][u][n] = the least cost of days i .. end (passes, the peak rides
-// of off-peak passes, and the IC rides of each month from day i's on) when n IC rides of day i's
-// month come before day i and u travel days of days i .. end are left uncovered. With `countUncovered`
-// the per-ride way prices the uncovered days all together (afterwards, from u); without it, it is
-// the IC card, whose uncovered days add two rides each to their month, and u is always 0.
+// of off-peak passes, and the IC rides of each month from day i's on) when the IC rides of day i's
+// month before day i are n (in the month that the revision divides, from its day on: n encodes the
+// rides before it and from it) and u travel days of days i .. end are left uncovered. Only with
+// Uncovered::Counted does u count (else it is always 0) and the per-ride way price the uncovered
+// days all together, afterwards. Such a way prices the days before a revision and those from it
+// apart: given that way (`fold`), the table adds the price of the uncovered days from the revision
+// at the rows where a plan crosses it, and u before the revision counts the days before it alone.
 class PlanTable {
 public:
-    PlanTable(const Horizon& horizon, bool countUncovered)
+    PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold = nullptr)
         : horizon_(horizon),
-          countUncovered_(countUncovered),
+          countUncovered_(uncovered == Uncovered::Counted),
+          tickets_(uncovered == Uncovered::Tickets),
+          folding_(fold && countUncovered_ && horizon.revision > 0 && horizon.revision < horizon.count),
           at_(horizon.count + 1),
           uWidth_(horizon.count + 1),
           nWidth_(horizon.count + 1)
     {
-        const bool peakRides = horizon.icCard && std::any_of(horizon.offers.begin(),
-                                                             horizon.offers.end(),
-                                                             [](const PassOffer& offer) { return offer.offPeak; });
+        const bool peakRides =
+            horizon.icCard && (horizon.heldOffPeak ||
+                               std::any_of(horizon.offers.begin(), horizon.offers.end(), [](const PassOffer& offer) {
+                                   return offer.offPeak;
+                               }));
+        // The IC rides that each day can bring to its month.
+        auto ridesOf = [&](int i) {
+            if (!horizon.Travel(i))
+                return 0;
+            return uncovered != Uncovered::IcRides ? (peakRides && horizon.Peak(i) ? 1 : 0) : 2;
+        };
+        int beforeCap = 0;
+        int afterCap = 0;
+        for (int i = 0; i < horizon.count; ++i) {
+            if (horizon.monthOf[i] == horizon.splitMonth)
+                (horizon.Revised(i) ? afterCap : beforeCap) += ridesOf(i);
+        }
+        stride_ = std::min(afterCap, MaxMonthRides) + 1;
         std::size_t size = 0;
         int before = 0;  // IC rides that the days of the month before day i can bring
         for (int i = 0; i <= horizon.count; ++i) {
             if (i > 0 && horizon.NewMonth(i - 1, i))
                 before = 0;
-            uWidth_[i] = countUncovered ? horizon.remaining[i] + 1 : 1;
-            nWidth_[i] = std::min(before, MaxMonthRides) + 1;
+            const int uncoveredDays = folding_ && i < horizon.revision
+                                          ? horizon.remaining[i] - horizon.remaining[horizon.revision]
+                                          : horizon.remaining[i];
+            uWidth_[i] = countUncovered_ ? uncoveredDays + 1 : 1;
+            nWidth_[i] = horizon.Split(i) ? (std::min(beforeCap, MaxMonthRides) + 1) * stride_
+                                          : std::min(before, MaxMonthRides) + 1;
             at_[i] = size;
             size += std::size_t(uWidth_[i]) * nWidth_[i];
-            if (i < horizon.count && horizon.Travel(i))
-                before += countUncovered ? (peakRides && horizon.Peak(i) ? 1 : 0) : 2;
+            if (i < horizon.count)
+                before += ridesOf(i);
         }
         least_.assign(size, Unreachable);
         least_[at_[horizon.count]] = 0;  // past the last day: nothing left uncovered, every month settled
-        for (int i = horizon.count - 1; i >= 0; --i) {
-            for (int n = 0; n < nWidth_[i]; ++n)
-                Fill(i, n);
-        }
+        FillFrom(horizon.count - 1, fold);
+        if (horizon.heldEnd > 0)
+            start_ = Through(0, horizon.held, 0);
+        else
+            start_ = {0, 0, 0};
     }
 
-    std::int64_t At(int i, int u, int n) const
+    // Prices the uncovered days from the revision by `way` instead: the rows from the revision
+    // on do not depend on the way, so only those before it are filled again.
+    void Refold(const WayToPay& way)
     {
-        if (u < 0 || u >= uWidth_[i] || n >= nWidth_[i])
-            return Unreachable;
-        return least_[Index(i, u, n)];
+        if (folding_)
+            FillFrom(horizon_.revision - 1, &way);
     }
 
-    // Returns: the choices on each day of the least plan from day 0 that leaves `u` travel days
-    // uncovered. Throws std::logic_error when the table holds no such plan.
+    // Returns: the least cost of a plan from the first day (the held pass's peak rides included)
+    // that leaves `u` travel days uncovered (before the revision, when folding).
+    std::int64_t Least(int u) const { return Then(start_.cost, -1, start_.end, u, start_.carried); }
+
+    // Returns: the choices on each day of the least plan from the first day that leaves `u` travel
+    // days uncovered. Throws std::logic_error when the table holds no such plan.
     std::vector<int> Trace(int u) const
     {
-        if (!Reached(At(0, u, 0)))
+        if (!Reached(Least(u)))
             throw std::logic_error("plan: no plan leaves that many days uncovered");
         std::vector<int> passAt(horizon_.count, -1);
-        int n = 0;
-        for (int i = 0; i < horizon_.count;) {
-            const Step step = Best(i, u, n);
+        int i = start_.end;
+        int n = start_.carried;
+        if (Crosses(-1, i))
+            u = foldedU_[FoldIndex(i, n)];
+        while (i < horizon_.count) {
+            Step step = Best(i, u, n);
             passAt[i] = step.offer;
+            if (Crosses(i, step.next))
+                step.u = foldedU_[FoldIndex(step.next, step.n)];
             i = step.next;
             u = step.u;
             n = step.n;
@@ -247,19 +393,108 @@ private:
         int n = 0;
     };
 
+    struct PassStep {
+        std::int64_t cost = 0;  // up to the pass's end, rides of the months it closes included
+        int end = 0;
+        int carried = 0;  // IC rides of the month of `end`, before it
+    };
+
+    int Encode(int i, Rides rides) const
+    {
+        return horizon_.Split(i) ? rides.before * stride_ + rides.after : rides.before + rides.after;
+    }
+    Rides Decode(int i, int n) const { return horizon_.Split(i) ? Rides{n / stride_, n % stride_} : Rides{n, 0}; }
+
+    void FillFrom(int last, const WayToPay* fold)
+    {
+        for (int i = last; i >= 0; --i) {
+            if (folding_ && i == horizon_.revision - 1)
+                Fold(*fold);
+            for (int n = 0; n < nWidth_[i]; ++n)
+                Fill(i, n);
+        }
+    }
+
+    // Whether a step from day `from` to day j crosses into the rows whose uncovered days are folded.
+    bool Crosses(int from, int j) const { return folding_ && from < horizon_.revision && j >= horizon_.revision; }
+
+    std::size_t FoldIndex(int j, int n) const { return foldAt_[j - horizon_.revision] + n; }
+
     // For each n, the entries of every u side by side, so that a row is filled in a few sweeps.
     std::size_t Index(int i, int u, int n) const { return at_[i] + std::size_t(n) * uWidth_[i] + u; }
 
+    // Returns: the least from day j on, for a step from day `from`.
+    std::int64_t Least(int from, int j, int u, int n) const
+    {
+        if (u < 0 || n >= nWidth_[j])
+            return Unreachable;
+        if (Crosses(from, j))
+            return u == 0 ? folded_[FoldIndex(j, n)] : Unreachable;
+        if (u >= uWidth_[j])
+            return Unreachable;
+        return least_[Index(j, u, n)];
+    }
+
+    // The rows from the revision on, each u priced by `way` at the fares from the revision: the
+    // least over u, for each row and n, and the u that gives it.
+    void Fold(const WayToPay& way)
+    {
+        const int r = horizon_.revision;
+        std::vector<std::int64_t> price(horizon_.remaining[r] + 1);
+        for (std::int64_t u = 0; u < std::ssize(price); ++u)
+            // A prepaid card of an absurd price can pass 2^63; far above the tickets' cost, it never wins.
+            price[u] = std::int64_t(std::min<WideAmount>(Price(way, horizon_.after, {&u, 1}), Unreachable / 4));
+        foldAt_.assign(horizon_.count + 1 - r, 0);
+        std::size_t size = 0;
+        for (int j = r; j <= horizon_.count; ++j) {
+            foldAt_[j - r] = size;
+            size += nWidth_[j];
+        }
+        folded_.assign(size, Unreachable);
+        foldedU_.assign(size, 0);
+        for (int j = r; j <= horizon_.count; ++j) {
+            for (int n = 0; n < nWidth_[j]; ++n) {
+                std::int64_t& least = folded_[FoldIndex(j, n)];
+                for (int u = 0; u < uWidth_[j]; ++u) {
+                    const std::int64_t cost = least_[Index(j, u, n)];
+                    if (Reached(cost) && cost + price[u] < least) {
+                        least = cost + price[u];
+                        foldedU_[FoldIndex(j, n)] = u;
+                    }
+                }
+            }
+        }
+    }
+
     // Sets row[u] to min(row[u], cost + least[j][u + shift][n]) for each u, as Best does.
-    void Improve(std::int64_t* row, int width, std::int64_t cost, int j, int shift, int n)
+    void Improve(std::int64_t* row, int width, std::int64_t cost, int i, int j, int shift, int n)
     {
         if (n >= nWidth_[j])
             return;
+        if (Crosses(i, j)) {
+            const int u = -shift;
+            if (u >= 0 && u < width)
+                row[u] = std::min(row[u], cost + folded_[FoldIndex(j, n)]);
+            return;
+        }
         const std::int64_t* next = least_.data() + Index(j, 0, n);
         const int from = std::max(0, -shift);
         const int to = std::min(width, uWidth_[j] - shift);
         for (int u = from; u < to; ++u)
             row[u] = std::min(row[u], cost + next[u + shift]);
+    }
+
+    // Returns: the day step from (i, n): its settled cost and the n of the next day.
+    [[gnu::always_inline]] std::pair<std::int64_t, int> DayStep(int i, int n) const
+    {
+        Rides rides = Decode(i, n);
+        const int t = horizon_.Travel(i);
+        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
+        if (!countUncovered_ && !tickets_)
+            (horizon_.Revised(i) ? rides.after : rides.before) += 2 * t;
+        if (horizon_.NewMonth(i, i + 1))
+            return {fares + horizon_.MonthCost(i, rides), 0};
+        return {fares, Encode(i + 1, rides)};
     }
 
     // least[i][.][n]: Best for every u at once.
@@ -269,41 +504,48 @@ private:
         const int width = uWidth_[i];
         std::fill(row, row + width, Unreachable);
         const int t = horizon_.Travel(i);
-        int next = countUncovered_ ? n : n + 2 * t;
-        std::int64_t settled = 0;
-        if (horizon_.NewMonth(i, i + 1) && next <= MaxMonthRides) {
-            settled = horizon_.monthCost[next];
-            next = 0;
-        }
-        Improve(row, width, settled, i + 1, countUncovered_ ? -t : 0, next);
+        const auto [settled, next] = DayStep(i, n);
+        Improve(row, width, settled, i, i + 1, countUncovered_ ? -t : 0, next);
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const PassStep pass = PassFrom(i, o, n);
-            Improve(row, width, pass.cost, pass.end, 0, pass.carried);
+            const PassStep pass = Through(i, horizon_.passes[i][o], n);
+            Improve(row, width, pass.cost, i, pass.end, 0, pass.carried);
         }
     }
 
-    struct PassStep {
-        std::int64_t cost = 0;  // up to the pass's end, rides of the months it closes included
-        int end = 0;
-        int carried = 0;  // IC rides of the month of `end`, before it
-    };
-
-    // Returns: offer o bought on day i, with n IC rides of day i's month before it.
-    PassStep PassFrom(int i, std::size_t o, int n) const
+    // Returns: the pass of `span` bought on day i, with IC rides n of day i's month before it.
+    // Inlined: it runs for every pass offer on every row.
+    [[gnu::always_inline]] PassStep Through(int i, const PassSpan& span, int n) const
     {
-        const PassSpan& span = horizon_.passes[i][o];
-        PassStep step{horizon_.offers[o].price + span.extra, span.end, n + span.firstRides};
+        // The common case, kept short: no divided month at either end.
+        if (horizon_.monthOf[i] != horizon_.splitMonth && horizon_.monthOf[span.end] != horizon_.splitMonth) {
+            const int rides = n + span.first.before + span.first.after;
+            if (!span.closesMonth)
+                return {span.fixed, span.end, rides};
+            const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
+            return {span.fixed + monthCost[rides], span.end, span.carried.before + span.carried.after};
+        }
+        return ThroughDivided(i, span, n);
+    }
+
+    PassStep ThroughDivided(int i, const PassSpan& span, int n) const
+    {
+        Rides rides = Decode(i, n);
+        rides.before += span.first.before;
+        rides.after += span.first.after;
+        PassStep step{span.fixed, span.end, 0};
         if (span.closesMonth) {
-            step.cost += horizon_.monthCost[step.carried] + span.middleCost;
-            step.carried = span.carried;
+            step.cost += horizon_.MonthCost(i, rides);
+            step.carried = Encode(span.end, span.carried);
+        } else {
+            step.carried = Encode(span.end, rides);
         }
         return step;
     }
 
-    // Returns: `cost` plus the least from day j on, or Unreachable.
-    std::int64_t Then(std::int64_t cost, int j, int u, int n) const
+    // Returns: `cost` plus the least from day j on (for a step from day `from`), or Unreachable.
+    std::int64_t Then(std::int64_t cost, int from, int j, int u, int n) const
     {
-        const std::int64_t after = At(j, u, n);
+        const std::int64_t after = Least(from, j, u, n);
         return Reached(after) ? cost + after : Unreachable;
     }
 
@@ -311,16 +553,12 @@ private:
     Step Best(int i, int u, int n) const
     {
         const int t = horizon_.Travel(i);
-        Step best{Unreachable, -1, i + 1, countUncovered_ ? u - t : u, countUncovered_ ? n : n + 2 * t};
-        std::int64_t settled = 0;
-        if (horizon_.NewMonth(i, i + 1) && best.n <= MaxMonthRides) {
-            settled = horizon_.monthCost[best.n];
-            best.n = 0;
-        }
-        best.cost = Then(settled, best.next, best.u, best.n);
+        const auto [settled, next] = DayStep(i, n);
+        Step best{Unreachable, -1, i + 1, countUncovered_ ? u - t : u, next};
+        best.cost = Then(settled, i, best.next, best.u, best.n);
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const PassStep pass = PassFrom(i, o, n);
-            const std::int64_t cost = Then(pass.cost, pass.end, u, pass.carried);
+            const PassStep pass = Through(i, horizon_.passes[i][o], n);
+            const std::int64_t cost = Then(pass.cost, i, pass.end, u, pass.carried);
             if (cost < best.cost)
                 best = {cost, int(o), pass.end, u, pass.carried};
         }
@@ -329,37 +567,50 @@ private:
 
     const Horizon& horizon_;
     bool countUncovered_;
+    bool tickets_;
+    bool folding_;
+    int stride_ = 1;               // of the after-revision rides in the divided month's n
     std::vector<std::size_t> at_;  // where day i's entries start
     std::vector<int> uWidth_;
     std::vector<int> nWidth_;
     std::vector<std::int64_t> least_;
+    std::vector<std::size_t> foldAt_;  // where row revision + k's folded entries start
+    std::vector<std::int64_t> folded_;
+    std::vector<int> foldedU_;
+    PassStep start_;  // the held pass, or nothing
 };
 
 // Returns: for each day, what the rides up to its end cost together: the uncovered rides by `way`
-// and the peak rides of off-peak passes, each IC ride numbered within its month.
-std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const storage::RouteRecord& route, const WayToPay& way,
-                                      const Choice& choice)
+// (before the revision and from it apart, at their fares) and the peak rides of off-peak passes,
+// each IC ride numbered within its month.
+std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& way, const Choice& choice)
 {
     std::vector<WideAmount> soFar(horizon.count);
     const bool icWay = way.option == CostOption::IcCard;
-    const std::vector<std::int64_t> starts = MonthStarts(horizon.start, horizon.count);
-    std::int64_t uncovered = 0;
-    WideAmount uncoveredCost = 0;
+    std::int64_t uncoveredBefore = 0;
+    std::int64_t uncoveredAfter = 0;
+    WideAmount costBefore = 0;
+    WideAmount costAfter = 0;
     WideAmount settled = 0;  // the IC rides of the months before, and tickets for peak rides
-    for (std::size_t m = 0; m + 1 < starts.size(); ++m) {
-        std::int64_t icRides = 0;
-        for (std::int64_t i = starts[m]; i < starts[m + 1]; ++i) {
-            if (choice.uncovered[i] && icWay)
-                icRides += 2;
-            if (choice.uncovered[i] && !icWay)
-                uncoveredCost = Price(way, route, {&++uncovered, 1});
-            if (choice.offPeakRide[i] && horizon.icCard)
-                ++icRides;
-            if (choice.offPeakRide[i] && !horizon.icCard)
-                settled += route.fare;
-            soFar[i] = settled + horizon.monthCost[icRides] + uncoveredCost;
+    Rides month;
+    for (int i = 0; i < horizon.count; ++i) {
+        if (i > 0 && horizon.NewMonth(i - 1, i)) {
+            settled += horizon.MonthCost(i - 1, month);
+            month = {};
         }
-        settled += horizon.monthCost[icRides];
+        const bool revised = horizon.Revised(i);
+        int& icRides = revised ? month.after : month.before;
+        if (choice.uncovered[i] && icWay)
+            icRides += 2;
+        if (choice.uncovered[i] && !icWay && revised)
+            costAfter = Price(way, horizon.after, {&++uncoveredAfter, 1});
+        if (choice.uncovered[i] && !icWay && !revised)
+            costBefore = Price(way, horizon.before, {&++uncoveredBefore, 1});
+        if (choice.offPeakRide[i] && horizon.icCard)
+            ++icRides;
+        if (choice.offPeakRide[i] && !horizon.icCard)
+            settled += horizon.RouteOn(i).fare;
+        soFar[i] = settled + horizon.MonthCost(i, month) + costBefore + costAfter;
     }
     return soFar;
 }
@@ -369,6 +620,7 @@ CostSeries Cumulative(const Horizon& horizon, const std::vector<PlannedPass>& pa
 {
     CostSeries series{{horizon.start, 0}};
     WideAmount passTotal = 0;
+    WideAmount refunds = 0;
     auto nextPass = passes.begin();
     for (int i = 0; i < horizon.count; ++i) {
         const sys_days day = horizon.start + days{i};
@@ -377,6 +629,7 @@ CostSeries Cumulative(const Horizon& horizon, const std::vector<PlannedPass>& pa
             if (series.back().day != day)
                 series.push_back({day, before});
             passTotal += nextPass->price;
+            refunds += nextPass->refund;
             ++nextPass;
         }
         const WideAmount after = passTotal + (rideCostSoFar.empty() ? 0 : rideCostSoFar[i]);
@@ -386,6 +639,8 @@ CostSeries Cumulative(const Horizon& horizon, const std::vector<PlannedPass>& pa
     const sys_days last = horizon.start + days{std::max(horizon.count - 1, 0)};
     if (series.back().day != last)
         series.push_back({last, series.back().amount});
+    if (refunds > 0)  // given back the day after: shown on the last day, after its rides
+        series.push_back({last, series.back().amount - refunds});
     return series;
 }
 
@@ -394,35 +649,77 @@ std::int64_t TravelDaysIn(const Horizon& horizon, int from, int to)
     return std::count_if(horizon.days.begin() + from, horizon.days.begin() + to, storage::IsTravel);
 }
 
+// Sets when to buy a pass that starts on or after a revision still to come on the plan's day.
+void SetWhenToBuy(const Horizon& horizon, PlanRow& row)
+{
+    if (!horizon.revisionDay || *horizon.revisionDay <= horizon.today || row.first < *horizon.revisionDay)
+        return;
+    if (BoughtBeforeRevision(horizon.before, row.first, horizon.today))
+        row.buyBy = *horizon.revisionDay - days{1};
+    else
+        row.buyFrom = row.first - days{PassSaleDaysAhead};
+}
+
+PlanRow Row(sys_days first, sys_days last, CostOption way, int months, std::int64_t travelDays, WideAmount amount,
+            PlanRowKind kind = PlanRowKind::Bought)
+{
+    PlanRow row;
+    row.first = first;
+    row.last = last;
+    row.way = way;
+    row.months = months;
+    row.travelDays = travelDays;
+    row.amount = amount;
+    row.kind = kind;
+    return row;
+}
+
 std::vector<PlanRow> Rows(const Horizon& horizon, const Choice& choice, CostOption way,
-                          const std::vector<WideAmount>& rideCostSoFar)
+                          const std::vector<WideAmount>& rideCostSoFar, const std::optional<HeldPass>& held)
 {
     std::vector<PlanRow> rows;
     // The growth of the rides' cost over days from .. to - 1.
     auto growth = [&](int from, int to) {
-        return rideCostSoFar[to - 1] - (from == 0 ? WideAmount{0} : rideCostSoFar[from - 1]);
+        return from == to ? WideAmount{0}
+                          : rideCostSoFar[to - 1] - (from == 0 ? WideAmount{0} : rideCostSoFar[from - 1]);
     };
     auto addPerRide = [&](int from, int to) {
         if (from < to)
-            rows.push_back({horizon.start + days{from},
-                            horizon.start + days{to - 1},
-                            way,
-                            0,
-                            TravelDaysIn(horizon, from, to),
-                            growth(from, to)});
+            rows.push_back(Row(horizon.start + days{from},
+                               horizon.start + days{to - 1},
+                               way,
+                               0,
+                               TravelDaysIn(horizon, from, to),
+                               growth(from, to)));
     };
-    int day = 0;
+    int day = horizon.heldEnd;
+    if (day > 0)
+        rows.push_back(Row(horizon.start,
+                           held->through,
+                           held->offPeak ? CostOption::OffPeakPass : CostOption::Pass,
+                           0,
+                           TravelDaysIn(horizon, 0, day),
+                           held->offPeak ? growth(0, day) : 0,
+                           PlanRowKind::Held));
     for (const PlannedPass& pass : choice.passes) {
         const int first = int((pass.first - horizon.start).count());
         addPerRide(day, first);
         const sys_days end = PeriodEnd(pass.first, pass.months);
         day = int(std::min<std::int64_t>((end - horizon.start).count(), horizon.count));
-        rows.push_back({pass.first,
-                        end - days{1},
-                        pass.offPeak ? CostOption::OffPeakPass : CostOption::Pass,
-                        pass.months,
-                        TravelDaysIn(horizon, first, day),
-                        pass.price + (pass.offPeak ? growth(first, day) : 0)});
+        const CostOption kind = pass.offPeak ? CostOption::OffPeakPass : CostOption::Pass;
+        PlanRow row = Row(pass.first,
+                          end - days{1},
+                          kind,
+                          pass.months,
+                          TravelDaysIn(horizon, first, day),
+                          pass.price + (pass.offPeak ? growth(first, day) : 0));
+        SetWhenToBuy(horizon, row);
+        rows.push_back(row);
+        if (pass.refund > 0) {
+            const sys_days refundDay = horizon.start + days{horizon.count};
+            rows.push_back(
+                Row(refundDay, refundDay, kind, pass.months, 0, -WideAmount{pass.refund}, PlanRowKind::Refund));
+        }
     }
     addPerRide(day, horizon.count);
     return rows;
@@ -435,29 +732,43 @@ struct Candidate {
 };
 
 // One candidate per per-ride way, each the least for its way; the earlier way keeps a tie.
-Candidate Cheapest(const Horizon& horizon, const storage::RouteRecord& route)
+Candidate Cheapest(const Horizon& horizon)
 {
     std::optional<Candidate> best;
     auto consider = [&](const WayToPay& way, WideAmount total, auto trace) {
         if (!best || total < best->total)
             best = Candidate{trace(), &way, total};
     };
-    std::optional<PlanTable> byCount;
-    for (const WayToPay& way : WaysToPay()) {
-        if (way.priced == Priced::PerPeriod || !way.offered(route))
+    const bool divided = horizon.revision > 0 && horizon.revision < horizon.count;
+    std::optional<PlanTable> byCount;  // shared by the ways priced all together
+    const auto ways = WaysToPay();
+    const bool othersCounted = std::any_of(ways.begin(), ways.end(), [&](const WayToPay& other) {
+        return other.priced == Priced::AllTogether && other.option != CostOption::Ticket &&
+               other.offered(horizon.before);
+    });
+    for (const WayToPay& way : ways) {
+        if (way.priced == Priced::PerPeriod || !way.offered(horizon.before))
             continue;
-        if (way.priced == Priced::AllTogether) {
+        if (way.option == CostOption::Ticket && (divided || !othersCounted)) {
+            // Fares add up day by day: no count needed (unless the count is made anyway).
+            const PlanTable tickets(horizon, Uncovered::Tickets);
+            consider(way, tickets.Least(0), [&] { return tickets.Trace(0); });
+        } else if (way.priced == Priced::AllTogether) {
             if (!byCount)
-                byCount.emplace(horizon, true);
+                byCount.emplace(horizon, Uncovered::Counted, &way);
+            else
+                byCount->Refold(way);
+            // Before the revision when it divides the horizon, else at the fares of every day.
+            const storage::RouteRecord& fares = divided ? horizon.before : horizon.RouteOn(0);
             // Leaving every day uncovered is always a plan, so some u is reachable.
             int bestU = -1;
             WideAmount least = 0;
             for (int u = 0; u <= horizon.remaining[0]; ++u) {
-                const std::int64_t passes = byCount->At(0, u, 0);
+                const std::int64_t passes = byCount->Least(u);
                 if (!Reached(passes))
                     continue;
                 const std::int64_t travelDays = u;
-                const WideAmount total = passes + Price(way, route, {&travelDays, 1});
+                const WideAmount total = passes + Price(way, fares, {&travelDays, 1});
                 if (bestU < 0 || total < least) {
                     least = total;
                     bestU = u;
@@ -465,8 +776,8 @@ Candidate Cheapest(const Horizon& horizon, const storage::RouteRecord& route)
             }
             consider(way, least, [&] { return byCount->Trace(bestU); });
         } else {
-            const PlanTable byMonth(horizon, false);
-            consider(way, byMonth.At(0, 0, 0), [&] { return byMonth.Trace(0); });
+            const PlanTable byMonth(horizon, Uncovered::IcRides);
+            consider(way, byMonth.Least(0), [&] { return byMonth.Trace(0); });
         }
     }
     return *best;
@@ -479,31 +790,31 @@ const WayToPay& TicketWay()
         ways.begin(), ways.end(), [](const WayToPay& way) { return way.option == CostOption::Ticket; });
 }
 
-SingleWay SingleOf(const Horizon& horizon, const storage::RouteRecord& route, const WayToPay& way, const Choice& choice)
+SingleWay SingleOf(const Horizon& horizon, const WayToPay& way, const Choice& choice)
 {
-    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, route, way, choice);
+    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, way, choice);
     WideAmount total = soFar.empty() ? 0 : soFar.back();
     for (const PlannedPass& pass : choice.passes)
-        total += pass.price;
+        total += pass.price - pass.refund;
     return {way.option, 0, total, Cumulative(horizon, choice.passes, soFar)};
 }
 
-std::vector<SingleWay> Singles(const Horizon& horizon, const storage::RouteRecord& route)
+std::vector<SingleWay> Singles(const Horizon& horizon)
 {
     std::vector<SingleWay> singles;
     for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
         std::vector<int> passAt(horizon.count, -1);
-        for (int i = 0; i < horizon.count; i = horizon.passes[i][o].end)
+        for (int i = horizon.heldEnd; i < horizon.count; i = horizon.passes[i][o].end)
             passAt[i] = int(o);
-        SingleWay single = SingleOf(horizon, route, TicketWay(), MakeChoice(horizon, passAt));
+        SingleWay single = SingleOf(horizon, TicketWay(), MakeChoice(horizon, passAt));
         single.way = horizon.offers[o].offPeak ? CostOption::OffPeakPass : CostOption::Pass;
         single.months = horizon.offers[o].months;
         singles.push_back(std::move(single));
     }
     const std::vector<int> noPasses(horizon.count, -1);
     for (const WayToPay& way : WaysToPay()) {
-        if (way.priced != Priced::PerPeriod && way.offered(route))
-            singles.push_back(SingleOf(horizon, route, way, MakeChoice(horizon, noPasses)));
+        if (way.priced != Priced::PerPeriod && way.offered(horizon.before))
+            singles.push_back(SingleOf(horizon, way, MakeChoice(horizon, noPasses)));
     }
     return singles;
 }
@@ -521,17 +832,40 @@ std::vector<std::int64_t> SpreadByMonth(const std::vector<std::int64_t>& starts,
     return counts;
 }
 
-// Returns: the least round trips, up to the period's days, from which `way` costs at least the
-// pass; the round trips spread evenly.
-std::optional<std::int64_t> LeastRoundTrips(const WayToPay& way, const storage::RouteRecord& route, sys_days start,
-                                            int periodDays, std::int64_t price)
+// Sets the least round trips, up to the period's days and spread evenly, from which tickets, the
+// IC card, and every per-ride way the route offers each cost at least the pass; and the way that
+// is cheapest at the last of these (or, when there is none, at a round trip a day).
+void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int periodDays, BreakEven& breakEven)
 {
     const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
+    const bool icCard = std::any_of(WaysToPay().begin(), WaysToPay().end(), [&](const WayToPay& way) {
+        return way.option == CostOption::IcCard && way.offered(route);
+    });
     for (std::int64_t trips = 0; trips <= periodDays; ++trips) {
-        if (Price(way, route, SpreadByMonth(starts, trips, periodDays)) >= price)
-            return trips;
+        const std::vector<std::int64_t> spread = SpreadByMonth(starts, trips, periodDays);
+        std::optional<WideAmount> least;
+        CostOption cheapest = CostOption::Ticket;
+        for (const WayToPay& way : WaysToPay()) {
+            if (way.priced == Priced::PerPeriod || !way.offered(route))
+                continue;
+            const WideAmount cost = Price(way, route, spread);
+            if (!least || cost < *least) {
+                least = cost;
+                cheapest = way.option;
+            }
+            if (cost >= breakEven.price && way.option == CostOption::Ticket && !breakEven.againstTickets)
+                breakEven.againstTickets = trips;
+            if (cost >= breakEven.price && way.option == CostOption::IcCard && !breakEven.againstIcCard)
+                breakEven.againstIcCard = trips;
+        }
+        if (!breakEven.roundTrips) {
+            breakEven.against = cheapest;
+            if (*least >= breakEven.price)
+                breakEven.roundTrips = trips;
+        }
+        if (breakEven.roundTrips && breakEven.againstTickets && (breakEven.againstIcCard || !icCard))
+            return;
     }
-    return std::nullopt;
 }
 
 // Returns: the most peak rides, up to the period's days and spread evenly, for which the off-peak
@@ -547,6 +881,7 @@ std::optional<std::int64_t> MostPeakRides(const storage::RouteRecord& route, sys
     return periodDays;
 }
 
+// `route`: the fares and pass prices to compare; `usages` from `start` on.
 std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<const storage::Usage> usages,
                                   sys_days start)
 {
@@ -561,12 +896,7 @@ std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<c
         const int periodDays = int((PeriodEnd(start, k) - start).count());
         const auto reach = std::min<std::size_t>(periodDays, usages.size());
         breakEven.firstPeriodRoundTrips = std::count_if(usages.begin(), usages.begin() + reach, storage::IsTravel);
-        for (const WayToPay& way : WaysToPay()) {
-            if (way.option == CostOption::Ticket)
-                breakEven.againstTickets = LeastRoundTrips(way, route, start, periodDays, price);
-            if (way.option == CostOption::IcCard && way.offered(route))
-                breakEven.againstIcCard = LeastRoundTrips(way, route, start, periodDays, price);
-        }
+        SetRoundTrips(route, start, periodDays, breakEven);
         breakEvens.push_back(breakEven);
     }
     return breakEvens;
@@ -586,12 +916,52 @@ std::vector<OffPeakBreakEven> OffPeakBreakEvens(const storage::RouteRecord& rout
     return breakEvens;
 }
 
+// Returns: the fares in force on the horizon's first day, with the pass prices at which a pass
+// from that day is bought.
+storage::RouteRecord PricesAtStart(const Horizon& horizon)
+{
+    storage::RouteRecord prices = horizon.RouteOn(0);
+    const storage::RouteRecord& list =
+        BoughtBeforeRevision(horizon.before, horizon.start, horizon.today) ? horizon.before : horizon.after;
+    prices.passPrice = list.passPrice;
+    prices.offPeakPrice = list.offPeakPrice;
+    return prices;
+}
+
+// The first day after the horizon of `request`, and whether passes running past it are refunded.
+struct HorizonEnd {
+    sys_days end;
+    bool refunds = false;
+};
+
+HorizonEnd EndOf(const PlanRequest& request)
+{
+    const sys_days yearEnd = PeriodEnd(request.start, 12);
+    if (!request.lastDay)
+        return {PeriodEnd(request.start, std::clamp(request.months, 1, 12)), false};
+    if (*request.lastDay < request.start)
+        throw std::invalid_argument("plan: the last day is before the first day");
+    // Past a year the plan stops at the year's end and the commuter still rides on: no refund.
+    const sys_days end = *request.lastDay + days{1};
+    return {std::min(end, yearEnd), end <= yearEnd};
+}
+
 }  // namespace
 
 int PlanDays(sys_days start, int months)
 {
     months = std::clamp(months, 1, 12);
     return int(std::max(PeriodEnd(start, months) - start, PeriodEnd(start, 6) - start).count());
+}
+
+int PlanDays(const storage::RouteRecord& route, const PlanRequest& request)
+{
+    const sys_days end = EndOf(request).end;
+    sys_days needed = std::max(end, PeriodEnd(request.start, 6));
+    const std::optional<sys_days> revision = RevisionDay(route);
+    if (revision && *revision > request.start && *revision < end)
+        needed = std::max(needed, PeriodEnd(*revision, 6));
+    return int((needed - request.start).count());
 }
 
 Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> travels, sys_days start, int months)
@@ -606,11 +976,23 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> trav
 Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::Usage> usages, sys_days start,
                    int months)
 {
-    months = std::clamp(months, 1, 12);
-    const Horizon horizon = MakeHorizon(route, usages, start, months);
-    const Candidate cheapest = Cheapest(horizon, route);
+    PlanRequest request;
+    request.start = start;
+    request.months = months;
+    request.today = start;
+    return PlanPurchases(route, usages, request);
+}
+
+Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::Usage> usages,
+                   const PlanRequest& request)
+{
+    const sys_days start = request.start;
+    const HorizonEnd end = EndOf(request);
+    const sys_days today = std::min(request.today, start);  // a plan from the past is made on its first day
+    const Horizon horizon = MakeHorizon(route, usages, start, end.end, end.refunds, request.held, today);
+    const Candidate cheapest = Cheapest(horizon);
     const Choice choice = MakeChoice(horizon, cheapest.passAt);
-    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, route, *cheapest.way, choice);
+    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, *cheapest.way, choice);
 
     Plan plan;
     plan.passes = choice.passes;
@@ -621,31 +1003,45 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::U
     plan.first = start;
     plan.end = start + days{horizon.count};
     plan.travelDays = horizon.remaining[0];
-    plan.rows = Rows(horizon, choice, plan.perRideWay, soFar);
+    plan.held = request.held;
+    for (const PlannedPass& pass : plan.passes)
+        plan.refunds += pass.refund;
+    plan.rows = Rows(horizon, choice, plan.perRideWay, soFar, request.held);
     plan.cumulative = Cumulative(horizon, plan.passes, soFar);
-    plan.singles = Singles(horizon, route);
+    plan.singles = Singles(horizon);
     for (std::size_t s = 1; s < plan.singles.size(); ++s) {
         if (plan.singles[s].total < plan.singles[plan.bestSingle].total)
             plan.bestSingle = s;
     }
     plan.saving = plan.singles[plan.bestSingle].total - plan.total;
-    plan.breakEvens = BreakEvens(route, usages, start);
-    plan.offPeakBreakEvens = OffPeakBreakEvens(route, start);
+    const storage::RouteRecord prices = PricesAtStart(horizon);
+    plan.breakEvens = BreakEvens(prices, usages, start);
+    plan.offPeakBreakEvens = OffPeakBreakEvens(prices, start);
+    if (horizon.revision > 0 && horizon.revision < horizon.count) {
+        plan.revision = horizon.revisionDay;
+        const auto from = std::min<std::size_t>(horizon.revision, usages.size());
+        plan.revisedBreakEvens = BreakEvens(horizon.after, usages.subspan(from), *horizon.revisionDay);
+        plan.revisedOffPeakBreakEvens = OffPeakBreakEvens(horizon.after, *horizon.revisionDay);
+    }
     return plan;
 }
 
 Plan CheapestPlan(const std::filesystem::path& dataDirectory, int route, sys_days start, int months)
 {
-    std::array<storage::Usage, MaxPlanDays> usages{};
-    const auto dayCount = std::min(PlanDays(start, months), MaxPlanDays);
-    ReadDayUsages(dataDirectory, start, std::span(usages).first(dayCount));
-    return PlanPurchases(storage::ReadRoute(dataDirectory, route), std::span(usages).first(dayCount), start, months);
+    PlanRequest request;
+    request.route = route;
+    request.start = start;
+    request.months = months;
+    request.today = start;
+    return CheapestPlan(dataDirectory, request);
 }
 
 Plan CheapestPlan(const std::filesystem::path& dataDirectory, const PlanRequest& request)
 {
-    // TODO held pass, fare revision and last day
-    return CheapestPlan(dataDirectory, request.route, request.start, request.months);
+    const storage::RouteRecord route = storage::ReadRoute(dataDirectory, request.route);
+    std::vector<storage::Usage> usages(PlanDays(route, request));
+    ReadDayUsages(dataDirectory, request.start, usages);
+    return PlanPurchases(route, usages, request);
 }
 
 }  // namespace velmo::planner

@@ -18,8 +18,9 @@ namespace velmo::planner {
 struct PlannedPass {
     std::chrono::sys_days first;
     int months = 0;
-    std::int64_t price = 0;
-    bool offPeak = false;  // an off-peak pass: its peak rides are paid per ride
+    std::int64_t price = 0;   // as bought: before or after a fare revision
+    bool offPeak = false;     // an off-peak pass: its peak rides are paid per ride
+    std::int64_t refund = 0;  // given back on the day after the last day, for a pass that runs past it
 };
 
 // A pass the commuter already holds: it covers every day through `through`.
@@ -57,8 +58,9 @@ struct PlanRow {
     // per ride, the growth of the rides' cost in the stretch.
     WideAmount amount = 0;
     PlanRowKind kind = PlanRowKind::Bought;
-    // A bought pass on a route with a fare revision: the last day to buy it at the old price, or
-    // the first day on which it can be bought at the new one.
+    // A bought pass that starts on or after a fare revision still to come when the plan is made:
+    // the last day to buy it at the old price (the day before the revision), or, when it cannot be
+    // had at the old price, the first day on which it can be bought (14 days before it starts).
     std::optional<std::chrono::sys_days> buyBy;
     std::optional<std::chrono::sys_days> buyFrom;
 };
@@ -75,7 +77,7 @@ struct CostPoint {
 using CostSeries = std::vector<CostPoint>;
 
 // One way for the whole horizon: k-month passes (regular or off-peak) back to back from the first
-// day, or every ride paid one per-ride way.
+// day (after a held pass), priced and refunded as the plan's passes, or every ride paid one per-ride way.
 struct SingleWay {
     CostOption way = CostOption::Ticket;  // Pass, OffPeakPass or a per-ride way
     int months = 0;                       // of the passes, else 0
@@ -90,6 +92,10 @@ struct SingleWay {
 struct BreakEven {
     int months = 0;
     std::int64_t price = 0;
+    // Against the cheapest per-ride way the route offers at each number of round trips; `against`
+    // is the way that is cheapest at the break-even (or, when there is none, at a round trip a day).
+    std::optional<std::int64_t> roundTrips;
+    CostOption against = CostOption::Ticket;
     std::optional<std::int64_t> againstTickets;
     std::optional<std::int64_t> againstIcCard;
     std::int64_t firstPeriodRoundTrips = 0;  // the travel days of the first such period from the start
@@ -125,6 +131,17 @@ struct Plan {
     WideAmount saving = 0;                            // of the plan against the best single way
     std::vector<BreakEven> breakEvens;                // for each pass the route offers, 1, 3, 6
     std::vector<OffPeakBreakEven> offPeakBreakEvens;  // for each off-peak pass with a regular one, 1, 3, 6
+
+    // What a held pass, a fare revision and a last day add.
+    std::optional<HeldPass> held;
+    WideAmount refunds = 0;  // of the passes that run past the last day; the total is net of them
+    // A fare revision after the horizon's first day and inside it, with the break-even figures at
+    // its prices for the periods from its first day. (breakEvens and offPeakBreakEvens are at the
+    // prices of the horizon's first day: its fares, and the pass prices at which a pass from it is
+    // bought.)
+    std::optional<std::chrono::sys_days> revision;
+    std::vector<BreakEven> revisedBreakEvens;
+    std::vector<OffPeakBreakEven> revisedOffPeakBreakEvens;
 };
 
 // Returns: a plan of the least total cost for the horizon from `start` to its period end of
@@ -133,7 +150,8 @@ struct Plan {
 // for the rides of the travel days that no pass covers, priced over all of them together. Of
 // plans that cost the same, the earlier per-ride way in the report's order is taken.
 // Preconditions: 1 <= months <= 12 (clamped); travels[i] is start + i days and reaches to the
-// horizon's end and to the end of the 6-month period from `start`.
+// horizon's end and to the end of the 6-month period from `start`. A route with a fare revision is
+// priced as the request form below prices it, with the plan made on `start`.
 Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> travels, std::chrono::sys_days start,
                    int months);
 // Returns: PlanPurchases of the days' usages (entry i: start + i days): regular and off-peak passes
@@ -142,15 +160,34 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> trav
 Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::Usage> days, std::chrono::sys_days start,
                    int months);
 
-// Returns: PlanPurchases for record `route` of Velmo.dat and the travel days of the data files.
+// Returns: PlanPurchases for record `route` of Velmo.dat and the travel days of the data files,
+// nothing held, the plan made on `start`.
 // Preconditions: `route` is a record number of Velmo.dat; 1 <= months <= 12 (clamped).
 // Throws storage::IoError.
 Plan CheapestPlan(const std::filesystem::path& dataDirectory, int route, std::chrono::sys_days start, int months);
-// Returns: the cheapest plan for `request`; its total is the money paid less the refunds.
-// Throws storage::IoError.
+// Returns: the cheapest plan for `request` (PlanPurchases below) for record `request.route` of
+// Velmo.dat and the travel days of the data files. Throws storage::IoError, and
+// std::invalid_argument when the last day is before the first.
 Plan CheapestPlan(const std::filesystem::path& dataDirectory, const PlanRequest& request);
+
+// Returns: the plan of least total cost for the horizon of `request` (its `route` is not read):
+// from `start` through `lastDay` (at most to the end of 12 months from `start`), or for `months`
+// months (clamped to 1 .. 12). The days through `held->through` are covered by the held pass: a
+// regular one leaves nothing to pay, an off-peak one its peak rides; the plan's purchases start
+// after it. On a route with a fare revision, a ride costs the fare in force on its day, and a pass
+// costs the old price when it can be bought before the revision (BoughtBeforeRevision, with the
+// plan made on `today`, or on `start` when that is earlier). A per-ride way priced over all its
+// rides together (tickets, coupons, the prepaid card) prices the rides before the revision and those
+// from it apart, each at its fare; the IC card counts the rides of each calendar month together,
+// each at the fare of its day. With a last day, a pass that runs past it is refunded (PassRefund,
+// at the price list it was bought from; MonthsUsed through the day after the last day), and counts
+// its price less that refund. Throws std::invalid_argument when the last day is before `start`.
+// Preconditions: days[i] is start + i days and reaches PlanDays(route, request) days.
+Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::Usage> days, const PlanRequest& request);
 
 // Returns: the days from `start` that PlanPurchases needs in `travels` for `months`.
 int PlanDays(std::chrono::sys_days start, int months);
+// Returns: the days from `request.start` that PlanPurchases needs for `request` on `route`.
+int PlanDays(const storage::RouteRecord& route, const PlanRequest& request);
 
 }  // namespace velmo::planner

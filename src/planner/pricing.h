@@ -105,6 +105,34 @@ std::int64_t OffPeakPrice(const storage::RouteRecord& route, int months);
 // rides numbered within their month), else at the ticket fare.
 std::int64_t PeakRidesCost(const storage::RouteRecord& route, MonthlyTravelDays peakRides);
 
+// What the operator keeps when a pass is refunded.
+inline constexpr std::int64_t RefundFee = 220;
+
+// Returns: the months of a pass from `first` that are used by `day` (counted as used): part months
+// count whole, so at least 1. Preconditions: first <= day.
+int MonthsUsed(std::chrono::sys_days first, std::chrono::sys_days day);
+
+// Returns: what a pass of `months` months bought at `price` gives back after `used` months: the
+// price less the months used charged at pass prices of the same kind and price list (1: one
+// 1-month price; 2: two; 3: the 3-month price; 4: the 3-month price and one 1-month price; 5: the
+// 3-month price and two), less RefundFee. 0 when less than one whole month is left, when a price
+// that the charge needs is missing (0 or less), or when the charge and the fee reach the price.
+std::int64_t PassRefund(int months, int used, std::int64_t price, std::int64_t oneMonthPrice,
+                        std::int64_t threeMonthPrice);
+
+// Returns: the first day of the route's fare revision, or nothing when it has none.
+std::optional<std::chrono::sys_days> RevisionDay(const storage::RouteRecord& route);
+// Returns: the route's prices from its fare revision on: each new value above 0 replaces the
+// value in force, for what the route offers (a fare of an IC card it has, a pass it sells); the
+// coupons, the prepaid card and the IC card's rule stay. The route itself when it has no revision.
+storage::RouteRecord RevisedRoute(const storage::RouteRecord& route);
+// Returns: whether a pass whose first day is `first` can be bought before the route's fare
+// revision, and so at the old prices: it can be bought from 14 days ahead, and no earlier than
+// `today`. True when the route has no revision.
+bool BoughtBeforeRevision(const storage::RouteRecord& route, std::chrono::sys_days first, std::chrono::sys_days today);
+// How many days ahead of its first day a pass can be bought.
+inline constexpr int PassSaleDaysAhead = 14;
+
 // Returns: the first day after the period of `months` (1 to 12) months from `start`. A day that
 // the end month lacks moves the end to the 1st of the month after.
 std::chrono::sys_days PeriodEnd(std::chrono::sys_days start, int months);

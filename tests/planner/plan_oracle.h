@@ -53,12 +53,13 @@ inline std::int64_t RateFor(const storage::RouteRecord& route, std::int64_t n)
     return rate;
 }
 
-// What the `rides` IC rides of one calendar month cost, ride by ride.
-inline std::int64_t IcMonth(const storage::RouteRecord& route, std::int64_t rides)
+// What the IC rides of one calendar month cost, ride by ride, each at its own fare (in date order).
+inline std::int64_t IcMonth(const storage::RouteRecord& route, const std::vector<std::int64_t>& fares)
 {
-    const std::int64_t fare = route.icFare;
+    const auto rides = std::int64_t(fares.size());
     std::int64_t cost = 0;
     for (std::int64_t n = 1; n <= rides; ++n) {
+        const std::int64_t fare = fares[n - 1];
         std::int64_t earned = Down(fare * route.icPointsPerMille, 1000) + route.icFixedPoints;
         if (route.icRuleShape == storage::IcRuleShape::RideBands)
             earned += Down(fare * RateFor(route, n), 1000);
@@ -73,6 +74,39 @@ inline std::int64_t IcMonth(const storage::RouteRecord& route, std::int64_t ride
     return cost;
 }
 
+// What the `rides` IC rides of one calendar month cost at the route's IC fare.
+inline std::int64_t IcMonth(const storage::RouteRecord& route, std::int64_t rides)
+{
+    return IcMonth(route, std::vector<std::int64_t>(rides, route.icFare));
+}
+
+// The refund of a pass of `months` months bought at `price`, given back on the day after it has
+// been used for `used` months (part months whole), with `one` and `three` the 1- and 3-month prices
+// of the same kind and price list.
+inline std::int64_t Refund(int months, int used, std::int64_t price, std::int64_t one, std::int64_t three)
+{
+    if (used >= months)
+        return 0;
+    struct Charge {
+        int ones;
+        int threes;
+    };
+    constexpr Charge charges[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
+    const Charge charge = charges[used];
+    if ((charge.ones > 0 && one <= 0) || (charge.threes > 0 && three <= 0))
+        return 0;
+    const std::int64_t back = price - charge.ones * one - charge.threes * three - 220;
+    return back > 0 ? back : 0;
+}
+
+// What the plan knows besides the route and the days.
+struct Extras {
+    int heldDays = 0;  // the first days, covered by a pass already held
+    bool heldOffPeak = false;
+    std::optional<sys_days> today;  // the day the plan is made; the first day when not given
+    bool refunds = false;           // the horizon ends at a last day: passes running past it are refunded
+};
+
 struct OraclePass {
     sys_days first;
     int months = 0;
@@ -81,28 +115,81 @@ struct OraclePass {
 
 class BruteForce {
 public:
-    BruteForce(const storage::RouteRecord& route, const std::vector<storage::Usage>& days, sys_days start, int count)
-        : route_(route), days_(days), start_(start), count_(count)
+    BruteForce(const storage::RouteRecord& route, const std::vector<storage::Usage>& days, sys_days start, int count,
+               Extras extras = {})
+        : route_(route), days_(days), start_(start), count_(count), extras_(extras)
     {
+        // A plan from the past is made on its first day.
+        today_ = extras_.today && *extras_.today < start_ ? *extras_.today : start_;
+        if (route.revision.firstDay > 0) {
+            revision_ = sys_days{std::chrono::year{1899} / 12 / 30} + std::chrono::days{route.revision.firstDay};
+            auto change = [](std::int32_t& value, std::int32_t to) {
+                if (value > 0 && to > 0)
+                    value = to;
+            };
+            change(revised_.fare, route.revision.fare);
+            change(revised_.icFare, route.revision.icFare);
+            change(revised_.passPrice[0], route.revision.passPrice[0]);
+            change(revised_.passPrice[2], route.revision.passPrice[1]);
+            change(revised_.passPrice[5], route.revision.passPrice[2]);
+            for (int slot = 0; slot < 3; ++slot)
+                change(revised_.offPeakPrice[slot], route.revision.offPeakPrice[slot]);
+        }
+    }
+
+    // Returns: whether a pass from `first` is bought at the old prices: some day from 14 days
+    // before it, and not before the plan is made, comes before the revision.
+    bool OldPrice(sys_days first) const
+    {
+        sys_days earliest = first - std::chrono::days{14};
+        if (earliest < today_)
+            earliest = today_;
+        return !revision_ || earliest < *revision_;
+    }
+
+    std::int64_t Price(const OraclePass& pass) const
+    {
+        return PriceIn(OldPrice(pass.first) ? route_ : revised_, pass.months, pass.offPeak);
+    }
+
+    // Returns: what the pass gives back on the day after the last day.
+    std::int64_t RefundOf(const OraclePass& pass) const
+    {
+        const sys_days refundDay = End();
+        if (!extras_.refunds || PassEnd(pass.first, pass.months) <= refundDay)
+            return 0;
+        int used = 1;
+        while (PassEnd(pass.first, used) <= refundDay)
+            ++used;
+        const storage::RouteRecord& prices = OldPrice(pass.first) ? route_ : revised_;
+        return Refund(pass.months,
+                      used,
+                      PriceIn(prices, pass.months, pass.offPeak),
+                      PriceIn(prices, 1, pass.offPeak),
+                      PriceIn(prices, 3, pass.offPeak));
     }
 
     // Returns: the least cost of every plan.
     WideAmount Least()
     {
         std::vector<OraclePass> passes;
-        Visit(0, passes);
+        Visit(extras_.heldDays, passes);
         return *least_;
     }
 
-    // Returns: what the plan of `passes` costs with the cheapest per-ride way.
-    WideAmount Cost(const std::vector<OraclePass>& passes) const
+    // Returns: what the plan of `passes` costs with the cheapest per-ride way, or with `only` that
+    // way (nothing when the route does not offer it).
+    std::optional<WideAmount> Cost(const std::vector<OraclePass>& passes, std::optional<CostOption> only) const
     {
         std::vector<bool> uncovered(count_), offPeakRide(count_);
-        for (int i = 0; i < count_; ++i)
-            uncovered[i] = days_[i] != storage::Usage::NotTravelled;
+        for (int i = 0; i < count_; ++i) {
+            const bool held = i < extras_.heldDays;
+            uncovered[i] = !held && days_[i] != storage::Usage::NotTravelled;
+            offPeakRide[i] = held && extras_.heldOffPeak && days_[i] == storage::Usage::Peak;
+        }
         WideAmount passCost = 0;
         for (const OraclePass& pass : passes) {
-            passCost += Price(pass);
+            passCost += Price(pass) - RefundOf(pass);
             for (sys_days day = pass.first; day < PassEnd(pass.first, pass.months) && day < End(); day += Day()) {
                 const auto i = (day - start_).count();
                 uncovered[i] = false;
@@ -111,21 +198,50 @@ public:
         }
         std::optional<WideAmount> best;
         for (CostOption way : {CostOption::Ticket, CostOption::Coupon, CostOption::Prepaid, CostOption::IcCard}) {
+            if (only && way != *only)
+                continue;
             const std::optional<WideAmount> rides = RideCost(way, uncovered, offPeakRide);
             if (rides && (!best || *rides < *best))
                 best = rides;
         }
+        if (!best)
+            return std::nullopt;
         return passCost + *best;
     }
+
+    WideAmount Cost(const std::vector<OraclePass>& passes) const { return *Cost(passes, std::nullopt); }
 
 private:
     static std::chrono::days Day() { return std::chrono::days{1}; }
     sys_days End() const { return start_ + std::chrono::days{count_}; }
 
-    std::int64_t Price(const OraclePass& pass) const
+    static std::int64_t PriceIn(const storage::RouteRecord& prices, int months, bool offPeak)
     {
-        const int slot = pass.months == 1 ? 0 : pass.months == 3 ? 1 : 2;
-        return pass.offPeak ? route_.offPeakPrice[slot] : route_.passPrice[pass.months - 1];
+        const int slot = months == 1 ? 0 : months == 3 ? 1 : 2;
+        return offPeak ? prices.offPeakPrice[slot] : prices.passPrice[months - 1];
+    }
+
+    // The fares in force on day i.
+    const storage::RouteRecord& FaresOn(int i) const
+    {
+        return revision_ && start_ + std::chrono::days{i} >= *revision_ ? revised_ : route_;
+    }
+
+    // What `rides` rides cost by `way` at `fares`, all together.
+    std::optional<WideAmount> AllTogether(CostOption way, const storage::RouteRecord& fares, std::int64_t rides) const
+    {
+        const std::int64_t paid = rides * fares.fare;
+        switch (way) {
+        case CostOption::Coupon:
+            return rides / route_.couponRides * std::int64_t{route_.couponPrice} +
+                   rides % route_.couponRides * std::int64_t{fares.fare};
+        case CostOption::Prepaid: {
+            const std::int64_t cards = route_.prepaidValue > 0 ? paid / route_.prepaidValue : 0;
+            return paid + WideAmount{cards} * (std::int64_t{route_.prepaidPrice} - route_.prepaidValue);
+        }
+        default:
+            return paid;
+        }
     }
 
     std::optional<WideAmount> RideCost(CostOption way, const std::vector<bool>& uncovered,
@@ -138,40 +254,32 @@ private:
             return std::nullopt;
         if (way == CostOption::IcCard && !ic)
             return std::nullopt;
-        // IC rides by calendar month, and the rides of the way.
-        std::vector<std::int64_t> icRides;
-        std::int64_t wayRides = 0;
-        std::int64_t peakTickets = 0;
+        // The fares of the IC rides by calendar month, and the rides of the way before the
+        // revision and from it.
+        std::vector<std::vector<std::int64_t>> icFares;
+        std::int64_t wayRidesBefore = 0;
+        std::int64_t wayRidesAfter = 0;
+        WideAmount cost = 0;
         unsigned month = 0;
         for (int i = 0; i < count_; ++i) {
             const unsigned thisMonth = unsigned(std::chrono::year_month_day{start_ + std::chrono::days{i}}.month());
-            if (icRides.empty() || thisMonth != month)
-                icRides.push_back(0);
+            if (icFares.empty() || thisMonth != month)
+                icFares.emplace_back();
             month = thisMonth;
+            const storage::RouteRecord& fares = FaresOn(i);
+            const bool revised = &fares == &revised_;
             if (uncovered[i] && way == CostOption::IcCard)
-                icRides.back() += 2;
+                icFares.back().insert(icFares.back().end(), 2, fares.icFare);
             else if (uncovered[i])
-                wayRides += 2;
+                (revised ? wayRidesAfter : wayRidesBefore) += 2;
             if (offPeakRide[i] && ic)
-                icRides.back() += 1;
+                icFares.back().push_back(fares.icFare);
             else if (offPeakRide[i])
-                ++peakTickets;
+                cost += fares.fare;
         }
-        WideAmount cost = peakTickets * std::int64_t{route_.fare};
-        for (std::int64_t rides : icRides)
-            cost += IcMonth(route_, rides);
-        const std::int64_t fares = wayRides * route_.fare;
-        switch (way) {
-        case CostOption::Coupon:
-            return cost + wayRides / route_.couponRides * std::int64_t{route_.couponPrice} +
-                   wayRides % route_.couponRides * std::int64_t{route_.fare};
-        case CostOption::Prepaid: {
-            const std::int64_t cards = route_.prepaidValue > 0 ? fares / route_.prepaidValue : 0;
-            return cost + fares + WideAmount{cards} * (std::int64_t{route_.prepaidPrice} - route_.prepaidValue);
-        }
-        default:
-            return cost + fares;
-        }
+        for (const std::vector<std::int64_t>& fares : icFares)
+            cost += IcMonth(route_, fares);
+        return cost + *AllTogether(way, route_, wayRidesBefore) + *AllTogether(way, revised_, wayRidesAfter);
     }
 
     void Visit(int day, std::vector<OraclePass>& passes)
@@ -196,9 +304,13 @@ private:
     }
 
     const storage::RouteRecord& route_;
+    storage::RouteRecord revised_ = route_;
+    std::optional<sys_days> revision_;
     const std::vector<storage::Usage>& days_;
     sys_days start_;
     int count_;
+    Extras extras_;
+    sys_days today_;
     std::optional<WideAmount> least_;
 };
 

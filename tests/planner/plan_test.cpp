@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,373 @@ TEST(CheapestPlanTest, NoPlanIsCheaperOnRandomCalendarsWithPeakDaysAndEveryRuleS
     }
 }
 
+// A fare revision on `day`: most values move (mostly up), some are left unchanged (0).
+void AddRevision(std::mt19937& random, storage::RouteRecord& route, sys_days day)
+{
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto move = [&](std::int32_t value) { return between(0, 4) == 0 ? 0 : value * between(85, 130) / 100; };
+    route.revision.firstDay = int((day - sys_days{1899y / 12 / 30}).count());
+    route.revision.fare = move(route.fare);
+    route.revision.icFare = move(route.icFare);
+    route.revision.passPrice = {move(route.passPrice[0]), move(route.passPrice[2]), move(route.passPrice[5])};
+    for (int slot = 0; slot < 3; ++slot)
+        route.revision.offPeakPrice[slot] = move(route.offPeakPrice[slot]);
+}
+
+TEST(CheapestPlanTest, NoPlanIsCheaperWithAHeldPassARevisionALastDayAndAllThree)
+{
+    std::mt19937 random(20260314);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int run = 0; run < 480; ++run) {
+        const bool heldPass = run % 4 == 0 || run % 4 == 3;
+        const bool revision = run % 4 == 1 || run % 4 == 3;
+        const bool lastDay = run % 4 == 2 || run % 4 == 3;
+        storage::RouteRecord route = RandomRoute(random);
+        PlanRequest request;
+        request.start = sys_days{2025y / 1 / 1} + days{between(0, 800)};
+        request.months = 1 + run / 4 % 2;
+        const sys_days monthsEnd = oracle::PassEnd(request.start, request.months);
+        const int monthsDays = int((monthsEnd - request.start).count());
+        request.today = request.start + days{between(-20, 5)};
+        if (revision) {
+            // Inside the horizon; or shortly before it, once with the old prices still on sale
+            // when the plan is made and once with them gone.
+            const int where = run / 8 % 3;
+            const sys_days day =
+                where == 0 ? request.start + days{between(1, monthsDays - 1)} : request.start - days{between(0, 14)};
+            AddRevision(random, route, day);
+            if (where == 1)
+                request.today = day - days{between(1, 10)};
+            if (where == 2)
+                request.today = day + days{between(0, 10)};
+        }
+        if (heldPass)
+            request.held = HeldPass{between(0, 1) == 1, request.start + days{between(-3, monthsDays + 3)}};
+        if (lastDay)
+            request.lastDay = request.start + days{between(0, monthsDays - 1)};
+        const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(route, request));
+
+        const Plan plan = PlanPurchases(route, usages, request);
+        const sys_days end = lastDay ? *request.lastDay + days{1} : monthsEnd;
+        ASSERT_EQ(plan.end, end) << "run " << run;
+        const int horizon = int((end - request.start).count());
+        oracle::Extras extras;
+        if (request.held && request.held->through >= request.start)
+            extras.heldDays = std::min(int((request.held->through - request.start).count()) + 1, horizon);
+        extras.heldOffPeak = request.held && request.held->offPeak;
+        extras.today = request.today;
+        extras.refunds = lastDay;
+        oracle::BruteForce brute(route, usages, request.start, horizon, extras);
+        EXPECT_EQ(Text(plan.total), Text(brute.Least())) << "run " << run;
+        EXPECT_EQ(Text(brute.Cost(OraclePasses(plan))), Text(plan.total)) << "run " << run;
+
+        WideAmount refunds = 0;
+        sys_days free = request.start + days{extras.heldDays};
+        for (const PlannedPass& pass : plan.passes) {
+            EXPECT_GE(pass.first, free) << "run " << run;
+            const oracle::OraclePass bought{pass.first, pass.months, pass.offPeak};
+            EXPECT_EQ(pass.price, brute.Price(bought)) << "run " << run;
+            EXPECT_EQ(pass.refund, brute.RefundOf(bought)) << "run " << run;
+            free = oracle::PassEnd(pass.first, pass.months);
+            refunds += pass.refund;
+        }
+        EXPECT_EQ(Text(plan.refunds), Text(refunds)) << "run " << run;
+        // The table: the held pass first, each refund right after its pass, the amounts adding up.
+        WideAmount rows = 0;
+        for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+            const PlanRow& row = plan.rows[r];
+            rows += row.amount;
+            EXPECT_EQ(row.kind == PlanRowKind::Held, extras.heldDays > 0 && r == 0) << "run " << run;
+            if (row.kind == PlanRowKind::Refund) {
+                EXPECT_LT(row.amount, 0) << "run " << run;
+                EXPECT_EQ(row.first, end) << "run " << run;
+                EXPECT_TRUE(r > 0 && plan.rows[r - 1].way == row.way && plan.rows[r - 1].months == row.months);
+            }
+        }
+        EXPECT_EQ(Text(rows), Text(plan.total)) << "run " << run;
+        ASSERT_FALSE(plan.cumulative.empty());
+        EXPECT_EQ(Text(plan.cumulative.back().amount), Text(plan.total)) << "run " << run;
+        // Each single way: its passes back to back after the held pass, or every ride one way.
+        for (const SingleWay& single : plan.singles) {
+            std::vector<oracle::OraclePass> passes;
+            const bool pass = single.way == CostOption::Pass || single.way == CostOption::OffPeakPass;
+            for (sys_days day = request.start + days{extras.heldDays}; pass && day < end;
+                 day = oracle::PassEnd(day, single.months))
+                passes.push_back({day, single.months, single.way == CostOption::OffPeakPass});
+            const std::optional<WideAmount> cost =
+                brute.Cost(passes, pass ? std::nullopt : std::optional<CostOption>(single.way));
+            ASSERT_TRUE(cost.has_value());
+            EXPECT_EQ(Text(single.total), Text(*cost)) << "run " << run;
+            EXPECT_EQ(Text(single.cumulative.back().amount), Text(single.total)) << "run " << run;
+        }
+    }
+}
+
+TEST(PassRefundTest, ChargesTheMonthsUsedAtPassPricesLessTheFee)
+{
+    // 1-month 14,000, 3-month 39,900, 6-month 75,600 yen.
+    const struct {
+        int months;
+        int used;
+        std::int64_t price;
+        std::int64_t one;
+        std::int64_t three;
+        std::int64_t refund;
+        const char* why;
+    } cases[] = {
+        {6, 1, 75600, 14000, 39900, 75600 - 14000 - 220, "one month: the 1-month price"},
+        {6, 2, 75600, 14000, 39900, 75600 - 2 * 14000 - 220, "two: twice the 1-month price"},
+        {6, 3, 75600, 14000, 39900, 75600 - 39900 - 220, "three: the 3-month price"},
+        {6, 4, 75600, 14000, 39900, 75600 - 39900 - 14000 - 220, "four: 3-month and 1-month"},
+        {6, 5, 75600, 14000, 39900, 75600 - 39900 - 2 * 14000 - 220, "five: 3-month and twice 1-month"},
+        {6, 6, 75600, 14000, 39900, 0, "no whole month left"},
+        {3, 1, 39900, 14000, 39900, 39900 - 14000 - 220, "a 3-month pass after one month"},
+        {3, 2, 39900, 14000, 39900, 39900 - 2 * 14000 - 220, "a 3-month pass after two"},
+        {3, 3, 39900, 14000, 39900, 0, "a 3-month pass has no month left after three"},
+        {1, 1, 14000, 14000, 39900, 0, "a 1-month pass never has a whole month left"},
+        {3, 2, 20000, 10000, 0, 0, "the charge and the fee pass the price: nothing, not less"},
+        {3, 2, 20220, 10000, 0, 0, "exactly the fee left: nothing"},
+        {3, 2, 20221, 10000, 0, 1, "a yen above the fee"},
+        {6, 1, 75600, 0, 39900, 0, "no 1-month price to charge: no refund"},
+        {6, 3, 75600, 0, 39900, 75600 - 39900 - 220, "three months need only the 3-month price"},
+        {6, 4, 75600, 14000, 0, 0, "no 3-month price to charge: no refund"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PassRefund(c.months, c.used, c.price, c.one, c.three), c.refund) << c.why;
+}
+
+TEST(PassRefundTest, PartMonthsCountWholeAndTheRefundDayIsUsed)
+{
+    const struct {
+        sys_days first;
+        sys_days day;
+        int used;
+    } cases[] = {
+        {2026y / 4 / 1, 2026y / 4 / 1, 1},
+        {2026y / 4 / 1, 2026y / 4 / 30, 1},
+        {2026y / 4 / 1, 2026y / 5 / 1, 2},
+        {2026y / 4 / 1, 2026y / 7 / 1, 4},
+        {2026y / 1 / 31, 2026y / 2 / 28, 1},
+        {2026y / 1 / 31, 2026y / 3 / 1, 2},
+        {2026y / 9 / 15, 2027y / 3 / 14, 6},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MonthsUsed(c.first, c.day), c.used) << (c.day - c.first).count();
+}
+
+// The revision of 14 March 2026 on a 1-month pass: 6,290 yen before, 7,840 from that day.
+storage::RouteRecord RevisedMonthRoute()
+{
+    storage::RouteRecord route;
+    route.fare = 400;
+    route.passPrice[0] = 6290;
+    route.revision.firstDay = int((sys_days{2026y / 3 / 14} - sys_days{1899y / 12 / 30}).count());
+    route.revision.fare = 420;
+    route.revision.passPrice[0] = 7840;
+    return route;
+}
+
+TEST(FareRevisionTest, APassCostsThePriceOfTheDaysItCanBeBought)
+{
+    const storage::RouteRecord route = RevisedMonthRoute();
+    const struct {
+        sys_days first;
+        sys_days today;
+        bool old;
+    } cases[] = {
+        {2026y / 3 / 13, 2026y / 3 / 13, true},   // bought before the revision day
+        {2026y / 3 / 27, 2026y / 3 / 1, true},    // on sale from 13 March
+        {2026y / 3 / 28, 2026y / 3 / 1, false},   // on sale from 14 March only
+        {2026y / 3 / 27, 2026y / 3 / 13, true},   // the plan is made on the last day of the old price
+        {2026y / 3 / 27, 2026y / 3 / 14, false},  // and a day later it is gone
+        {2026y / 3 / 20, 2026y / 3 / 14, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoughtBeforeRevision(route, c.first, c.today), c.old) << (c.first - c.today).count();
+    EXPECT_TRUE(BoughtBeforeRevision(storage::RouteRecord{}, 2030y / 1 / 1, 2030y / 1 / 1)) << "no revision";
+    // A new value of 0 leaves the old one; a pass the route does not sell stays unsold.
+    storage::RouteRecord partial = route;
+    partial.revision.fare = 0;
+    partial.revision.passPrice[1] = 20000;
+    const storage::RouteRecord revised = RevisedRoute(partial);
+    EXPECT_EQ(revised.fare, 400);
+    EXPECT_EQ(revised.passPrice[0], 7840);
+    EXPECT_EQ(revised.passPrice[2], 0);
+}
+
+TEST(FareRevisionTest, SaysWhenToBuyEachPass)
+{
+    // Every day a travel day; a pass held through 26 March; the plan made on 1 March for March and
+    // April. The pass from 27 March can still be bought at 6,290 yen, until 13 March.
+    const storage::RouteRecord route = RevisedMonthRoute();
+    PlanRequest request;
+    request.start = 2026y / 3 / 1;
+    request.months = 2;
+    request.today = 2026y / 3 / 1;
+    request.held = HeldPass{false, 2026y / 3 / 26};
+    const std::vector<storage::Usage> every(PlanDays(route, request), storage::Usage::Travelled);
+    Plan plan = PlanPurchases(route, every, request);
+    ASSERT_EQ(plan.rows.size(), 3u);
+    EXPECT_EQ(plan.rows[0].kind, PlanRowKind::Held);
+    EXPECT_EQ(plan.rows[0].last, sys_days{2026y / 3 / 26});
+    EXPECT_EQ(plan.rows[0].amount, 0);
+    EXPECT_EQ(plan.rows[0].travelDays, 26);
+    const PlanRow& pass = plan.rows[1];
+    EXPECT_EQ(pass.first, sys_days{2026y / 3 / 27});
+    EXPECT_EQ(pass.months, 1);
+    EXPECT_EQ(pass.amount, 6290);
+    EXPECT_EQ(pass.buyBy, sys_days{2026y / 3 / 13});
+    EXPECT_FALSE(pass.buyFrom.has_value());
+    // 27 to 30 April: four days of two rides at the new fare of 420 beat a pass at 7,840.
+    EXPECT_EQ(plan.rows[2].way, CostOption::Ticket);
+    EXPECT_EQ(plan.rows[2].amount, 4 * 2 * 420);
+    EXPECT_EQ(Text(plan.total), Text(6290 + 4 * 2 * 420));
+
+    // Made on the revision day, the same pass costs 7,840 yen and nothing is said: the revision is past.
+    request.today = 2026y / 3 / 14;
+    request.start = 2026y / 3 / 14;
+    plan =
+        PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled), request);
+    ASSERT_GE(plan.rows.size(), 2u);
+    EXPECT_EQ(plan.rows[1].first, sys_days{2026y / 3 / 27});
+    EXPECT_EQ(plan.rows[1].amount, 7840);
+    EXPECT_FALSE(plan.rows[1].buyBy || plan.rows[1].buyFrom);
+
+    // Made on 10 March without a pass held: from 28 March on a pass can be had from 14 days ahead only.
+    request.today = 2026y / 3 / 10;
+    request.start = 2026y / 3 / 28;
+    request.held.reset();
+    request.months = 1;
+    plan =
+        PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled), request);
+    ASSERT_EQ(plan.rows.size(), 1u);
+    EXPECT_EQ(plan.rows[0].amount, 7840);
+    EXPECT_EQ(plan.rows[0].buyFrom, sys_days{2026y / 3 / 14});
+    EXPECT_FALSE(plan.rows[0].buyBy.has_value());
+}
+
+TEST(FareRevisionTest, APassBoughtAtTheOldPriceIsRefundedAtThoseToo)
+{
+    // 1-, 3- and 6-month passes of 6,290, 17,930 and 33,960 yen, from 14 March 2026 7,840, 22,340
+    // and 42,330; every day travelled; a pass held through 26 March; the last day 24 July. The
+    // 6-month pass from 27 March, bought by 13 March, is given back on 25 July after four months
+    // (27 March to 26 July): 33,960 - (17,930 + 6,290) - 220 = 9,520 yen, so its months cost
+    // 24,440 yen against 17,930 + 7,840 for a 3-month pass at the old price and a 1-month one at the new.
+    storage::RouteRecord route = RevisedMonthRoute();
+    route.passPrice = {6290, 0, 17930, 0, 0, 33960};
+    route.revision.passPrice = {7840, 22340, 42330};
+    PlanRequest request;
+    request.start = 2026y / 3 / 14;
+    request.lastDay = 2026y / 7 / 24;
+    request.today = 2026y / 3 / 1;
+    request.held = HeldPass{false, 2026y / 3 / 26};
+    const std::vector<storage::Usage> every(PlanDays(route, request), storage::Usage::Travelled);
+    const Plan plan = PlanPurchases(route, every, request);
+    ASSERT_EQ(plan.rows.size(), 3u);
+    EXPECT_EQ(plan.rows[1].first, sys_days{2026y / 3 / 27});
+    EXPECT_EQ(plan.rows[1].months, 6);
+    EXPECT_EQ(plan.rows[1].amount, 33960);
+    EXPECT_EQ(plan.rows[1].buyBy, sys_days{2026y / 3 / 13});
+    EXPECT_EQ(plan.rows[2].kind, PlanRowKind::Refund);
+    EXPECT_EQ(plan.rows[2].first, sys_days{2026y / 7 / 25});
+    EXPECT_EQ(plan.rows[2].amount, -9520);
+    EXPECT_EQ(Text(plan.refunds), "9520");
+    EXPECT_EQ(Text(plan.total), "24440");
+    EXPECT_EQ(plan.cumulative.back().day, sys_days{2026y / 7 / 24});
+    EXPECT_EQ(Text(plan.cumulative.back().amount), "24440");
+}
+
+TEST(FareRevisionTest, BreakEvenAtTheStartAndAgainAfterTheRevision)
+{
+    storage::RouteRecord route = RevisedMonthRoute();
+    route.fare = 200;           // 16 round trips of 400 reach 6,290
+    route.revision.fare = 280;  // 14 of 560 reach 7,840
+    PlanRequest request;
+    request.start = 2026y / 3 / 1;
+    request.months = 3;
+    request.today = 2026y / 3 / 1;
+    const std::vector<storage::Usage> every(PlanDays(route, request), storage::Usage::Travelled);
+    const Plan plan = PlanPurchases(route, every, request);
+    ASSERT_EQ(plan.breakEvens.size(), 1u);
+    EXPECT_EQ(plan.breakEvens[0].price, 6290);
+    EXPECT_EQ(plan.breakEvens[0].roundTrips, 16);
+    EXPECT_EQ(plan.revision, sys_days{2026y / 3 / 14});
+    ASSERT_EQ(plan.revisedBreakEvens.size(), 1u);
+    EXPECT_EQ(plan.revisedBreakEvens[0].price, 7840);
+    EXPECT_EQ(plan.revisedBreakEvens[0].roundTrips, 14);
+    EXPECT_EQ(plan.revisedBreakEvens[0].firstPeriodRoundTrips, 31);  // 14 March to 13 April
+
+    request.start = 2026y / 3 / 14;  // the revision on the first day: nothing to say again
+    EXPECT_FALSE(PlanPurchases(route, every, request).revision.has_value());
+}
+
+TEST(CheapestPlanTest, BreakEvenNamesTheCheapestPerRideWay)
+{
+    // June 2025: 1-month pass 6,000 yen; a ride 200 yen.
+    storage::RouteRecord route;
+    route.fare = 200;
+    route.passPrice[0] = 6000;
+    const sys_days start = 2025y / 6 / 1;
+    const std::vector<storage::Usage> june(PlanDays(start, 1), storage::Usage::Travelled);
+    const struct {
+        const char* name;
+        std::int32_t couponPrice;   // 11 rides
+        std::int32_t prepaidValue;  // for 1,000 yen
+        std::int32_t passPrice;
+        std::optional<std::int64_t> roundTrips;
+        CostOption against;
+    } cases[] = {
+        {"tickets: 15 round trips cost 6,000", 0, 0, 6000, 15, CostOption::Ticket},
+        // 15: 2 books and 8 rides, 5,600; 16: 2 books and 10 rides, 6,000.
+        {"coupons", 2000, 0, 6000, 16, CostOption::Coupon},
+        // 16: 6,400 of fares less 5 cards' 120, 5,800; 17: 6,800 less 720, 6,080, below coupons' 6,200.
+        {"the prepaid card", 2000, 1120, 6000, 17, CostOption::Prepaid},
+        // 30 round trips: coupons 5 books and 5 rides, 11,000; the card 12,000 less 10 x 120.
+        {"no round trips get there", 2000, 1120, 20000, std::nullopt, CostOption::Prepaid},
+    };
+    for (const auto& c : cases) {
+        route.couponPrice = c.couponPrice;
+        route.couponRides = 11;
+        route.prepaidPrice = c.prepaidValue > 0 ? 1000 : 0;
+        route.prepaidValue = c.prepaidValue;
+        route.passPrice[0] = c.passPrice;
+        const Plan plan = PlanPurchases(route, june, start, 1);
+        ASSERT_EQ(plan.breakEvens.size(), 1u);
+        EXPECT_EQ(plan.breakEvens[0].roundTrips, c.roundTrips) << c.name;
+        EXPECT_EQ(plan.breakEvens[0].against, c.against) << c.name;
+    }
+}
+
+TEST(CheapestPlanTest, AHeldOffPeakPassAcrossTheRevisionDayCountsItsPeakRidesAtBothFares)
+{
+    // The held pass ends inside the month that the revision divides, after the revision day: its
+    // peak rides on the card are numbered on through the month, each at the fare of its day.
+    std::mt19937 random(1403);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int run = 0; run < 200; ++run) {
+        storage::RouteRecord route;
+        while (route.icFare <= 0)
+            route = RandomRoute(random);
+        const sys_days start = 2026y / month(unsigned(between(1, 12))) / 1;
+        AddRevision(random, route, start + days{between(3, 12)});
+        route.revision.icFare = route.icFare + between(5, 60);
+        PlanRequest request;
+        request.start = start;
+        request.months = 1;
+        request.today = start;
+        const sys_days revision = sys_days{1899y / 12 / 30} + days{route.revision.firstDay};
+        request.held = HeldPass{true, revision + days{between(0, 12)}};
+        const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(route, request));
+        const Plan plan = PlanPurchases(route, usages, request);
+        oracle::Extras extras;
+        extras.heldDays = int((request.held->through - start).count()) + 1;
+        extras.heldOffPeak = true;
+        extras.today = start;
+        oracle::BruteForce brute(route, usages, start, int((plan.end - start).count()), extras);
+        EXPECT_EQ(Text(plan.total), Text(brute.Least())) << "run " << run;
+    }
+}
+
 TEST(CheapestPlanTest, WindowFiguresAddUpToTheTotals)
 {
     std::mt19937 random(7);
@@ -161,6 +529,36 @@ TEST(CheapestPlanTest, WindowFiguresAddUpToTheTotals)
         }
         EXPECT_GE(plan.saving, 0) << "a single way is a plan too";
         EXPECT_EQ(Text(plan.saving), Text(plan.singles[plan.bestSingle].total - plan.total));
+    }
+}
+
+TEST(CheapestPlanTest, WindowFiguresAddUpOverAYearWithAHeldPassARevisionAndALastDay)
+{
+    std::mt19937 random(2027);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int run = 0; run < 30; ++run) {
+        storage::RouteRecord route = RandomRoute(random);
+        PlanRequest request;
+        request.start = sys_days{2025y / 1 / 1} + days{between(0, 700)};
+        request.today = request.start - days{between(0, 30)};
+        AddRevision(random, route, request.start + days{between(1, 300)});
+        request.held = HeldPass{between(0, 1) == 1, request.start + days{between(0, 40)}};
+        request.lastDay = request.start + days{between(100, 400)};  // past a year: the year's end, no refunds
+        const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(route, request));
+        const Plan plan = PlanPurchases(route, usages, request);
+        WideAmount rows = 0;
+        for (const PlanRow& row : plan.rows)
+            rows += row.amount;
+        EXPECT_EQ(Text(rows), Text(plan.total)) << "run " << run;
+        EXPECT_EQ(Text(plan.cumulative.back().amount), Text(plan.total)) << "run " << run;
+        EXPECT_EQ(plan.cumulative.back().day, plan.end - days{1}) << "run " << run;
+        EXPECT_EQ(plan.rows.front().kind, PlanRowKind::Held) << "run " << run;
+        for (const SingleWay& single : plan.singles)
+            EXPECT_GE(single.total, plan.total) << "run " << run;
+        const sys_days yearEnd = oracle::PassEnd(request.start, 12);
+        EXPECT_EQ(plan.end, std::min(*request.lastDay + days{1}, yearEnd)) << "run " << run;
+        if (*request.lastDay + days{1} > yearEnd)
+            EXPECT_EQ(plan.refunds, 0) << "run " << run;
     }
 }
 
@@ -342,6 +740,29 @@ TEST(CheapestPlanTest, ReadsTheRouteAndTheTravelDaysFromTheFiles)
     EXPECT_EQ(Text(read.total), Text(pure.total));
     EXPECT_EQ(read.passes.size(), pure.passes.size());
     EXPECT_THROW(CheapestPlan(dir, 1, start, 12), storage::IoError);
+
+    // A request: the revision read back from the file, a pass held, a last day.
+    storage::RouteRecord revised = SuburbanRoute();
+    revised.revision.firstDay = int((sys_days{2025y / 6 / 14} - sys_days{1899y / 12 / 30}).count());
+    revised.revision.fare = 430;
+    revised.revision.icFare = 420;
+    revised.revision.passPrice = {15500, 44000, 0};
+    storage::AppendRoute(dir, revised);
+    PlanRequest request;
+    request.route = 1;
+    request.start = start;
+    request.lastDay = 2025y / 12 / 10;
+    request.held = HeldPass{false, 2025y / 4 / 20};
+    request.today = 2025y / 3 / 20;
+    const Plan fromFiles = CheapestPlan(dir, request);
+    std::vector<storage::Usage> usages(PlanDays(revised, request));
+    ReadDayUsages(dir, start, usages);
+    EXPECT_EQ(Text(fromFiles.total), Text(PlanPurchases(revised, usages, request).total));
+    EXPECT_EQ(fromFiles.revision, sys_days{2025y / 6 / 14});
+    EXPECT_EQ(fromFiles.end, sys_days{2025y / 12 / 11});
+    EXPECT_EQ(fromFiles.rows.front().kind, PlanRowKind::Held);
+    request.lastDay = start - days{1};
+    EXPECT_THROW(CheapestPlan(dir, request), std::invalid_argument);
     fs::remove_all(dir);
 }
 

@@ -180,15 +180,10 @@ QStringList SummaryLines(const planner::Plan& plan)
 
 QStringList BreakEvenLines(const planner::Plan& plan)
 {
-    const bool icCard = std::any_of(plan.singles.begin(), plan.singles.end(), [](const planner::SingleWay& single) {
-        return single.way == CostOption::IcCard;
-    });
     QStringList lines;
     for (const planner::BreakEven& breakEven : plan.breakEvens) {
         const QString pass = PassName(breakEven.months);
-        lines << BreakEvenText(pass, PerRideName(CostOption::Ticket), breakEven.againstTickets);
-        if (icCard)
-            lines << BreakEvenText(pass, PerRideName(CostOption::IcCard), breakEven.againstIcCard);
+        lines << BreakEvenText(pass, PerRideName(breakEven.against), breakEven.roundTrips);
         lines << QStringLiteral("　最初の%1ヶ月は%2往復").arg(breakEven.months).arg(breakEven.firstPeriodRoundTrips);
     }
     for (const planner::OffPeakBreakEven& breakEven : plan.offPeakBreakEvens) {

@@ -146,11 +146,10 @@ TEST_F(PlanWindowTest, ShowsTheCheapestPlanItsChartAndWhatItSaves)
 
     const QString breakEven = Find<QLabel>(&Window(), "BreakEvenLabel")->text();
     const planner::BreakEven& month = plan.breakEvens.front();
-    ASSERT_TRUE(month.againstTickets && month.againstIcCard);
-    EXPECT_TRUE(
-        breakEven.contains(QStringLiteral("1ヶ月定期は%1往復以上で得（切符と比べて）").arg(*month.againstTickets)));
-    EXPECT_TRUE(
-        breakEven.contains(QStringLiteral("1ヶ月定期は%1往復以上で得（ICカードと比べて）").arg(*month.againstIcCard)));
+    // Against the cheapest per-ride way only: the card, 471 yen a ride after its points, for which
+    // 14 round trips cost 13,188 yen and 15 cost 14,130 against the pass's 13,870.
+    EXPECT_TRUE(breakEven.contains(QStringLiteral("1ヶ月定期は15往復以上で得（ICカードと比べて）")));
+    EXPECT_FALSE(breakEven.contains(QStringLiteral("切符と比べて")));
     EXPECT_TRUE(breakEven.contains(QStringLiteral("最初の1ヶ月は%1往復").arg(month.firstPeriodRoundTrips)));
     EXPECT_TRUE(recorder.Messages().empty());
 }
@@ -300,7 +299,7 @@ TEST_F(PlanWindowTest, PrintsAndSavesThePlanOnA4Pages)
                                 QStringLiteral("2026/10/01～2027/03/31"),
                                 QStringLiteral("130,106円"),
                                 QStringLiteral("このプランで 1,774円 得"),
-                                QStringLiteral("1ヶ月定期は15往復以上で得（切符と比べて）")})
+                                QStringLiteral("1ヶ月定期は15往復以上で得（ICカードと比べて）")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
     EXPECT_TRUE(document->toHtml().contains(QStringLiteral("<img")));
 
