@@ -1,18 +1,9 @@
 #include "planner/fare_revision.h"
 
+#include "planner/pricing.h"
 #include "storage/day_number.h"
 
 namespace velmo::planner {
-
-namespace {
-
-void Revise(std::int32_t& value, std::int32_t revised)
-{
-    if (revised > 0)
-        value = revised;
-}
-
-}  // namespace
 
 std::optional<std::chrono::sys_days> RevisionDay(const storage::RouteRecord& route)
 {
@@ -22,21 +13,32 @@ std::optional<std::chrono::sys_days> RevisionDay(const storage::RouteRecord& rou
     return storage::DateOfDayNumber(firstDay);
 }
 
+storage::RouteRecord RevisedRoute(const storage::RouteRecord& route)
+{
+    storage::RouteRecord revised = route;
+    if (!RevisionDay(route))
+        return revised;
+    const storage::FareRevision& change = route.revision;
+    auto replace = [](std::int32_t& value, std::int32_t with) {
+        if (with > 0)
+            value = with;
+    };
+    replace(revised.fare, change.fare);
+    if (route.icFare > 0)
+        replace(revised.icFare, change.icFare);
+    for (std::size_t slot = 0; slot < PassPeriods.size(); ++slot) {
+        if (route.passPrice[PassPeriods[slot] - 1] > 0)
+            replace(revised.passPrice[PassPeriods[slot] - 1], change.passPrice[slot]);
+        if (route.offPeakPrice[slot] > 0)
+            replace(revised.offPeakPrice[slot], change.offPeakPrice[slot]);
+    }
+    return revised;
+}
+
 storage::RouteRecord FaresOn(const storage::RouteRecord& route, std::chrono::sys_days day)
 {
     const auto revisionDay = RevisionDay(route);
-    if (!revisionDay || day < *revisionDay)
-        return route;
-    storage::RouteRecord revised = route;
-    const storage::FareRevision& revision = route.revision;
-    Revise(revised.fare, revision.fare);
-    Revise(revised.icFare, revision.icFare);
-    constexpr std::size_t PassMonths[] = {1, 3, 6};
-    for (std::size_t k = 0; k < revision.passPrice.size(); ++k) {
-        Revise(revised.passPrice[PassMonths[k] - 1], revision.passPrice[k]);
-        Revise(revised.offPeakPrice[k], revision.offPeakPrice[k]);
-    }
-    return revised;
+    return revisionDay && day >= *revisionDay ? RevisedRoute(route) : route;
 }
 
 }  // namespace velmo::planner

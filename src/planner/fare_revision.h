@@ -13,8 +13,14 @@ namespace velmo::planner {
 // takes effect.
 std::optional<std::chrono::sys_days> RevisionDay(const storage::RouteRecord& route);
 
-// Returns: `route` with the fares and prices in force on `day`: from the revision's first day on,
-// each new value above 0 in place of the old one. The revision itself is kept.
+// Returns: the route's prices from its fare revision on: each new value above 0 replaces the
+// value in force, for what the route offers (a fare of an IC card it has, a pass it sells); the
+// coupons, the prepaid card and the IC card's rule stay. The route itself when it has no revision.
+// The revision itself is kept.
+storage::RouteRecord RevisedRoute(const storage::RouteRecord& route);
+
+// Returns: the route with the fares and prices in force on `day`: RevisedRoute from the
+// revision's first day on, else the route itself.
 storage::RouteRecord FaresOn(const storage::RouteRecord& route, std::chrono::sys_days day);
 
 }  // namespace velmo::planner

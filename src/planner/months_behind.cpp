@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "planner/fare_revision.h"
 #include "storage/usage_days.h"
 
 namespace velmo::planner {
@@ -9,26 +10,6 @@ namespace velmo::planner {
 namespace {
 
 using namespace std::chrono;
-
-// Stored day numbers count from this day.
-constexpr sys_days StoredEpoch = sys_days{1899y / December / 30};
-
-std::optional<sys_days> RevisionDay(const storage::RouteRecord& route)
-{
-    if (route.revision.firstDay <= 0)
-        return std::nullopt;
-    return StoredEpoch + days{route.revision.firstDay};
-}
-
-// Returns: `route` with the per-ride fares in force from its revision's first day.
-storage::RouteRecord Revised(storage::RouteRecord route)
-{
-    if (route.revision.fare > 0)
-        route.fare = route.revision.fare;
-    if (route.revision.icFare > 0)
-        route.icFare = route.revision.icFare;
-    return route;
-}
 
 // Returns: what the `rides` rides of a calendar month cost, the first `before` of them at the
 // fares of `old` and the rest at those of `revised`.
@@ -85,7 +66,7 @@ MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const 
     const sys_days start = sys_days{from / 1};
     const std::vector<storage::Usage> usages = storage::ReadUsages(dataDirectory, start, today);
     const std::optional<sys_days> revisionDay = RevisionDay(route);
-    const storage::RouteRecord revised = revisionDay ? Revised(route) : route;
+    const storage::RouteRecord revised = RevisedRoute(route);
 
     for (year_month month = from; month <= present; month += months{1}) {
         const sys_days first = sys_days{month / 1};

@@ -306,35 +306,6 @@ std::int64_t PassRefund(int months, int used, std::int64_t price, std::int64_t o
     return std::max<std::int64_t>(price - charge - RefundFee, 0);
 }
 
-std::optional<sys_days> RevisionDay(const storage::RouteRecord& route)
-{
-    if (route.revision.firstDay <= 0)
-        return std::nullopt;
-    return sys_days{std::chrono::year{1899} / 12 / 30} + days{route.revision.firstDay};
-}
-
-storage::RouteRecord RevisedRoute(const storage::RouteRecord& route)
-{
-    storage::RouteRecord revised = route;
-    if (!RevisionDay(route))
-        return revised;
-    const storage::FareRevision& change = route.revision;
-    auto replace = [](std::int32_t& value, std::int32_t with) {
-        if (with > 0)
-            value = with;
-    };
-    replace(revised.fare, change.fare);
-    if (route.icFare > 0)
-        replace(revised.icFare, change.icFare);
-    for (std::size_t slot = 0; slot < PassPeriods.size(); ++slot) {
-        if (route.passPrice[PassPeriods[slot] - 1] > 0)
-            replace(revised.passPrice[PassPeriods[slot] - 1], change.passPrice[slot]);
-        if (route.offPeakPrice[slot] > 0)
-            replace(revised.offPeakPrice[slot], change.offPeakPrice[slot]);
-    }
-    return revised;
-}
-
 bool BoughtBeforeRevision(const storage::RouteRecord& route, sys_days first, sys_days today)
 {
     const std::optional<sys_days> revision = RevisionDay(route);

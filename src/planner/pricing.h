@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "planner/fare_revision.h"
 #include "storage/routes.h"
 #include "storage/usage_days.h"
 
@@ -120,12 +121,6 @@ int MonthsUsed(std::chrono::sys_days first, std::chrono::sys_days day);
 std::int64_t PassRefund(int months, int used, std::int64_t price, std::int64_t oneMonthPrice,
                         std::int64_t threeMonthPrice);
 
-// Returns: the first day of the route's fare revision, or nothing when it has none.
-std::optional<std::chrono::sys_days> RevisionDay(const storage::RouteRecord& route);
-// Returns: the route's prices from its fare revision on: each new value above 0 replaces the
-// value in force, for what the route offers (a fare of an IC card it has, a pass it sells); the
-// coupons, the prepaid card and the IC card's rule stay. The route itself when it has no revision.
-storage::RouteRecord RevisedRoute(const storage::RouteRecord& route);
 // Returns: whether a pass whose first day is `first` can be bought before the route's fare
 // revision, and so at the old prices: it can be bought from 14 days ahead, and no earlier than
 // `today`. True when the route has no revision.

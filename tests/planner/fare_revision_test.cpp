@@ -41,7 +41,7 @@ TEST(FareRevisionTest, NewValuesAboveZeroHoldFromTheFirstDayAndNothingElseChange
     storage::RouteRecord expected = route;
     expected.fare = 210;
     expected.passPrice = {7840, 0, 22350, 0, 0, 42340};
-    expected.offPeakPrice = {6670, 15240, 36000};
+    expected.offPeakPrice = {6670, 15240, 0};  // no 6-month off-peak pass is sold: a new price adds none
     for (const sys_days day : {sys_days{2026y / 3 / 14}, sys_days{2040y / 1 / 1}})
         EXPECT_EQ(FaresOn(route, day), expected);
     EXPECT_EQ(RevisionDay(route), sys_days{2026y / 3 / 14});
