@@ -76,6 +76,13 @@ TEST_F(DateFieldTest, ParsesWhatPeopleType)
     }
 }
 
+// 1 April 2019 and 1 April 2020 are both 183 days from 1 October 2019: the later is taken.
+TEST_F(DateFieldTest, OfTwoDaysAsNearTheLaterIsTaken)
+{
+    EXPECT_EQ(DateField::ParseTyped(QStringLiteral("4/1"), QDate(2019, 10, 1)), QDate(2020, 4, 1));
+    EXPECT_EQ(DateField::ParseTyped(QStringLiteral("4/2"), QDate(2019, 10, 2)), QDate(2020, 4, 2));
+}
+
 // In the second field of a range, a date without a year is the first such day on or after the
 // first field's date.
 TEST_F(DateFieldTest, ParsesTheEndOfARangeOnOrAfterItsStart)
