@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -164,6 +165,20 @@ TEST_F(DateFieldTest, EscapeAndBadDatesKeepTheDate)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
     ASSERT_TRUE(field->IsTyping());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(field->IsTyping());
+    EXPECT_EQ(field->date(), QDate(2026, 12, 15));
+    EXPECT_TRUE(messages.Messages().empty());
+
+    // Erased down to blanks, a full-width one too: still nothing typed.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    ASSERT_TRUE(field->IsTyping());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QInputMethodEvent fullWidthBlank;  // as an input method commits it
+    fullWidthBlank.setCommitString(QStringLiteral("\u3000"));
+    QApplication::sendEvent(QApplication::focusWidget(), &fullWidthBlank);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_FALSE(field->IsTyping());
