@@ -259,6 +259,24 @@ TEST(ComparePeriodTest, OffPeakPassWinsOnlyWhenStrictlyCheaper)
     EXPECT_FALSE(ComparePeriod(route, 1, {&travel, 1}, {&travel, 1}).offPeakOffered);
 }
 
+// With an IC card, the peak rides of an off-peak pass are card rides: they earn its rebate,
+// counted afresh in each calendar month.
+TEST(ComparePeriodTest, PeakRidesOnTheCardEarnItsRebateMonthByMonth)
+{
+    storage::RouteRecord route = ExampleRoute();
+    route.icFare = 200;
+    route.icRebateFrom = 3;  // the third ride of a month is free, later ones earn 10 %
+    route.icRebatePercent = 10;
+    route.offPeakPrice = {6000, 0, 0};
+    const std::array<std::int64_t, 2> travel{20, 2};
+    const std::array<std::int64_t, 2> peak{4, 2};
+    // First month: 200 + 200 + 0 + 180; second month: 200 + 200.
+    const PeriodResult period = ComparePeriod(route, 1, travel, peak);
+    EXPECT_EQ(period.peakRides, 6);
+    EXPECT_EQ(period.peakCost, 580 + 400);
+    EXPECT_EQ(period.offPeakCost, 6000 + 980);
+}
+
 TEST(CompareCostsTest, PeriodsComeInTheOrderOneThreeSixWithTheirOwnSpans)
 {
     TempDir dir;
@@ -547,6 +565,24 @@ TEST(TravelDayTableTest, SpecialDayHoldsInTheYearItFallsIn)
     EXPECT_TRUE(Travels(table, start, 2025y / 4 / 30));
     EXPECT_FALSE(Travels(table, start, 2025y / 5 / 1));
     EXPECT_TRUE(Travels(table, start, 2025y / 5 / 2));
+}
+
+// The records of the table's first and last days count; the day after it is no part of it.
+TEST(TravelDayTableTest, RecordsOnTheFirstAndLastDaysOfTheTableCount)
+{
+    TempDir dir;
+    StoreRestDays(dir.Path(), {});  // every day a plain travel day by default
+    const sys_days start = 2025y / 3 / 3;
+    const sys_days last = start + days{TravelDayTableSize - 1};
+    storage::SetUsage(dir.Path(), start, storage::Usage::NotTravelled);
+    storage::SetUsage(dir.Path(), last, storage::Usage::Peak);
+    storage::SetUsage(dir.Path(), last - days{1}, storage::Usage::NotTravelled);
+    storage::SetUsage(dir.Path(), last + days{1}, storage::Usage::NotTravelled);
+    const UsageTable table = BuildUsageTable(dir.Path(), start);
+    EXPECT_EQ(table.front(), storage::Usage::NotTravelled);
+    EXPECT_EQ(table[1], storage::Usage::Travelled);
+    EXPECT_EQ(table[TravelDayTableSize - 2], storage::Usage::NotTravelled);
+    EXPECT_EQ(table.back(), storage::Usage::Peak);
 }
 
 TEST(TravelDayTableTest, LiveUsageRecordsComeLastInFileOrder)

@@ -83,6 +83,7 @@ TEST(IcCardTest, WhatEachRideEarnsUnderEveryShape)
     const auto unsorted = ShapedRoute(IcRuleShape::RideBands, {{{31, 150}, {11, 100}}});
     const auto tobu = ShapedRoute(IcRuleShape::MonthBand, {{{8, 40}, {16, 80}, {24, 120}}});
     const auto afterEnd = ShapedRoute(IcRuleShape::RideBands, {{{5, 100}, {0, 0}, {2, 500}}});
+    const auto sameStart = ShapedRoute(IcRuleShape::RideBands, {{{11, 100}, {11, 150}}});
     auto negative = ShapedRoute(IcRuleShape::RideBands, {{{1, -15}}});
     negative.icFare = 199;
     auto unknown = IcRoute(200, 10, 10, 0);
@@ -104,6 +105,7 @@ TEST(IcCardTest, WhatEachRideEarnsUnderEveryShape)
         {"bands: ride 31 earns 15 %", hankyu, 31, 40, 30},
         {"bands in any order", unsorted, 20, 40, 20},
         {"a start of 0 ends the list", afterEnd, 3, 40, 0},
+        {"equal starts: the first listed holds", sameStart, 11, 40, 20},
         {"month's band: 15 rides, 4 %", tobu, 1, 15, 8},
         {"month's band: 16 rides raise ride 1 to 8 %", tobu, 1, 16, 16},
         {"month's band: under 8 rides nothing", tobu, 7, 7, 0},

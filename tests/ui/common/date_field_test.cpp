@@ -77,6 +77,13 @@ TEST_F(DateFieldTest, ParsesWhatPeopleType)
     }
 }
 
+// 1 April 2019 and 1 April 2020 are both 183 days from 1 October 2019: the later is taken.
+TEST_F(DateFieldTest, OfTwoDaysAsNearTheLaterIsTaken)
+{
+    EXPECT_EQ(DateField::ParseTyped(QStringLiteral("4/1"), QDate(2019, 10, 1)), QDate(2020, 4, 1));
+    EXPECT_EQ(DateField::ParseTyped(QStringLiteral("4/2"), QDate(2019, 10, 2)), QDate(2020, 4, 2));
+}
+
 // In the second field of a range, a date without a year is the first such day on or after the
 // first field's date.
 TEST_F(DateFieldTest, ParsesTheEndOfARangeOnOrAfterItsStart)
@@ -226,6 +233,20 @@ TEST_F(DateFieldTest, EscapeAndBadDatesKeepTheDate)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
     ASSERT_TRUE(field->IsTyping());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(field->IsTyping());
+    EXPECT_EQ(field->date(), QDate(2026, 12, 15));
+    EXPECT_TRUE(messages.Messages().empty());
+
+    // Erased down to blanks, a full-width one too: still nothing typed.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    ASSERT_TRUE(field->IsTyping());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QInputMethodEvent fullWidthBlank;  // as an input method commits it
+    fullWidthBlank.setCommitString(QStringLiteral("\u3000"));
+    QApplication::sendEvent(QApplication::focusWidget(), &fullWidthBlank);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_FALSE(field->IsTyping());

@@ -12,6 +12,7 @@
 #include "storage/routes.h"
 #include "storage/special_days.h"
 #include "support/accessible_tree.h"
+#include "ui/dialogs/radio_group.h"
 
 namespace velmo::ui::test {
 namespace {
@@ -48,6 +49,15 @@ TEST_F(DialogAccessibilityTest, EveryControlOfEveryDialogHasAUsableName)
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<QDialog*>(window) && window->parentWidget() == &Owner())
             EXPECT_TRUE(walked.contains(window)) << window->objectName().toStdString();
+}
+
+// In range mode the second date field shows up, with a name of its own.
+TEST_F(DialogAccessibilityTest, TheEndOfARangeHasANameOfItsOwn)
+{
+    QWidget* dialog = OpeningOf("usage input").Open(All());
+    Choose(Find<RadioGroup>(dialog, "RadioGroup2"), 1);
+    ASSERT_TRUE(Find<QWidget>(dialog, "DateTimePicker2")->isVisible());
+    EXPECT_EQ(UnnamedControls(dialog), QStringList());
 }
 
 TEST_F(DialogAccessibilityTest, FieldsInAGroupAreNamedWithTheirGroup)

@@ -277,6 +277,16 @@ TEST_F(HolidayDialogsTest, ClosingWithUnsavedTicksAsksToSaveThem)
     EXPECT_EQ(TakeMessage(), QStringLiteral("変更を保存しますか？"));
     EXPECT_FALSE(Settings()->isVisible());
     EXPECT_EQ(storage::ReadPeakWeekdays(dir), storage::PeakWeekdayFlags{});
+
+    // Saved with the button, the same tick is no longer unsaved: closing asks nothing.
+    OpenSettings();
+    QTest::mouseClick(Find<QCheckBox>(Settings(), "PeakCheckBox3"), Qt::LeftButton);
+    Click(Settings(), "Button1");
+    Click(Settings(), "Button2");
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_FALSE(Settings()->isVisible());
+    EXPECT_EQ(storage::ReadPeakWeekdays(dir),
+              (storage::PeakWeekdayFlags{false, false, true, false, false, false, false}));
 }
 
 // Enter on the reopened dialog closes it: it never deletes, whatever was pressed last time.

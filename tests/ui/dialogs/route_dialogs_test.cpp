@@ -99,6 +99,7 @@ TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
          "Edit10"},
         {"bad fare and bad 6-month", {{"Edit4", "abc"}, {"Edit7", "x"}}, NoNumber("切符代"), "Edit4"},
         {"bad 1-month price", {{"Edit5", "1.5"}}, NoNumber("１ヶ月定期券"), "Edit5"},
+        {"1-month price with four digits before a comma", {{"Edit5", "1234,567"}}, NoNumber("１ヶ月定期券"), "Edit5"},
         {"bad 6-month price", {{"Edit7", "x"}}, NoNumber("６ヶ月定期券"), "Edit7"},
         {"bad prepaid price", {{"Edit11", "1,0000"}}, NoNumber("購入金額"), "Edit11"},
         {"bad prepaid value", {{"Edit12", ",000"}}, NoNumber("使用金額"), "Edit12"},

@@ -604,5 +604,29 @@ TEST_F(MainWindowTest, UndoRestoresSpecialDaysAndRestDays)
     EXPECT_EQ(restored[0].name, "年末");
 }
 
+// A special day renamed on its own date is undone to its former name and redone to the new one:
+// the day itself stays throughout.
+TEST_F(MainWindowTest, UndoAndRedoOfARenamedSpecialDayKeepTheDay)
+{
+    storage::StoreSpecialDay(Dir(), 5, 1, "記念日");
+    Start();
+    const auto before = storage::ReadSpecialDays(Dir());
+    ASSERT_EQ(before.size(), 1u);
+    storage::ReplaceSpecialDayAt(Dir(), before[0].record, 5, 1, "創立記念日");
+    RecordSpecialDaysChange(session_, QStringLiteral("特定日の修正 5月1日"), before, storage::ReadSpecialDays(Dir()));
+
+    const auto only = [&](const char* name) {
+        const auto days = storage::ReadSpecialDays(Dir());
+        ASSERT_EQ(days.size(), 1u);
+        EXPECT_EQ(days[0].month, 5);
+        EXPECT_EQ(days[0].day, 1);
+        EXPECT_EQ(days[0].name, name);
+    };
+    Find<QAction>("UndoItem")->trigger();
+    only("記念日");
+    Find<QAction>("RedoItem")->trigger();
+    only("創立記念日");
+}
+
 }  // namespace
 }  // namespace velmo::ui
