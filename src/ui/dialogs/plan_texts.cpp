@@ -178,22 +178,45 @@ QStringList SummaryLines(const planner::Plan& plan)
     return lines;
 }
 
-QStringList BreakEvenLines(const planner::Plan& plan)
+namespace {
+
+// The break-even lines of one price list; `firstPeriod` names the first period that they count.
+QStringList PriceListBreakEvenLines(const std::vector<planner::BreakEven>& breakEvens,
+                                    const std::vector<planner::OffPeakBreakEven>& offPeakBreakEvens,
+                                    const QString& firstPeriod)
 {
     QStringList lines;
-    for (const planner::BreakEven& breakEven : plan.breakEvens) {
+    for (const planner::BreakEven& breakEven : breakEvens) {
         const QString pass = PassName(breakEven.months);
         lines << BreakEvenText(pass, PerRideName(breakEven.against), breakEven.roundTrips);
-        lines << QStringLiteral("　最初の%1ヶ月は%2往復").arg(breakEven.months).arg(breakEven.firstPeriodRoundTrips);
+        lines << QStringLiteral("　%1%2ヶ月は%3往復")
+                     .arg(firstPeriod)
+                     .arg(breakEven.months)
+                     .arg(breakEven.firstPeriodRoundTrips);
     }
-    for (const planner::OffPeakBreakEven& breakEven : plan.offPeakBreakEvens) {
+    for (const planner::OffPeakBreakEven& breakEven : offPeakBreakEvens) {
         const QString pass = WayName(CostOption::OffPeakPass, breakEven.months);
         lines << (breakEven.peakRidesUpTo
                       ? QStringLiteral("%1はピーク時%2回までなら得").arg(pass).arg(*breakEven.peakRidesUpTo)
                       : QStringLiteral("%1は%2より得になりません").arg(pass, PassName(breakEven.months)));
     }
+    return lines;
+}
+
+}  // namespace
+
+QStringList BreakEvenLines(const planner::Plan& plan)
+{
+    QStringList lines = PriceListBreakEvenLines(plan.breakEvens, plan.offPeakBreakEvens, QStringLiteral("最初の"));
     if (lines.isEmpty())
-        lines << QStringLiteral("定期券の値段が登録されていません");
+        return {QStringLiteral("定期券の値段が登録されていません")};
+    // A fare revision inside the horizon: the same figures again at the new prices.
+    if (plan.revision) {
+        const QStringList revised = PriceListBreakEvenLines(
+            plan.revisedBreakEvens, plan.revisedOffPeakBreakEvens, QStringLiteral("改定後の最初の"));
+        if (!revised.isEmpty())
+            lines << QStringLiteral("運賃改定（%1）から:").arg(DateText(*plan.revision)) << revised;
+    }
     return lines;
 }
 

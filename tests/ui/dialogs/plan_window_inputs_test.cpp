@@ -495,6 +495,24 @@ TEST_F(PlanWindowPlannerRulesTest, ARefundIsARowOfItsOwnBelowZero)
                            QString()}));
     EXPECT_EQ(Text(2, 3), QStringLiteral("47,220円"));
     EXPECT_TRUE(Find<QLabel>(&Window(), "HorizonLabel")->text().startsWith(QStringLiteral("2026/04/01～2026/08/20")));
+
+    // Break-even at the prices of the first day (a round trip costs 2,000 yen: 10,000 / 2,000 = 5,
+    // 27,000 / 2,000 = 13.5, 50,000 / 2,000 = 25), then again at the new prices from the revision
+    // (7.5, 20, 37.5), with every day travelled: 30, 91 and 183 days from either first day.
+    EXPECT_EQ(Find<QLabel>(&Window(), "BreakEvenLabel")->text().split(QLatin1Char('\n')),
+              QStringList({QStringLiteral("1ヶ月定期は5往復以上で得（切符と比べて）"),
+                           QStringLiteral("　最初の1ヶ月は30往復"),
+                           QStringLiteral("3ヶ月定期は14往復以上で得（切符と比べて）"),
+                           QStringLiteral("　最初の3ヶ月は91往復"),
+                           QStringLiteral("6ヶ月定期は25往復以上で得（切符と比べて）"),
+                           QStringLiteral("　最初の6ヶ月は183往復"),
+                           QStringLiteral("運賃改定（2026/04/10）から:"),
+                           QStringLiteral("1ヶ月定期は8往復以上で得（切符と比べて）"),
+                           QStringLiteral("　改定後の最初の1ヶ月は30往復"),
+                           QStringLiteral("3ヶ月定期は20往復以上で得（切符と比べて）"),
+                           QStringLiteral("　改定後の最初の3ヶ月は91往復"),
+                           QStringLiteral("6ヶ月定期は38往復以上で得（切符と比べて）"),
+                           QStringLiteral("　改定後の最初の6ヶ月は183往復")}));
 }
 
 }  // namespace
