@@ -13,8 +13,9 @@
 // An empty value holds no pass. Records are addressed by number, and deleting a route (here or on
 // Windows) moves the records after it down by one, while editing one on Windows clears the bytes
 // that only this program reads: an entry counts only while its record still has the bytes it had,
-// so a held pass never passes to another route. Any change to the record, by this program too,
-// drops its held pass. A value that does not read as above is no pass.
+// so a held pass never passes to another route. Any other change to the record drops its held pass,
+// unless the writer stores the pass again against the new bytes (the route form does). A value that
+// does not read as above is no pass.
 
 #include <array>
 #include <chrono>

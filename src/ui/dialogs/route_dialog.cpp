@@ -12,6 +12,7 @@
 
 #include "planner/fare_revision.h"
 #include "storage/day_number.h"
+#include "storage/held_passes.h"
 #include "storage/routes.h"
 #include "storage/text_field.h"
 #include "ui/common/date_field.h"
@@ -712,8 +713,13 @@ void RouteDialog::Store(const storage::RouteRecord& route)
         }
         // Never over another route: the record must still hold the route that was opened.
         gone = !EditedRouteStillStored();
-        if (!gone)
-            storage::ReplaceRoute(dir, editedRecord_, route);
+        if (gone)
+            return;
+        // The held pass is tied to the record's bytes: an edit here carries it over to them.
+        const auto held = storage::ReadHeldPass(dir, editedRecord_);
+        storage::ReplaceRoute(dir, editedRecord_, route);
+        if (held)
+            storage::WriteHeldPass(dir, editedRecord_, held);
     });
     if (gone) {
         ShowWarning(this, QStringLiteral("修正する定期情報は既に削除されています！"));

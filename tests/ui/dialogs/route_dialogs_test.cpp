@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "dialogs_fixture.h"
+#include "storage/held_passes.h"
 #include "storage/ride_point_presets.h"
 #include "storage/routes.h"
 #include "ui/dialogs/route_dialog.h"
@@ -258,6 +259,27 @@ TEST_F(RouteDialogsTest, TheIcCardGoesIntoTheReservedBytesAndComesBackOnEdit)
     // Saved unchanged, the record stays byte for byte the same.
     Click(Input(), "Button1");
     EXPECT_EQ(Bytes("Velmo.dat"), bytes);
+}
+
+// The held pass is tied to its record's bytes; an edit in the form stores it again against the new ones.
+TEST_F(RouteDialogsTest, AnEditInTheFormKeepsTheHeldPass)
+{
+    Start();
+    AddRoute(QStringLiteral("東西線"));
+    AddRoute(QStringLiteral("南北線"));
+    const storage::PassInHand held{true, std::chrono::sys_days{std::chrono::year{2027} / 3 / 31}};
+    storage::WriteHeldPass(dir, 1, held);
+
+    Click(List(), "Button2");
+    All().OpenRouteSettings();
+    SelectRow(1);
+    Click(List(), "Button3");
+    Fill({{"Edit4", "990"}});
+    Click(Input(), "Button1");
+    ASSERT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(storage::ReadRoute(dir, 1).fare, 990);
+    EXPECT_EQ(storage::ReadHeldPass(dir, 1), held);
+    EXPECT_EQ(storage::ReadHeldPass(dir, 0), std::nullopt);
 }
 
 TEST_F(RouteDialogsTest, TheIcCardGroupSitsBetweenTheGroupsAndTheRemarks)
