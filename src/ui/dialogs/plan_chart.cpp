@@ -114,10 +114,15 @@ void ClearPlanChart(QChart& chart)
 void FillPlanChart(QChart& chart, const planner::Plan& plan)
 {
     ClearPlanChart(chart);
+    // The highest point of any line: with a last day, a line peaks before its refund, above its total.
     double most = 1;
+    const auto reach = [&most](const planner::CostSeries& series) {
+        for (const planner::CostPoint& point : series)
+            most = std::max(most, double(point.amount));
+    };
     for (const planner::SingleWay& single : plan.singles)
-        most = std::max(most, double(single.total));
-    most = std::max(most, double(plan.total));
+        reach(single.cumulative);
+    reach(plan.cumulative);
 
     QCategoryAxis* xAxis = MonthAxis(plan.first, plan.end - days{1});
     QCategoryAxis* yAxis = AmountAxis(most);

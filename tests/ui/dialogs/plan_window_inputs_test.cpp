@@ -6,6 +6,8 @@
 // The others look at what the window asks the planner and at what it shows of the rows it gets.
 
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -513,6 +515,25 @@ TEST_F(PlanWindowPlannerRulesTest, ARefundIsARowOfItsOwnBelowZero)
                            QStringLiteral("　改定後の最初の3ヶ月は91往復"),
                            QStringLiteral("6ヶ月定期は38往復以上で得（切符と比べて）"),
                            QStringLiteral("　改定後の最初の6ヶ月は183往復")}));
+}
+
+// Up to 31 October: the 6-month passes alone peak at 60,000 (two passes) before the second is
+// refunded (30,000 - 6,000 - 220), above every line's total (tickets: 214 days x 200 = 42,800).
+TEST_F(PlanWindowPlannerRulesTest, TheAmountAxisReachesALinesPeakBeforeItsRefund)
+{
+    storage::RouteRecord route = DailyRoute("払戻し前");
+    route.fare = 100;
+    route.passPrice[0] = 6000;
+    route.passPrice[2] = 16000;
+    route.passPrice[5] = 30000;
+    storage::ReplaceRoute(dir, 0, route);
+    OpenPlan(0);
+    Window().SetLastDay(sys_days{2026y / October / 31});
+
+    auto* chart = Find<QChartView>(&Window(), "PlanChart")->chart();
+    auto* amounts = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+    ASSERT_NE(amounts, nullptr);
+    EXPECT_GE(amounts->max(), 60000.0);
 }
 
 }  // namespace
