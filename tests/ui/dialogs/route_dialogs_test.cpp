@@ -28,6 +28,13 @@ struct Field {
     QString text;
 };
 
+struct RefusedCase {
+    const char* title;
+    std::vector<Field> fields;
+    QString message;
+    const char* focus;
+};
+
 class RouteDialogsTest : public DialogsTest {
 protected:
     QWidget* List() { return &All().RouteList(); }
@@ -56,6 +63,21 @@ protected:
         Click(List(), "Button2");
     }
 
+    // Types the case's values into the open form and presses OK: the form refuses them with the
+    // case's message, on the case's field, and stores nothing. Closes the form and the list.
+    void ExpectRefused(const RefusedCase& refused)
+    {
+        for (const Field& field : refused.fields)
+            SetText(Input(), field.name, field.text);
+        Click(Input(), "Button1");
+        EXPECT_EQ(recorder.Texts(), QStringList{refused.message});
+        recorder.Clear();
+        EXPECT_EQ(FocusName(Input()), QString::fromLatin1(refused.focus));
+        EXPECT_FALSE(Exists("Velmo.dat"));
+        Click(Input(), "Button2");
+        Click(List(), "Button2");
+    }
+
     QListWidget* ListBox() { return Find<QListWidget>(List(), "ListBox1"); }
 
     void SelectRow(int row) { ListBox()->item(row)->setSelected(true); }
@@ -67,13 +89,6 @@ protected:
             labels << ListBox()->item(row)->text();
         return labels;
     }
-};
-
-struct RefusedCase {
-    const char* title;
-    std::vector<Field> fields;
-    QString message;
-    const char* focus;
 };
 
 TEST_F(RouteDialogsTest, OkRefusesTheFirstFailingFieldAndStoresNothing)
@@ -395,15 +410,7 @@ TEST_F(RouteDialogsTest, TheRuleRefusesBandsOutOfOrderAndRidesThatEarnMoreThanTh
         OpenAddForm();
         Find<QComboBox>(Input(), "IcRuleShapeCombo")->setCurrentIndex(1);
         Fill({{"Edit1", QStringLiteral("阪急線")}, {"Edit4", "230"}});
-        for (const Field& field : refused.fields)
-            SetText(Input(), field.name, field.text);
-        Click(Input(), "Button1");
-        EXPECT_EQ(recorder.Texts(), QStringList{refused.message});
-        recorder.Clear();
-        EXPECT_EQ(FocusName(Input()), QString::fromLatin1(refused.focus));
-        EXPECT_FALSE(Exists("Velmo.dat"));
-        Click(Input(), "Button2");
-        Click(List(), "Button2");
+        ExpectRefused(refused);
     }
     // Under the first shape the rebate counts, not the bands that the fields may still hold.
     OpenAddForm();
@@ -534,15 +541,7 @@ TEST_F(RouteDialogsTest, ARevisionRefusesAmountsBelowZeroOrNoNewFareAndStoresNot
         OpenAddForm();
         Fill({{"Edit1", QStringLiteral("山手線")}, {"Edit4", "200"}});
         Find<QCheckBox>(Input(), "RevisionCheck")->setChecked(true);
-        for (const Field& field : refused.fields)
-            SetText(Input(), field.name, field.text);
-        Click(Input(), "Button1");
-        EXPECT_EQ(recorder.Texts(), QStringList{refused.message});
-        recorder.Clear();
-        EXPECT_EQ(FocusName(Input()), QString::fromLatin1(refused.focus));
-        EXPECT_FALSE(Exists("Velmo.dat"));
-        Click(Input(), "Button2");
-        Click(List(), "Button2");
+        ExpectRefused(refused);
     }
 }
 
