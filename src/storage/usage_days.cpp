@@ -335,21 +335,30 @@ struct LiveRecords {
     std::vector<std::int64_t> first;  // for each day of the range, its first live record, or -1
     // (day's index in the range, record number) of every further live record, in that order
     std::vector<std::pair<std::int64_t, std::int64_t>> others;
+    // for each day of the range, its last deleted record, or -1
+    std::vector<std::int64_t> lastDeleted;
 };
 
-LiveRecords FindLiveRecords(const RecordFile& file, sys_days first, sys_days last)
+// With `withDeleted`, also each day's last deleted record.
+LiveRecords FindLiveRecords(const RecordFile& file, sys_days first, sys_days last, bool withDeleted)
 {
     const std::int64_t firstDay = DayNumber(first);
     const DayWindow window(firstDay, DayNumber(last));
     LiveRecords live;
     live.first.assign(static_cast<std::size_t>((last - first).count() + 1), -1);
+    live.lastDeleted.assign(live.first.size(), -1);
     ForEachRecordChunk(file, UsageRecordSize, [&](const unsigned char* records, std::size_t count, std::int64_t at) {
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned char* record = records + i * UsageRecordSize;
             std::int64_t day = 0;
-            if (!IsLive(record) || !window.Holds(record, day))
+            const bool isLive = IsLive(record);
+            if ((!isLive && !withDeleted) || !window.Holds(record, day))
                 continue;
             const std::int64_t n = at + static_cast<std::int64_t>(i);
+            if (!isLive) {
+                live.lastDeleted[static_cast<std::size_t>(day - firstDay)] = n;
+                continue;
+            }
             std::int64_t& slot = live.first[static_cast<std::size_t>(day - firstDay)];
             if (slot < 0)
                 slot = n;
@@ -367,19 +376,26 @@ LiveRecords FindLiveRecords(const RecordFile& file, sys_days first, sys_days las
 namespace {
 
 // The writes of StoreUsageRange, with `usageOf(i)` the usage of first + i days.
+// How a day that has no live record gets one.
+enum class NewRecord {
+    Append,  // at the end of the file, as every store does
+    Revive   // in place of the day's last deleted record, if it has one
+};
+
 template <class UsageOf>
 bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64_t total, const UsageOf& usageOf,
-                    sys_days& storedThrough, const UsageRangeProgress& progress)
+                    NewRecord newRecord, sys_days& storedThrough, const UsageRangeProgress& progress)
 {
     storedThrough = first - days{1};
     if (total <= 0)
         return true;
     const sys_days last = first + days{total - 1};
     const UsageDefaults defaults = UsageDefaults::Read(dir);
-    LiveRecords live{std::vector<std::int64_t>(static_cast<std::size_t>(total), -1), {}};
+    const std::vector<std::int64_t> none(static_cast<std::size_t>(total), -1);
+    LiveRecords live{none, {}, none};
     std::int64_t recordCount = 0;
     if (auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read)) {
-        live = FindLiveRecords(*file, first, last);
+        live = FindLiveRecords(*file, first, last, newRecord == NewRecord::Revive);
         recordCount = RecordCount(*file);
         file->Close();
     }
@@ -397,6 +413,9 @@ bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64
             // A day's further live records are marked deleted, so that every reader takes the first.
             for (; other != live.others.end() && other->first == i; ++other)
                 writer.Rewrite(other->second, date, MakeRecord(date, usage, true));
+        } else if (const std::int64_t deleted = live.lastDeleted[static_cast<std::size_t>(i)];
+                   usage != usual && newRecord == NewRecord::Revive && deleted >= 0) {
+            writer.Rewrite(deleted, date, MakeRecord(date, usage, false));
         } else if (usage != usual) {
             writer.Append(date, MakeRecord(date, usage, false));
         } else {
@@ -420,7 +439,13 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
                      sys_days& storedThrough, const UsageRangeProgress& progress)
 {
     return StoreEachUsage(
-        dir, first, (last - first).count() + 1, [usage](std::int64_t) { return usage; }, storedThrough, progress);
+        dir,
+        first,
+        (last - first).count() + 1,
+        [usage](std::int64_t) { return usage; },
+        NewRecord::Append,
+        storedThrough,
+        progress);
 }
 
 bool StoreUsages(const std::filesystem::path& dir, sys_days first, std::span<const Usage> usages,
@@ -431,6 +456,7 @@ bool StoreUsages(const std::filesystem::path& dir, sys_days first, std::span<con
         first,
         static_cast<std::int64_t>(usages.size()),
         [usages](std::int64_t i) { return usages[static_cast<std::size_t>(i)]; },
+        NewRecord::Revive,
         storedThrough,
         progress);
 }

@@ -235,6 +235,37 @@ TEST_F(UsageDaysTest, AWriteDecidesADayThatHasTwoLiveRecords)
     }
 }
 
+// Restoring the usages before a change (an undo) gives a day that needs a record its last deleted
+// record back, written afresh, where a store appends one: the file keeps its size, no record goes.
+TEST_F(UsageDaysTest, RestoringUsagesRevivesTheRecordsThatAChangeDeleted)
+{
+    RestOn({1, 7});
+    const double monday = DayNumber(Jan5_2026);
+    // Saturday 10 January travelled (a rest day), Wednesday 7 January not travelled.
+    Put(UsageFileName, UsageRecord(monday + 5, 2, 0) + UsageRecord(monday + 2, 0, 0));
+    const sys_days first = Jan5_2026;
+    const sys_days last = Jan5_2026 + days{6};
+    const std::vector<Usage> before = ReadUsages(dir, first, last);
+    sys_days storedThrough{};
+    SetUsageRange(dir, first, last, Usage::NotTravelled, storedThrough);
+    // The Saturday's record deleted (no travel is its default); Monday, Tuesday, Thursday, Friday appended.
+    ASSERT_EQ(Bytes(UsageFileName).size(), 6u * 72);
+    ASSERT_EQ(Bytes(UsageFileName)[8], 1);
+
+    StoreUsages(dir, first, before, storedThrough);
+    const std::string restored = Bytes(UsageFileName);
+    EXPECT_EQ(restored.size(), 6u * 72);
+    EXPECT_EQ(restored.substr(0, 72), UsageRecord(monday + 5, 2, 0)) << "the Saturday's record lives again";
+    for (std::size_t record = 2; record < 6; ++record)
+        EXPECT_EQ(restored[record * 72 + 8], 1) << "the appended working day " << record << " is deleted";
+    EXPECT_EQ(ReadUsages(dir, first, last), before);
+
+    // A store itself appends, as it always has.
+    ToggleUsage(dir, last - days{1});  // the Saturday: its record deleted again
+    SetUsageRange(dir, last - days{1}, last - days{1}, Usage::Travelled, storedThrough);
+    EXPECT_EQ(Bytes(UsageFileName).size(), 7u * 72);
+}
+
 TEST_F(UsageDaysTest, AbsurdDatesAreNoDay)
 {
     const double absurd[] = {std::numeric_limits<double>::quiet_NaN(),
