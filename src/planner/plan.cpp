@@ -251,6 +251,17 @@ WideAmount Price(const WayToPay& way, const storage::RouteRecord& route, std::sp
     return *way.price(route, travelDays, scratch);
 }
 
+// Sets row[u] to min(row[u], cost + next[u]) for u in 0 .. width - 1: the table's inner loop,
+// the widest of the table. Vectorised, and built again for processors with wider
+// vector units (picked when the program loads).
+[[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] void LowerBy(std::int64_t* __restrict row,
+                                                                            const std::int64_t* __restrict next,
+                                                                            std::int64_t cost, int width)
+{
+    for (int u = 0; u < width; ++u)
+        row[u] = std::min(row[u], cost + next[u]);
+}
+
 // The passes of a plan as the choice made on each day: -1 leaves the day to the per-ride way.
 struct Choice {
     std::vector<PlannedPass> passes;
@@ -410,9 +421,55 @@ private:
         for (int i = last; i >= 0; --i) {
             if (folding_ && i == horizon_.revision - 1)
                 Fold(*fold);
-            for (int n = 0; n < nWidth_[i]; ++n)
-                Fill(i, n);
+            if (countUncovered_ || !FillNarrow(i)) {
+                for (int n = 0; n < nWidth_[i]; ++n)
+                    Fill(i, n);
+            }
         }
+    }
+
+    // Fills row i of a table without u (one entry per n, side by side) in one pass per way out of
+    // the day, as Fill does entry by entry. Returns false, having filled nothing, for a row that
+    // the divided month touches, which Fill handles.
+    bool FillNarrow(int i)
+    {
+        const int split = horizon_.splitMonth;
+        if (horizon_.monthOf[i] == split)
+            return false;
+        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+            const PassSpan& span = horizon_.passes[i][o];
+            if (!span.closesMonth || horizon_.monthOf[span.end] == split)
+                return false;
+        }
+        const int width = nWidth_[i];
+        std::int64_t* row = least_.data() + at_[i];
+        std::fill(row, row + width, Unreachable);
+        const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
+        // The day left to the per-ride way: its fares, or its IC rides added to the month's.
+        const int t = horizon_.Travel(i);
+        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
+        const int rides = tickets_ ? 0 : 2 * t;
+        const std::int64_t* next = least_.data() + at_[i + 1];
+        if (horizon_.NewMonth(i, i + 1)) {
+            for (int n = 0; n < width; ++n)
+                row[n] = std::min(row[n], fares + monthCost[n + rides] + next[0]);
+        } else {
+            const int to = std::min(width, nWidth_[i + 1] - rides);
+            for (int n = 0; n < to; ++n)
+                row[n] = std::min(row[n], fares + next[n + rides]);
+        }
+        // A pass closes the month it starts in: what follows is the same for every n.
+        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+            const PassSpan& span = horizon_.passes[i][o];
+            const int carried = span.carried.before + span.carried.after;
+            if (carried >= nWidth_[span.end])
+                continue;
+            const std::int64_t then = least_[at_[span.end] + carried];
+            const std::int64_t* cost = monthCost.data() + span.first.before + span.first.after;
+            for (int n = 0; n < width; ++n)
+                row[n] = std::min(row[n], span.fixed + cost[n] + then);
+        }
+        return true;
     }
 
     // Whether a step from day `from` to day j crosses into the rows whose uncovered days are folded.
@@ -480,8 +537,10 @@ private:
         const std::int64_t* next = least_.data() + Index(j, 0, n);
         const int from = std::max(0, -shift);
         const int to = std::min(width, uWidth_[j] - shift);
-        for (int u = from; u < to; ++u)
-            row[u] = std::min(row[u], cost + next[u + shift]);
+        if (to - from == 1)
+            row[from] = std::min(row[from], cost + next[from + shift]);
+        else if (to > from)
+            LowerBy(row + from, next + from + shift, cost, to - from);
     }
 
     // Returns: the day step from (i, n): its settled cost and the n of the next day.
