@@ -334,9 +334,10 @@ public:
             if (horizon.monthOf[i] == horizon.splitMonth)
                 (horizon.Revised(i) ? afterCap : beforeCap) += ridesOf(i);
         }
-        stride_ = std::min(afterCap, MaxMonthRides) + 1;
+        stride_.assign(horizon.count + 1, 1);
         std::size_t size = 0;
         int before = 0;  // IC rides that the days of the month before day i can bring
+        int after = 0;   // and those of the divided month from the revision, before day i
         for (int i = 0; i <= horizon.count; ++i) {
             if (i > 0 && horizon.NewMonth(i - 1, i))
                 before = 0;
@@ -344,12 +345,16 @@ public:
                                           ? horizon.remaining[i] - horizon.remaining[horizon.revision]
                                           : horizon.remaining[i];
             uWidth_[i] = countUncovered_ ? uncoveredDays + 1 : 1;
-            nWidth_[i] = horizon.Split(i) ? (std::min(beforeCap, MaxMonthRides) + 1) * stride_
+            if (horizon.Split(i))
+                stride_[i] = std::min(after, MaxMonthRides) + 1;
+            nWidth_[i] = horizon.Split(i) ? (std::min(beforeCap, MaxMonthRides) + 1) * stride_[i]
                                           : std::min(before, MaxMonthRides) + 1;
             at_[i] = size;
             size += std::size_t(uWidth_[i]) * nWidth_[i];
             if (i < horizon.count)
                 before += ridesOf(i);
+            if (horizon.Split(i))
+                after += ridesOf(i);
         }
         least_.assign(size, Unreachable);
         least_[at_[horizon.count]] = 0;  // past the last day: nothing left uncovered, every month settled
@@ -412,38 +417,40 @@ private:
 
     int Encode(int i, Rides rides) const
     {
-        return horizon_.Split(i) ? rides.before * stride_ + rides.after : rides.before + rides.after;
+        return horizon_.Split(i) ? rides.before * stride_[i] + rides.after : rides.before + rides.after;
     }
-    Rides Decode(int i, int n) const { return horizon_.Split(i) ? Rides{n / stride_, n % stride_} : Rides{n, 0}; }
+    Rides Decode(int i, int n) const { return horizon_.Split(i) ? Rides{n / stride_[i], n % stride_[i]} : Rides{n, 0}; }
 
     void FillFrom(int last, const WayToPay* fold)
     {
         for (int i = last; i >= 0; --i) {
             if (folding_ && i == horizon_.revision - 1)
                 Fold(*fold);
-            if (countUncovered_ || !FillNarrow(i)) {
+            if (countUncovered_) {
                 for (int n = 0; n < nWidth_[i]; ++n)
                     Fill(i, n);
+            } else if (!FillNarrow(i)) {
+                FillNarrowEach(i);
             }
         }
     }
 
     // Fills row i of a table without u (one entry per n, side by side) in one pass per way out of
-    // the day, as Fill does entry by entry. Returns false, having filled nothing, for a row that
-    // the divided month touches, which Fill handles.
+    // the day, as Fill does entry by entry. Returns false, having filled nothing, when a pass
+    // from the day would end inside its first month (none does: a pass runs a month at least).
     bool FillNarrow(int i)
     {
-        const int split = horizon_.splitMonth;
-        if (horizon_.monthOf[i] == split)
-            return false;
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const PassSpan& span = horizon_.passes[i][o];
-            if (!span.closesMonth || horizon_.monthOf[span.end] == split)
+            if (!horizon_.passes[i][o].closesMonth)
                 return false;
         }
         const int width = nWidth_[i];
         std::int64_t* row = least_.data() + at_[i];
         std::fill(row, row + width, Unreachable);
+        if (horizon_.monthOf[i] == horizon_.splitMonth) {
+            FillDivided(i, row);
+            return true;
+        }
         const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
         // The day left to the per-ride way: its fares, or its IC rides added to the month's.
         const int t = horizon_.Travel(i);
@@ -461,7 +468,7 @@ private:
         // A pass closes the month it starts in: what follows is the same for every n.
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
             const PassSpan& span = horizon_.passes[i][o];
-            const int carried = span.carried.before + span.carried.after;
+            const int carried = Encode(span.end, span.carried);
             if (carried >= nWidth_[span.end])
                 continue;
             const std::int64_t then = least_[at_[span.end] + carried];
@@ -470,6 +477,67 @@ private:
                 row[n] = std::min(row[n], span.fixed + cost[n] + then);
         }
         return true;
+    }
+
+    // FillNarrow for a row of the divided month, whose n holds the rides before the revision
+    // (b) and, from the revision on, those from it (a).
+    void FillDivided(int i, std::int64_t* row)
+    {
+        const int stride = horizon_.Split(i) ? stride_[i] : 1;
+        const int befores = nWidth_[i] / stride;
+        const std::int64_t* monthCost = horizon_.splitCost.data();
+        const int t = horizon_.Travel(i);
+        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
+        const int rides = tickets_ ? 0 : 2 * t;
+        const bool revised = horizon_.Revised(i);
+        const bool monthEnds = horizon_.NewMonth(i, i + 1);
+        for (int b = 0; b < befores; ++b) {
+            for (int a = 0; a < stride; ++a) {
+                Rides then{b, a};
+                (revised ? then.after : then.before) += rides;
+                std::int64_t& least = row[b * stride + a];
+                if (monthEnds) {
+                    least = std::min(
+                        least,
+                        fares + monthCost[std::size_t(then.before) * MonthRideSlots + then.after] + least_[at_[i + 1]]);
+                    continue;
+                }
+                const int next = Encode(i + 1, then);
+                if (next < nWidth_[i + 1])
+                    least = std::min(least, fares + least_[at_[i + 1] + next]);
+            }
+        }
+        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+            const PassSpan& span = horizon_.passes[i][o];
+            const int carried = Encode(span.end, span.carried);
+            if (carried >= nWidth_[span.end])
+                continue;
+            const std::int64_t then = least_[at_[span.end] + carried];
+            for (int b = 0; b < befores; ++b) {
+                const std::int64_t* cost =
+                    monthCost + std::size_t(b + span.first.before) * MonthRideSlots + span.first.after;
+                for (int a = 0; a < stride; ++a)
+                    row[b * stride + a] = std::min(row[b * stride + a], span.fixed + cost[a] + then);
+            }
+        }
+    }
+
+    // FillNarrow entry by entry, for a row that FillNarrow turns away.
+    void FillNarrowEach(int i)
+    {
+        std::int64_t* row = least_.data() + at_[i];
+        for (int n = 0; n < nWidth_[i]; ++n) {
+            const auto [settled, next] = DayStep(i, n);
+            std::int64_t least = Unreachable;
+            if (next < nWidth_[i + 1])
+                least = std::min(least, settled + least_[at_[i + 1] + next]);
+            for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+                const PassStep pass = Through(i, horizon_.passes[i][o], n);
+                if (pass.carried < nWidth_[pass.end])
+                    least = std::min(least, pass.cost + least_[at_[pass.end] + pass.carried]);
+            }
+            row[n] = least;
+        }
     }
 
     // Whether a step from day `from` to day j crosses into the rows whose uncovered days are folded.
@@ -628,7 +696,9 @@ private:
     bool countUncovered_;
     bool tickets_;
     bool folding_;
-    int stride_ = 1;               // of the after-revision rides in the divided month's n
+    // Of the rides from the revision in the divided month's n: one more than those that the days
+    // from the revision before day i can bring, so that no n is spent on a state no plan reaches.
+    std::vector<int> stride_;
     std::vector<std::size_t> at_;  // where day i's entries start
     std::vector<int> uWidth_;
     std::vector<int> nWidth_;
