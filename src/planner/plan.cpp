@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "planner/travel_days.h"
@@ -356,7 +357,8 @@ public:
             if (horizon.Split(i))
                 after += ridesOf(i);
         }
-        least_.assign(size, Unreachable);
+        // Not cleared: each row is filled whole before a row before it reads it.
+        least_ = std::make_unique_for_overwrite<std::int64_t[]>(size);
         least_[at_[horizon.count]] = 0;  // past the last day: nothing left uncovered, every month settled
         FillFrom(horizon.count - 1, fold);
         if (horizon.heldEnd > 0)
@@ -445,7 +447,7 @@ private:
                 return false;
         }
         const int width = nWidth_[i];
-        std::int64_t* row = least_.data() + at_[i];
+        std::int64_t* row = least_.get() + at_[i];
         std::fill(row, row + width, Unreachable);
         if (horizon_.monthOf[i] == horizon_.splitMonth) {
             FillDivided(i, row);
@@ -456,7 +458,7 @@ private:
         const int t = horizon_.Travel(i);
         const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
         const int rides = tickets_ ? 0 : 2 * t;
-        const std::int64_t* next = least_.data() + at_[i + 1];
+        const std::int64_t* next = least_.get() + at_[i + 1];
         if (horizon_.NewMonth(i, i + 1)) {
             for (int n = 0; n < width; ++n)
                 row[n] = std::min(row[n], fares + monthCost[n + rides] + next[0]);
@@ -525,7 +527,7 @@ private:
     // FillNarrow entry by entry, for a row that FillNarrow turns away.
     void FillNarrowEach(int i)
     {
-        std::int64_t* row = least_.data() + at_[i];
+        std::int64_t* row = least_.get() + at_[i];
         for (int n = 0; n < nWidth_[i]; ++n) {
             const auto [settled, next] = DayStep(i, n);
             std::int64_t least = Unreachable;
@@ -602,7 +604,7 @@ private:
                 row[u] = std::min(row[u], cost + folded_[FoldIndex(j, n)]);
             return;
         }
-        const std::int64_t* next = least_.data() + Index(j, 0, n);
+        const std::int64_t* next = least_.get() + Index(j, 0, n);
         const int from = std::max(0, -shift);
         const int to = std::min(width, uWidth_[j] - shift);
         if (to - from == 1)
@@ -627,7 +629,7 @@ private:
     // least[i][.][n]: Best for every u at once.
     void Fill(int i, int n)
     {
-        std::int64_t* row = least_.data() + Index(i, 0, n);
+        std::int64_t* row = least_.get() + Index(i, 0, n);
         const int width = uWidth_[i];
         std::fill(row, row + width, Unreachable);
         const int t = horizon_.Travel(i);
@@ -702,7 +704,7 @@ private:
     std::vector<std::size_t> at_;  // where day i's entries start
     std::vector<int> uWidth_;
     std::vector<int> nWidth_;
-    std::vector<std::int64_t> least_;
+    std::unique_ptr<std::int64_t[]> least_;
     std::vector<std::size_t> foldAt_;  // where row revision + k's folded entries start
     std::vector<std::int64_t> folded_;
     std::vector<int> foldedU_;
