@@ -309,7 +309,10 @@ enum class Uncovered {
 // at the rows where a plan crosses it, and u before the revision counts the days before it alone.
 class PlanTable {
 public:
-    PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold = nullptr)
+    // `limit`: with Uncovered::Counted, the most uncovered days (before the revision, when folding)
+    // that the table keeps: it holds no plan that leaves more.
+    PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold = nullptr,
+              int limit = std::numeric_limits<int>::max())
         : horizon_(horizon),
           countUncovered_(uncovered == Uncovered::Counted),
           tickets_(uncovered == Uncovered::Tickets),
@@ -345,7 +348,8 @@ public:
             const int uncoveredDays = folding_ && i < horizon.revision
                                           ? horizon.remaining[i] - horizon.remaining[horizon.revision]
                                           : horizon.remaining[i];
-            uWidth_[i] = countUncovered_ ? uncoveredDays + 1 : 1;
+            const bool limited = !folding_ || i < horizon.revision;
+            uWidth_[i] = countUncovered_ ? (limited ? std::min(uncoveredDays, limit) : uncoveredDays) + 1 : 1;
             if (horizon.Split(i))
                 stride_[i] = std::min(after, MaxMonthRides) + 1;
             nWidth_[i] = horizon.Split(i) ? (std::min(beforeCap, MaxMonthRides) + 1) * stride_[i]
@@ -862,6 +866,91 @@ struct Candidate {
     WideAmount total = 0;
 };
 
+// Returns: what the plan of `passAt` costs with `way` for the days that no pass covers.
+WideAmount CostWith(const Horizon& horizon, const WayToPay& way, const std::vector<int>& passAt)
+{
+    const Choice choice = MakeChoice(horizon, passAt);
+    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, way, choice);
+    WideAmount total = soFar.empty() ? 0 : soFar.back();
+    for (const PlannedPass& pass : choice.passes)
+        total += pass.price - pass.refund;
+    return total;
+}
+
+// A lower bound on what the count table holds for a plan that leaves u travel days uncovered
+// (before the revision, when it divides the horizon): every travel day that a pass covers costs
+// at least the least price per travel day of any pass, and nothing else costs less than nothing.
+// It tells how many uncovered days the table must keep for a way priced all together: beyond
+// them no plan can cost less than one already found.
+class CoverBound {
+public:
+    CoverBound(const Horizon& horizon, bool divided) : divided_(divided)
+    {
+        const int cut = divided ? std::max(horizon.revision, horizon.heldEnd) : horizon.count;
+        coverable_ = horizon.remaining[horizon.heldEnd] - horizon.remaining[cut];
+        auto negative = [](const auto& costs) {
+            return std::any_of(costs.begin(), costs.end(), [](std::int64_t cost) { return cost < 0; });
+        };
+        sound_ = horizon.before.fare >= 0 && horizon.after.fare >= 0 && !negative(horizon.monthCostBefore) &&
+                 !negative(horizon.monthCostAfter) && !negative(horizon.splitCost);
+        for (int i = horizon.heldEnd; sound_ && i < horizon.count; ++i) {
+            for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
+                const PassSpan& span = horizon.passes[i][o];
+                const std::int64_t days = horizon.remaining[i] - horizon.remaining[span.end];
+                sound_ = sound_ && span.fixed >= 0;
+                // The least of price / days, compared without dividing.
+                if (days > 0 && (price_ < 0 || WideAmount{span.fixed} * days_ < WideAmount{price_} * days)) {
+                    price_ = span.fixed;
+                    days_ = days;
+                }
+            }
+        }
+        sound_ = sound_ && price_ >= 0;
+    }
+
+    // Returns: whether a table that keeps `limit` uncovered days finds the least total of `way`
+    // at `fares`, given that the least it found is `least`: no plan leaving more days uncovered
+    // can cost less. The folded price of the days from the revision must not be negative.
+    bool Enough(const Horizon& horizon, const WayToPay& way, const storage::RouteRecord& fares, int limit,
+                WideAmount least) const
+    {
+        if (!sound_ || (divided_ && !FoldedNonNegative(horizon, way)))
+            return false;
+        return Limit(way, fares, least, horizon.remaining[0]) <= limit;
+    }
+
+    // Returns: the most uncovered days for which a plan could cost `ceiling` or less with `way`
+    // at `fares`, among 0 .. most; most when the bound does not hold.
+    int Limit(const WayToPay& way, const storage::RouteRecord& fares, WideAmount ceiling, int most) const
+    {
+        if (!sound_)
+            return most;
+        for (int u = most; u >= 0; --u) {
+            const std::int64_t travelDays = u;
+            const WideAmount passes = WideAmount{price_} * std::max(coverable_ - u, 0);
+            if (passes + WideAmount{days_} * Price(way, fares, {&travelDays, 1}) <= WideAmount{days_} * ceiling)
+                return u;
+        }
+        return 0;
+    }
+
+private:
+    static bool FoldedNonNegative(const Horizon& horizon, const WayToPay& way)
+    {
+        for (std::int64_t u = 0; u <= horizon.remaining[horizon.revision]; ++u) {
+            if (Price(way, horizon.after, {&u, 1}) < 0)
+                return false;
+        }
+        return true;
+    }
+
+    bool divided_ = false;
+    bool sound_ = false;
+    int coverable_ = 0;
+    std::int64_t price_ = -1;  // of the pass with the least price per travel day it covers
+    std::int64_t days_ = 1;    // those days
+};
+
 // One candidate per per-ride way, each the least for its way; the earlier way keeps a tie.
 Candidate Cheapest(const Horizon& horizon)
 {
@@ -871,39 +960,70 @@ Candidate Cheapest(const Horizon& horizon)
             best = Candidate{trace(), &way, total};
     };
     const bool divided = horizon.revision > 0 && horizon.revision < horizon.count;
-    std::optional<PlanTable> byCount;  // shared by the ways priced all together
     const auto ways = WaysToPay();
     const bool othersCounted = std::any_of(ways.begin(), ways.end(), [&](const WayToPay& other) {
         return other.priced == Priced::AllTogether && other.option != CostOption::Ticket &&
                other.offered(horizon.before);
     });
+    // The ways that the count table prices.
+    auto counted = [&](const WayToPay& way) {
+        return way.priced == Priced::AllTogether && way.offered(horizon.before) &&
+               !(way.option == CostOption::Ticket && (divided || !othersCounted));
+    };
+    std::optional<PlanTable> tickets;  // tickets day by day; also a plan that bounds the count
+    std::optional<PlanTable> byCount;  // shared by the ways priced all together
+    // Before the revision when it divides the horizon, else at the fares of every day.
+    const storage::RouteRecord& fares = divided ? horizon.before : horizon.RouteOn(0);
+    const int most = horizon.remaining[0];
+    int limit = most;
+    std::optional<CoverBound> bound;
+    // The least total of `way` over the uncovered days the table keeps, and the least such days.
+    auto leastOf = [&](const WayToPay& way) {
+        int bestU = -1;
+        WideAmount least = 0;
+        for (int u = 0; u <= most; ++u) {
+            const std::int64_t passes = byCount->Least(u);
+            if (!Reached(passes))
+                continue;
+            const std::int64_t travelDays = u;
+            const WideAmount total = passes + Price(way, fares, {&travelDays, 1});
+            if (bestU < 0 || total < least) {
+                least = total;
+                bestU = u;
+            }
+        }
+        return std::pair{bestU, least};
+    };
     for (const WayToPay& way : ways) {
         if (way.priced == Priced::PerPeriod || !way.offered(horizon.before))
             continue;
-        if (way.option == CostOption::Ticket && (divided || !othersCounted)) {
+        if (way.priced == Priced::AllTogether && !counted(way)) {
             // Fares add up day by day: no count needed (unless the count is made anyway).
-            const PlanTable tickets(horizon, Uncovered::Tickets);
-            consider(way, tickets.Least(0), [&] { return tickets.Trace(0); });
+            if (!tickets)
+                tickets.emplace(horizon, Uncovered::Tickets);
+            consider(way, tickets->Least(0), [&] { return tickets->Trace(0); });
         } else if (way.priced == Priced::AllTogether) {
-            if (!byCount)
-                byCount.emplace(horizon, Uncovered::Counted, &way);
-            else
-                byCount->Refold(way);
-            // Before the revision when it divides the horizon, else at the fares of every day.
-            const storage::RouteRecord& fares = divided ? horizon.before : horizon.RouteOn(0);
-            // Leaving every day uncovered is always a plan, so some u is reachable.
-            int bestU = -1;
-            WideAmount least = 0;
-            for (int u = 0; u <= horizon.remaining[0]; ++u) {
-                const std::int64_t passes = byCount->Least(u);
-                if (!Reached(passes))
-                    continue;
-                const std::int64_t travelDays = u;
-                const WideAmount total = passes + Price(way, fares, {&travelDays, 1});
-                if (bestU < 0 || total < least) {
-                    least = total;
-                    bestU = u;
+            if (!byCount) {
+                // Keep only the uncovered days with which a plan could beat the tickets' plan
+                // priced by any of these ways.
+                if (!tickets)
+                    tickets.emplace(horizon, Uncovered::Tickets);
+                const std::vector<int> ticketPlan = tickets->Trace(0);
+                bound.emplace(horizon, divided);
+                limit = 0;
+                for (const WayToPay& other : ways) {
+                    if (counted(other))
+                        limit = std::max(limit, bound->Limit(other, fares, CostWith(horizon, other, ticketPlan), most));
                 }
+                byCount.emplace(horizon, Uncovered::Counted, &way, limit);
+            } else {
+                byCount->Refold(way);
+            }
+            auto [bestU, least] = leastOf(way);
+            if (limit < most && (bestU < 0 || !bound->Enough(horizon, way, fares, limit, least))) {
+                limit = most;
+                byCount.emplace(horizon, Uncovered::Counted, &way, limit);
+                std::tie(bestU, least) = leastOf(way);
             }
             consider(way, least, [&] { return byCount->Trace(bestU); });
         } else {
