@@ -1070,36 +1070,50 @@ std::vector<SingleWay> Singles(const Horizon& horizon)
     return singles;
 }
 
-// Returns: `trips` spread evenly over the `periodDays` days from the first of `starts` (trip n on
-// day floor(n * days / trips)), counted in each calendar month of `starts`.
-std::vector<std::int64_t> SpreadByMonth(const std::vector<std::int64_t>& starts, std::int64_t trips,
-                                        std::int64_t periodDays)
+// Sets counts[m] to the trips of `trips` spread evenly over the `periodDays` days from the first of
+// `starts` (trip n on day floor(n * days / trips)) that fall into calendar month m of `starts`.
+void SpreadByMonth(const std::vector<std::int64_t>& starts, std::int64_t trips, std::int64_t periodDays,
+                   std::vector<std::int64_t>& counts)
 {
     // Trips n with floor(n * days / trips) >= a are those from ceil(a * trips / days).
     auto from = [&](std::int64_t a) { return (a * trips + periodDays - 1) / periodDays; };
-    std::vector<std::int64_t> counts(starts.size() - 1);
+    counts.resize(starts.size() - 1);
     for (std::size_t m = 0; m < counts.size(); ++m)
         counts[m] = from(starts[m + 1]) - from(starts[m]);
-    return counts;
+}
+
+// Returns: the cost of the round trips `spread` (by calendar month) with `way`; the IC card's from
+// `icMonths`, what a month's rides cost by their number (as PriceIcCard adds them up).
+WideAmount SpreadCost(const WayToPay& way, const storage::RouteRecord& route, const std::vector<std::int64_t>& spread,
+                      const std::array<std::int64_t, MonthRideSlots>& icMonths)
+{
+    if (way.option != CostOption::IcCard)
+        return Price(way, route, spread);
+    std::int64_t cost = 0;
+    for (const std::int64_t days : spread)
+        cost += 2 * days < MonthRideSlots ? icMonths[2 * days] : IcMonthCost(route, 2 * days);
+    return cost;
 }
 
 // Sets the least round trips, up to the period's days and spread evenly, from which tickets, the
 // IC card, and every per-ride way the route offers each cost at least the pass; and the way that
 // is cheapest at the last of these (or, when there is none, at a round trip a day).
-void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int periodDays, BreakEven& breakEven)
+void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int periodDays,
+                   const std::array<std::int64_t, MonthRideSlots>& icMonths, BreakEven& breakEven)
 {
     const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
     const bool icCard = std::any_of(WaysToPay().begin(), WaysToPay().end(), [&](const WayToPay& way) {
         return way.option == CostOption::IcCard && way.offered(route);
     });
+    std::vector<std::int64_t> spread;
     for (std::int64_t trips = 0; trips <= periodDays; ++trips) {
-        const std::vector<std::int64_t> spread = SpreadByMonth(starts, trips, periodDays);
+        SpreadByMonth(starts, trips, periodDays, spread);
         std::optional<WideAmount> least;
         CostOption cheapest = CostOption::Ticket;
         for (const WayToPay& way : WaysToPay()) {
             if (way.priced == Priced::PerPeriod || !way.offered(route))
                 continue;
-            const WideAmount cost = Price(way, route, spread);
+            const WideAmount cost = SpreadCost(way, route, spread, icMonths);
             if (!least || cost < *least) {
                 least = cost;
                 cheapest = way.option;
@@ -1125,8 +1139,10 @@ std::optional<std::int64_t> MostPeakRides(const storage::RouteRecord& route, sys
                                           std::int64_t price, std::int64_t regularPrice)
 {
     const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
+    std::vector<std::int64_t> spread;
     for (std::int64_t rides = 0; rides <= periodDays; ++rides) {
-        if (price + PeakRidesCost(route, SpreadByMonth(starts, rides, periodDays)) >= regularPrice)
+        SpreadByMonth(starts, rides, periodDays, spread);
+        if (price + PeakRidesCost(route, spread) >= regularPrice)
             return rides == 0 ? std::nullopt : std::optional<std::int64_t>(rides - 1);
     }
     return periodDays;
@@ -1137,6 +1153,9 @@ std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<c
                                   sys_days start)
 {
     std::vector<BreakEven> breakEvens;
+    std::array<std::int64_t, MonthRideSlots> icMonths{};
+    for (int n = 0; route.icFare > 0 && n < MonthRideSlots; ++n)
+        icMonths[n] = IcMonthCost(route, n);
     for (int k : PassPeriods) {
         const std::int64_t price = route.passPrice[k - 1];
         if (price <= 0)
@@ -1147,7 +1166,7 @@ std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<c
         const int periodDays = int((PeriodEnd(start, k) - start).count());
         const auto reach = std::min<std::size_t>(periodDays, usages.size());
         breakEven.firstPeriodRoundTrips = std::count_if(usages.begin(), usages.begin() + reach, storage::IsTravel);
-        SetRoundTrips(route, start, periodDays, breakEven);
+        SetRoundTrips(route, start, periodDays, icMonths, breakEven);
         breakEvens.push_back(breakEven);
     }
     return breakEvens;
