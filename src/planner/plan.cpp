@@ -225,15 +225,27 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     horizon.passes.resize(horizon.count);
     for (int i = 0; i < horizon.count; ++i) {
         const sys_days first = start + days{i};
-        const storage::RouteRecord& prices = BoughtBeforeRevision(route, first, today) ? horizon.before : horizon.after;
+        // As BoughtBeforeRevision, without finding the revision day again for every day.
+        const bool oldPrices =
+            !horizon.revisionDay || std::max(first - days{PassSaleDaysAhead}, today) < *horizon.revisionDay;
+        const storage::RouteRecord& prices = oldPrices ? horizon.before : horizon.after;
+        // The ends of the periods from the day: its date split once for them all.
+        const year_month_day date{first};
+        std::array<sys_days, PassPeriods.back() + 1> ends;
+        for (int k = 1; k <= PassPeriods.back(); ++k)
+            ends[k] = PeriodEnd(date, k);
         for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
             const PassOffer& offer = horizon.offers[o];
             const std::int64_t price = PassPrice(prices, offer.months, offer.offPeak);
-            const auto passEnd = (PeriodEnd(first, offer.months) - start).count();
+            const auto passEnd = (ends[offer.months] - start).count();
             std::int64_t refund = 0;
+            // MonthsUsed through the refund day, which the pass's own end passes.
+            int used = 1;
+            while (refunds && passEnd > horizon.count && ends[used] <= start + days{horizon.count})
+                ++used;
             if (refunds && passEnd > horizon.count)
                 refund = PassRefund(offer.months,
-                                    MonthsUsed(first, start + days{horizon.count}),
+                                    used,
                                     price,
                                     PassPrice(prices, 1, offer.offPeak),
                                     PassPrice(prices, 3, offer.offPeak));
