@@ -264,15 +264,15 @@ WideAmount Price(const WayToPay& way, const storage::RouteRecord& route, std::sp
     return *way.price(route, travelDays, scratch);
 }
 
-// Sets row[u] to min(row[u], cost + next[u]) for u in 0 .. width - 1: the table's inner loop,
-// the widest of the table. Vectorised, and built again for processors with wider
-// vector units (picked when the program loads).
+// Sets row[k] to min(row[k], cost + next[k]) for k in 0 .. width - 1: the tables' inner loop.
+// Vectorised, and built again for processors with wider vector units (picked when the program
+// loads).
 [[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] void LowerBy(std::int64_t* __restrict row,
                                                                             const std::int64_t* __restrict next,
                                                                             std::int64_t cost, int width)
 {
-    for (int u = 0; u < width; ++u)
-        row[u] = std::min(row[u], cost + next[u]);
+    for (int k = 0; k < width; ++k)
+        row[k] = std::min(row[k], cost + next[k]);
 }
 
 // The passes of a plan as the choice made on each day: -1 leaves the day to the per-ride way.
@@ -475,14 +475,10 @@ private:
         const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
         const int rides = tickets_ ? 0 : 2 * t;
         const std::int64_t* next = least_.get() + at_[i + 1];
-        if (horizon_.NewMonth(i, i + 1)) {
-            for (int n = 0; n < width; ++n)
-                row[n] = std::min(row[n], fares + monthCost[n + rides] + next[0]);
-        } else {
-            const int to = std::min(width, nWidth_[i + 1] - rides);
-            for (int n = 0; n < to; ++n)
-                row[n] = std::min(row[n], fares + next[n + rides]);
-        }
+        if (horizon_.NewMonth(i, i + 1))
+            LowerBy(row, monthCost.data() + rides, fares + next[0], width);
+        else
+            LowerBy(row, next + rides, fares, std::min(width, nWidth_[i + 1] - rides));
         // A pass closes the month it starts in: what follows is the same for every n.
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
             const PassSpan& span = horizon_.passes[i][o];
@@ -490,9 +486,7 @@ private:
             if (carried >= nWidth_[span.end])
                 continue;
             const std::int64_t then = least_[at_[span.end] + carried];
-            const std::int64_t* cost = monthCost.data() + span.first.before + span.first.after;
-            for (int n = 0; n < width; ++n)
-                row[n] = std::min(row[n], span.fixed + cost[n] + then);
+            LowerBy(row, monthCost.data() + span.first.before + span.first.after, span.fixed + then, width);
         }
         return true;
     }
