@@ -885,15 +885,17 @@ WideAmount CostWith(const Horizon& horizon, const WayToPay& way, const std::vect
 
 // A lower bound on what the count table holds for a plan that leaves u travel days uncovered
 // (before the revision, when it divides the horizon): every travel day that a pass covers costs
-// at least the least price per travel day of any pass, and nothing else costs less than nothing.
-// It tells how many uncovered days the table must keep for a way priced all together: beyond
-// them no plan can cost less than one already found.
+// at least the least price per travel day of any pass, the days from the revision left uncovered
+// cost the way's price there, and nothing else costs less than nothing. It tells how many
+// uncovered days the table must keep for a way priced all together: with more, no plan can cost
+// less than one already found.
 class CoverBound {
 public:
-    CoverBound(const Horizon& horizon, bool divided) : divided_(divided)
+    CoverBound(const Horizon& horizon, bool divided) : horizon_(horizon), divided_(divided)
     {
         const int cut = divided ? std::max(horizon.revision, horizon.heldEnd) : horizon.count;
         coverable_ = horizon.remaining[horizon.heldEnd] - horizon.remaining[cut];
+        afterDays_ = horizon.remaining[cut];
         auto negative = [](const auto& costs) {
             return std::any_of(costs.begin(), costs.end(), [](std::int64_t cost) { return cost < 0; });
         };
@@ -915,44 +917,50 @@ public:
     }
 
     // Returns: whether a table that keeps `limit` uncovered days finds the least total of `way`
-    // at `fares`, given that the least it found is `least`: no plan leaving more days uncovered
-    // can cost less. The folded price of the days from the revision must not be negative.
-    bool Enough(const Horizon& horizon, const WayToPay& way, const storage::RouteRecord& fares, int limit,
-                WideAmount least) const
+    // at `fares`, given that the least it found is `least`: no plan that leaves more days
+    // uncovered can cost less.
+    bool Enough(const WayToPay& way, const storage::RouteRecord& fares, int limit, WideAmount least, int most) const
     {
-        if (!sound_ || (divided_ && !FoldedNonNegative(horizon, way)))
-            return false;
-        return Limit(way, fares, least, horizon.remaining[0]) <= limit;
+        return sound_ && Limit(way, fares, least, most) <= limit;
     }
 
-    // Returns: the most uncovered days for which a plan could cost `ceiling` or less with `way`
-    // at `fares`, among 0 .. most; most when the bound does not hold.
+    // Returns: the most uncovered days, among 0 .. most, with which a plan could cost `ceiling`
+    // or less with `way` at `fares`; most when the bound does not hold.
     int Limit(const WayToPay& way, const storage::RouteRecord& fares, WideAmount ceiling, int most) const
     {
         if (!sound_)
             return most;
+        const WideAmount after = After(way);
         for (int u = most; u >= 0; --u) {
             const std::int64_t travelDays = u;
             const WideAmount passes = WideAmount{price_} * std::max(coverable_ - u, 0);
-            if (passes + WideAmount{days_} * Price(way, fares, {&travelDays, 1}) <= WideAmount{days_} * ceiling)
+            if (passes + WideAmount{days_} * Price(way, fares, {&travelDays, 1}) + after <= WideAmount{days_} * ceiling)
                 return u;
         }
         return 0;
     }
 
 private:
-    static bool FoldedNonNegative(const Horizon& horizon, const WayToPay& way)
+    // Returns: the least that the days from the revision add, times days_.
+    WideAmount After(const WayToPay& way) const
     {
-        for (std::int64_t u = 0; u <= horizon.remaining[horizon.revision]; ++u) {
-            if (Price(way, horizon.after, {&u, 1}) < 0)
-                return false;
+        if (!divided_)
+            return 0;
+        std::optional<WideAmount> least;
+        for (std::int64_t u = 0; u <= afterDays_; ++u) {
+            const WideAmount cost =
+                WideAmount{price_} * (afterDays_ - u) + WideAmount{days_} * Price(way, horizon_.after, {&u, 1});
+            if (!least || cost < *least)
+                least = cost;
         }
-        return true;
+        return *least;
     }
 
+    const Horizon& horizon_;
     bool divided_ = false;
     bool sound_ = false;
-    int coverable_ = 0;
+    int coverable_ = 0;        // travel days that passes can cover (before the revision, when divided)
+    int afterDays_ = 0;        // travel days from the revision, when divided
     std::int64_t price_ = -1;  // of the pass with the least price per travel day it covers
     std::int64_t days_ = 1;    // those days
 };
@@ -1026,7 +1034,7 @@ Candidate Cheapest(const Horizon& horizon)
                 byCount->Refold(way);
             }
             auto [bestU, least] = leastOf(way);
-            if (limit < most && (bestU < 0 || !bound->Enough(horizon, way, fares, limit, least))) {
+            if (limit < most && (bestU < 0 || !bound->Enough(way, fares, limit, least, most))) {
                 limit = most;
                 byCount.emplace(horizon, Uncovered::Counted, &way, limit);
                 std::tie(bestU, least) = leastOf(way);
