@@ -311,6 +311,13 @@ enum class Uncovered {
     Tickets   // tickets: two fares of their day each
 };
 
+// The most uncovered days that a count table keeps: before the revision (or in all, when the
+// table does not fold) and from it.
+struct CountLimit {
+    int before = std::numeric_limits<int>::max();
+    int after = std::numeric_limits<int>::max();
+};
+
 // The dynamic programme: least[i][u][n] = the least cost of days i .. end (passes, the peak rides
 // of off-peak passes, and the IC rides of each month from day i's on) when the IC rides of day i's
 // month before day i are n (in the month that the revision divides, from its day on: n encodes the
@@ -321,10 +328,9 @@ enum class Uncovered {
 // at the rows where a plan crosses it, and u before the revision counts the days before it alone.
 class PlanTable {
 public:
-    // `limit`: with Uncovered::Counted, the most uncovered days (before the revision, when folding)
-    // that the table keeps: it holds no plan that leaves more.
-    PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold = nullptr,
-              int limit = std::numeric_limits<int>::max())
+    // `limit`: with Uncovered::Counted, the most uncovered days that the table keeps: it holds
+    // no plan that leaves more.
+    PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold = nullptr, CountLimit limit = {})
         : horizon_(horizon),
           countUncovered_(uncovered == Uncovered::Counted),
           tickets_(uncovered == Uncovered::Tickets),
@@ -360,8 +366,8 @@ public:
             const int uncoveredDays = folding_ && i < horizon.revision
                                           ? horizon.remaining[i] - horizon.remaining[horizon.revision]
                                           : horizon.remaining[i];
-            const bool limited = !folding_ || i < horizon.revision;
-            uWidth_[i] = countUncovered_ ? (limited ? std::min(uncoveredDays, limit) : uncoveredDays) + 1 : 1;
+            const int most = folding_ && i >= horizon.revision ? limit.after : limit.before;
+            uWidth_[i] = countUncovered_ ? std::min(uncoveredDays, most) + 1 : 1;
             if (horizon.Split(i))
                 stride_[i] = std::min(after, MaxMonthRides) + 1;
             nWidth_[i] = horizon.Split(i) ? (std::min(beforeCap, MaxMonthRides) + 1) * stride_[i]
@@ -919,43 +925,50 @@ public:
     // Returns: whether a table that keeps `limit` uncovered days finds the least total of `way`
     // at `fares`, given that the least it found is `least`: no plan that leaves more days
     // uncovered can cost less.
-    bool Enough(const WayToPay& way, const storage::RouteRecord& fares, int limit, WideAmount least, int most) const
+    bool Enough(const WayToPay& way, const storage::RouteRecord& fares, CountLimit limit, WideAmount least,
+                int most) const
     {
-        return sound_ && Limit(way, fares, least, most) <= limit;
+        const CountLimit needed = Limit(way, fares, least, most);
+        return needed.before <= limit.before && needed.after <= limit.after;
     }
 
-    // Returns: the most uncovered days, among 0 .. most, with which a plan could cost `ceiling`
-    // or less with `way` at `fares`; most when the bound does not hold.
-    int Limit(const WayToPay& way, const storage::RouteRecord& fares, WideAmount ceiling, int most) const
+    // Returns: the most uncovered days (among 0 .. most before the revision, or in all, and among
+    // the travel days from it) with which a plan could cost `ceiling` or less with `way` at
+    // `fares`; all of them when the bound does not hold.
+    CountLimit Limit(const WayToPay& way, const storage::RouteRecord& fares, WideAmount ceiling, int most) const
     {
         if (!sound_)
-            return most;
-        const WideAmount after = After(way);
-        for (int u = most; u >= 0; --u) {
+            return {most, afterDays_};
+        const WideAmount cap = WideAmount{days_} * ceiling;
+        // Each part's least, times days_.
+        std::vector<WideAmount> before(most + 1);
+        for (int u = 0; u <= most; ++u) {
             const std::int64_t travelDays = u;
-            const WideAmount passes = WideAmount{price_} * std::max(coverable_ - u, 0);
-            if (passes + WideAmount{days_} * Price(way, fares, {&travelDays, 1}) + after <= WideAmount{days_} * ceiling)
-                return u;
+            before[u] = WideAmount{price_} * std::max(coverable_ - u, 0) +
+                        WideAmount{days_} * Price(way, fares, {&travelDays, 1});
         }
-        return 0;
+        std::vector<WideAmount> after(afterDays_ + 1);
+        for (std::int64_t u = 0; divided_ && u <= afterDays_; ++u)
+            after[u] = WideAmount{price_} * (afterDays_ - u) + WideAmount{days_} * Price(way, horizon_.after, {&u, 1});
+        const WideAmount leastBefore = *std::min_element(before.begin(), before.end());
+        const WideAmount leastAfter = *std::min_element(after.begin(), after.end());
+        CountLimit limit{0, 0};
+        for (int u = most; u > 0; --u) {
+            if (before[u] + leastAfter <= cap) {
+                limit.before = u;
+                break;
+            }
+        }
+        for (int u = divided_ ? afterDays_ : 0; u > 0; --u) {
+            if (leastBefore + after[u] <= cap) {
+                limit.after = u;
+                break;
+            }
+        }
+        return limit;
     }
 
 private:
-    // Returns: the least that the days from the revision add, times days_.
-    WideAmount After(const WayToPay& way) const
-    {
-        if (!divided_)
-            return 0;
-        std::optional<WideAmount> least;
-        for (std::int64_t u = 0; u <= afterDays_; ++u) {
-            const WideAmount cost =
-                WideAmount{price_} * (afterDays_ - u) + WideAmount{days_} * Price(way, horizon_.after, {&u, 1});
-            if (!least || cost < *least)
-                least = cost;
-        }
-        return *least;
-    }
-
     const Horizon& horizon_;
     bool divided_ = false;
     bool sound_ = false;
@@ -989,7 +1002,7 @@ Candidate Cheapest(const Horizon& horizon)
     // Before the revision when it divides the horizon, else at the fares of every day.
     const storage::RouteRecord& fares = divided ? horizon.before : horizon.RouteOn(0);
     const int most = horizon.remaining[0];
-    int limit = most;
+    CountLimit limit{most, most};
     std::optional<CoverBound> bound;
     // The least total of `way` over the uncovered days the table keeps, and the least such days.
     auto leastOf = [&](const WayToPay& way) {
@@ -1024,18 +1037,20 @@ Candidate Cheapest(const Horizon& horizon)
                     tickets.emplace(horizon, Uncovered::Tickets);
                 const std::vector<int> ticketPlan = tickets->Trace(0);
                 bound.emplace(horizon, divided);
-                limit = 0;
+                limit = {0, 0};
                 for (const WayToPay& other : ways) {
-                    if (counted(other))
-                        limit = std::max(limit, bound->Limit(other, fares, CostWith(horizon, other, ticketPlan), most));
+                    if (!counted(other))
+                        continue;
+                    const CountLimit needed = bound->Limit(other, fares, CostWith(horizon, other, ticketPlan), most);
+                    limit = {std::max(limit.before, needed.before), std::max(limit.after, needed.after)};
                 }
                 byCount.emplace(horizon, Uncovered::Counted, &way, limit);
             } else {
                 byCount->Refold(way);
             }
             auto [bestU, least] = leastOf(way);
-            if (limit < most && (bestU < 0 || !bound->Enough(way, fares, limit, least, most))) {
-                limit = most;
+            if (bestU < 0 || !bound->Enough(way, fares, limit, least, most)) {
+                limit = {most, most};
                 byCount.emplace(horizon, Uncovered::Counted, &way, limit);
                 std::tie(bestU, least) = leastOf(way);
             }
