@@ -75,6 +75,14 @@ struct Horizon {
     std::array<std::int64_t, MonthRideSlots> monthCostBefore{};  // of a month's IC rides
     std::array<std::int64_t, MonthRideSlots> monthCostAfter{};
     std::vector<std::int64_t> splitCost;  // of the divided month: [before * MonthRideSlots + after]
+    // What each way priced all together costs for 0 .. the horizon's travel days, at the fares
+    // before the revision ([0]) and from it ([1]); filled when first asked, as the plan asks for
+    // the same counts again and again.
+    mutable std::vector<std::array<std::vector<WideAmount>, 2>> countPrices;
+
+    // Returns: what `way` costs for `travelDays` (0 .. remaining[0]) at the fares before the
+    // revision or from it. Preconditions: `way` is offered.
+    WideAmount CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const;
 
     bool Travel(int i) const { return storage::IsTravel(days[i]); }
     bool Peak(int i) const { return IsPeak(days[i]); }
@@ -262,6 +270,19 @@ WideAmount Price(const WayToPay& way, const storage::RouteRecord& route, std::sp
     PeriodResult scratch;
     scratch.months = 1;
     return *way.price(route, travelDays, scratch);
+}
+
+WideAmount Horizon::CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const
+{
+    const auto ways = WaysToPay();
+    countPrices.resize(ways.size());
+    std::vector<WideAmount>& prices = countPrices[&way - ways.data()][revised];
+    if (prices.empty()) {
+        prices.resize(remaining[0] + 1);
+        for (std::int64_t u = 0; u <= remaining[0]; ++u)
+            prices[u] = Price(way, revised ? after : before, {&u, 1});
+    }
+    return prices[travelDays];
 }
 
 // Sets row[k] to min(row[k], cost + next[k]) for k in 0 .. width - 1: the tables' inner loop.
@@ -586,7 +607,7 @@ private:
         std::vector<std::int64_t> price(horizon_.remaining[r] + 1);
         for (std::int64_t u = 0; u < std::ssize(price); ++u)
             // A prepaid card of an absurd price can pass 2^63; far above the tickets' cost, it never wins.
-            price[u] = std::int64_t(std::min<WideAmount>(Price(way, horizon_.after, {&u, 1}), Unreachable / 4));
+            price[u] = std::int64_t(std::min<WideAmount>(horizon_.CountPrice(way, true, u), Unreachable / 4));
         foldAt_.assign(horizon_.count + 1 - r, 0);
         std::size_t size = 0;
         for (int j = r; j <= horizon_.count; ++j) {
@@ -750,9 +771,9 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
         if (choice.uncovered[i] && icWay)
             icRides += 2;
         if (choice.uncovered[i] && !icWay && revised)
-            costAfter = Price(way, horizon.after, {&++uncoveredAfter, 1});
+            costAfter = horizon.CountPrice(way, true, ++uncoveredAfter);
         if (choice.uncovered[i] && !icWay && !revised)
-            costBefore = Price(way, horizon.before, {&++uncoveredBefore, 1});
+            costBefore = horizon.CountPrice(way, false, ++uncoveredBefore);
         if (choice.offPeakRide[i] && horizon.icCard)
             ++icRides;
         if (choice.offPeakRide[i] && !horizon.icCard)
@@ -923,19 +944,18 @@ public:
     }
 
     // Returns: whether a table that keeps `limit` uncovered days finds the least total of `way`
-    // at `fares`, given that the least it found is `least`: no plan that leaves more days
+    // (at the fares from the revision when `revisedFares`), given that the least it found is `least`: no plan that leaves more days
     // uncovered can cost less.
-    bool Enough(const WayToPay& way, const storage::RouteRecord& fares, CountLimit limit, WideAmount least,
-                int most) const
+    bool Enough(const WayToPay& way, bool revisedFares, CountLimit limit, WideAmount least, int most) const
     {
-        const CountLimit needed = Limit(way, fares, least, most);
+        const CountLimit needed = Limit(way, revisedFares, least, most);
         return needed.before <= limit.before && needed.after <= limit.after;
     }
 
     // Returns: the most uncovered days (among 0 .. most before the revision, or in all, and among
-    // the travel days from it) with which a plan could cost `ceiling` or less with `way` at
-    // `fares`; all of them when the bound does not hold.
-    CountLimit Limit(const WayToPay& way, const storage::RouteRecord& fares, WideAmount ceiling, int most) const
+    // the travel days from it) with which a plan could cost `ceiling` or less with `way` (at the
+    // fares from the revision when `revisedFares`); all of them when the bound does not hold.
+    CountLimit Limit(const WayToPay& way, bool revisedFares, WideAmount ceiling, int most) const
     {
         if (!sound_)
             return {most, afterDays_};
@@ -945,11 +965,11 @@ public:
         for (int u = 0; u <= most; ++u) {
             const std::int64_t travelDays = u;
             before[u] = WideAmount{price_} * std::max(coverable_ - u, 0) +
-                        WideAmount{days_} * Price(way, fares, {&travelDays, 1});
+                        WideAmount{days_} * horizon_.CountPrice(way, revisedFares, travelDays);
         }
         std::vector<WideAmount> after(afterDays_ + 1);
         for (std::int64_t u = 0; divided_ && u <= afterDays_; ++u)
-            after[u] = WideAmount{price_} * (afterDays_ - u) + WideAmount{days_} * Price(way, horizon_.after, {&u, 1});
+            after[u] = WideAmount{price_} * (afterDays_ - u) + WideAmount{days_} * horizon_.CountPrice(way, true, u);
         const WideAmount leastBefore = *std::min_element(before.begin(), before.end());
         const WideAmount leastAfter = *std::min_element(after.begin(), after.end());
         CountLimit limit{0, 0};
@@ -1000,7 +1020,7 @@ Candidate Cheapest(const Horizon& horizon)
     std::optional<PlanTable> tickets;  // tickets day by day; also a plan that bounds the count
     std::optional<PlanTable> byCount;  // shared by the ways priced all together
     // Before the revision when it divides the horizon, else at the fares of every day.
-    const storage::RouteRecord& fares = divided ? horizon.before : horizon.RouteOn(0);
+    const bool revisedFares = !divided && horizon.Revised(0);
     const int most = horizon.remaining[0];
     CountLimit limit{most, most};
     std::optional<CoverBound> bound;
@@ -1013,7 +1033,7 @@ Candidate Cheapest(const Horizon& horizon)
             if (!Reached(passes))
                 continue;
             const std::int64_t travelDays = u;
-            const WideAmount total = passes + Price(way, fares, {&travelDays, 1});
+            const WideAmount total = passes + horizon.CountPrice(way, revisedFares, travelDays);
             if (bestU < 0 || total < least) {
                 least = total;
                 bestU = u;
@@ -1041,7 +1061,8 @@ Candidate Cheapest(const Horizon& horizon)
                 for (const WayToPay& other : ways) {
                     if (!counted(other))
                         continue;
-                    const CountLimit needed = bound->Limit(other, fares, CostWith(horizon, other, ticketPlan), most);
+                    const CountLimit needed =
+                        bound->Limit(other, revisedFares, CostWith(horizon, other, ticketPlan), most);
                     limit = {std::max(limit.before, needed.before), std::max(limit.after, needed.after)};
                 }
                 byCount.emplace(horizon, Uncovered::Counted, &way, limit);
@@ -1049,7 +1070,7 @@ Candidate Cheapest(const Horizon& horizon)
                 byCount->Refold(way);
             }
             auto [bestU, least] = leastOf(way);
-            if (bestU < 0 || !bound->Enough(way, fares, limit, least, most)) {
+            if (bestU < 0 || !bound->Enough(way, revisedFares, limit, least, most)) {
                 limit = {most, most};
                 byCount.emplace(horizon, Uncovered::Counted, &way, limit);
                 std::tie(bestU, least) = leastOf(way);
