@@ -944,8 +944,8 @@ public:
     }
 
     // Returns: whether a table that keeps `limit` uncovered days finds the least total of `way`
-    // (at the fares from the revision when `revisedFares`), given that the least it found is `least`: no plan that leaves more days
-    // uncovered can cost less.
+    // (at the fares from the revision when `revisedFares`), given that the least it found is
+    // `least`: no plan that leaves more days uncovered can cost less.
     bool Enough(const WayToPay& way, bool revisedFares, CountLimit limit, WideAmount least, int most) const
     {
         const CountLimit needed = Limit(way, revisedFares, least, most);
