@@ -299,15 +299,16 @@ WideAmount Horizon::CountPrice(const WayToPay& way, bool revised, std::int64_t t
 // The passes of a plan as the choice made on each day: -1 leaves the day to the per-ride way.
 struct Choice {
     std::vector<PlannedPass> passes;
-    std::vector<bool> uncovered;    // travel days that no pass covers
-    std::vector<bool> offPeakRide;  // peak days that an off-peak pass covers
+    // Bytes rather than bits: read day by day for every single way.
+    std::vector<char> uncovered;    // travel days that no pass covers
+    std::vector<char> offPeakRide;  // peak days that an off-peak pass covers
 };
 
 Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
 {
     Choice choice;
-    choice.uncovered.assign(horizon.count, false);
-    choice.offPeakRide.assign(horizon.count, false);
+    choice.uncovered.assign(horizon.count, 0);
+    choice.offPeakRide.assign(horizon.count, 0);
     for (int i = 0; i < horizon.heldEnd; ++i)
         choice.offPeakRide[i] = horizon.heldOffPeak && horizon.Peak(i);
     for (int i = horizon.heldEnd; i < horizon.count;) {
@@ -1318,7 +1319,7 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::U
     plan.passes = choice.passes;
     plan.perRideWay = cheapest.way->option;
     plan.perRideCost = soFar.empty() ? 0 : soFar.back();
-    plan.perRideTravelDays = std::count(choice.uncovered.begin(), choice.uncovered.end(), true);
+    plan.perRideTravelDays = std::count(choice.uncovered.begin(), choice.uncovered.end(), char{1});
     plan.total = cheapest.total;
     plan.first = start;
     plan.end = start + days{horizon.count};
