@@ -296,6 +296,17 @@ WideAmount Horizon::CountPrice(const WayToPay& way, bool revised, std::int64_t t
         row[k] = std::min(row[k], cost + next[k]);
 }
 
+// Returns: the least of costs[k] + prices[k] over k in 0 .. width - 1 where costs[k] is reached;
+// Unreachable when none is. Vectorised as LowerBy.
+[[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] std::int64_t LeastSum(
+    const std::int64_t* __restrict costs, const std::int64_t* __restrict prices, int width)
+{
+    std::int64_t least = Unreachable;
+    for (int k = 0; k < width; ++k)
+        least = std::min(least, Reached(costs[k]) ? costs[k] + prices[k] : Unreachable);
+    return least;
+}
+
 // The passes of a plan as the choice made on each day: -1 leaves the day to the per-ride way.
 struct Choice {
     std::vector<PlannedPass> passes;
@@ -619,14 +630,15 @@ private:
         foldedU_.assign(size, 0);
         for (int j = r; j <= horizon_.count; ++j) {
             for (int n = 0; n < nWidth_[j]; ++n) {
-                std::int64_t& least = folded_[FoldIndex(j, n)];
-                for (int u = 0; u < uWidth_[j]; ++u) {
-                    const std::int64_t cost = least_[Index(j, u, n)];
-                    if (Reached(cost) && cost + price[u] < least) {
-                        least = cost + price[u];
-                        foldedU_[FoldIndex(j, n)] = u;
-                    }
-                }
+                const std::int64_t* costs = least_.get() + Index(j, 0, n);
+                const std::int64_t least = LeastSum(costs, price.data(), uWidth_[j]);
+                if (least == Unreachable)
+                    continue;
+                int u = 0;  // the first that gives it
+                while (!Reached(costs[u]) || costs[u] + price[u] != least)
+                    ++u;
+                folded_[FoldIndex(j, n)] = least;
+                foldedU_[FoldIndex(j, n)] = u;
             }
         }
     }
