@@ -484,8 +484,10 @@ private:
             if (folding_ && i == horizon_.revision - 1)
                 Fold(*fold);
             if (countUncovered_) {
-                for (int n = 0; n < nWidth_[i]; ++n)
-                    Fill(i, n);
+                if (!FillCounted(i)) {
+                    for (int n = 0; n < nWidth_[i]; ++n)
+                        Fill(i, n);
+                }
             } else if (!FillNarrow(i)) {
                 FillNarrowEach(i);
             }
@@ -571,6 +573,51 @@ private:
                     row[b * stride + a] = std::min(row[b * stride + a], span.fixed + cost[a] + then);
             }
         }
+    }
+
+    // Fills row i of the count table as Fill does for each n, with what every n shares worked out
+    // once. Returns false, having filled nothing, for a row whose steps cross into the folded rows
+    // or touch the divided month, which Fill handles.
+    bool FillCounted(int i)
+    {
+        const int split = horizon_.splitMonth;
+        if (horizon_.monthOf[i] == split || Crosses(i, i + 1))
+            return false;
+        struct Way {
+            std::int64_t fixed;
+            const std::int64_t* monthCost;  // from the rides of the first month
+            const std::int64_t* then;       // null when the pass leads nowhere
+            int width;
+        };
+        std::array<Way, 2 * PassPeriods.size()> ways;
+        const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
+        const int width = uWidth_[i];
+        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+            const PassSpan& span = horizon_.passes[i][o];
+            if (!span.closesMonth || horizon_.monthOf[span.end] == split || Crosses(i, span.end))
+                return false;
+            const int carried = span.carried.before + span.carried.after;
+            ways[o] = {span.fixed,
+                       monthCost.data() + span.first.before + span.first.after,
+                       carried < nWidth_[span.end] ? least_.get() + Index(span.end, 0, carried) : nullptr,
+                       std::min(width, uWidth_[span.end])};
+        }
+        // The day left to the per-ride way: one uncovered day fewer after it, when it is a travel day.
+        const int t = horizon_.Travel(i);
+        const bool monthEnds = horizon_.NewMonth(i, i + 1);
+        const int to = std::min(width, uWidth_[i + 1] + t);
+        for (int n = 0; n < nWidth_[i]; ++n) {
+            std::int64_t* row = least_.get() + Index(i, 0, n);
+            std::fill(row, row + width, Unreachable);
+            const int next = monthEnds ? 0 : n;
+            if (next < nWidth_[i + 1] && to > t)
+                LowerBy(row + t, least_.get() + Index(i + 1, 0, next), monthEnds ? monthCost[n] : 0, to - t);
+            for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+                if (ways[o].then)
+                    LowerBy(row, ways[o].then, ways[o].fixed + ways[o].monthCost[n], ways[o].width);
+            }
+        }
+        return true;
     }
 
     // FillNarrow entry by entry, for a row that FillNarrow turns away.
