@@ -846,7 +846,10 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
 CostSeries Cumulative(const Horizon& horizon, const std::vector<PlannedPass>& passes,
                       const std::vector<WideAmount>& rideCostSoFar)
 {
-    CostSeries series{{horizon.start, 0}};
+    CostSeries series;
+    // At most a point a day, two a pass and three more: room made once.
+    series.reserve(horizon.count + 2 * passes.size() + 3);
+    series.push_back({horizon.start, 0});
     WideAmount passTotal = 0;
     WideAmount refunds = 0;
     auto nextPass = passes.begin();
@@ -980,6 +983,7 @@ class CoverBound {
 public:
     CoverBound(const Horizon& horizon, bool divided) : horizon_(horizon), divided_(divided)
     {
+        parts_.reserve(WaysToPay().size());
         const int cut = divided ? std::max(horizon.revision, horizon.heldEnd) : horizon.count;
         coverable_ = horizon.remaining[horizon.heldEnd] - horizon.remaining[cut];
         afterDays_ = horizon.remaining[cut];
@@ -1019,28 +1023,17 @@ public:
     {
         if (!sound_)
             return {most, afterDays_};
+        const Parts& parts = PartsOf(way, revisedFares, most);
         const WideAmount cap = WideAmount{days_} * ceiling;
-        // Each part's least, times days_.
-        std::vector<WideAmount> before(most + 1);
-        for (int u = 0; u <= most; ++u) {
-            const std::int64_t travelDays = u;
-            before[u] = WideAmount{price_} * std::max(coverable_ - u, 0) +
-                        WideAmount{days_} * horizon_.CountPrice(way, revisedFares, travelDays);
-        }
-        std::vector<WideAmount> after(afterDays_ + 1);
-        for (std::int64_t u = 0; divided_ && u <= afterDays_; ++u)
-            after[u] = WideAmount{price_} * (afterDays_ - u) + WideAmount{days_} * horizon_.CountPrice(way, true, u);
-        const WideAmount leastBefore = *std::min_element(before.begin(), before.end());
-        const WideAmount leastAfter = *std::min_element(after.begin(), after.end());
         CountLimit limit{0, 0};
         for (int u = most; u > 0; --u) {
-            if (before[u] + leastAfter <= cap) {
+            if (parts.before[u] + parts.leastAfter <= cap) {
                 limit.before = u;
                 break;
             }
         }
         for (int u = divided_ ? afterDays_ : 0; u > 0; --u) {
-            if (leastBefore + after[u] <= cap) {
+            if (parts.leastBefore + parts.after[u] <= cap) {
                 limit.after = u;
                 break;
             }
@@ -1049,6 +1042,37 @@ public:
     }
 
 private:
+    // The bound's two parts for each number of uncovered days, times days_, and their least.
+    struct Parts {
+        const WayToPay* way = nullptr;
+        std::vector<WideAmount> before;
+        std::vector<WideAmount> after;
+        WideAmount leastBefore = 0;
+        WideAmount leastAfter = 0;
+    };
+
+    const Parts& PartsOf(const WayToPay& way, bool revisedFares, int most) const
+    {
+        for (const Parts& parts : parts_) {
+            if (parts.way == &way)
+                return parts;
+        }
+        Parts& parts = parts_.emplace_back();
+        parts.way = &way;
+        parts.before.resize(most + 1);
+        for (int u = 0; u <= most; ++u)
+            parts.before[u] = WideAmount{price_} * std::max(coverable_ - u, 0) +
+                              WideAmount{days_} * horizon_.CountPrice(way, revisedFares, u);
+        parts.after.resize(afterDays_ + 1);
+        for (int u = 0; divided_ && u <= afterDays_; ++u)
+            parts.after[u] =
+                WideAmount{price_} * (afterDays_ - u) + WideAmount{days_} * horizon_.CountPrice(way, true, u);
+        parts.leastBefore = *std::min_element(parts.before.begin(), parts.before.end());
+        parts.leastAfter = *std::min_element(parts.after.begin(), parts.after.end());
+        return parts;
+    }
+
+    mutable std::vector<Parts> parts_;  // reserved for every way, so that none moves
     const Horizon& horizon_;
     bool divided_ = false;
     bool sound_ = false;
