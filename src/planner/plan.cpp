@@ -1269,27 +1269,35 @@ void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int period
 
 // Returns: the most peak rides, up to the period's days and spread evenly, for which the off-peak
 // pass of `price` costs less than the regular pass of `regularPrice`.
+// `icMonths`: what a month's IC rides cost, by their number.
 std::optional<std::int64_t> MostPeakRides(const storage::RouteRecord& route, sys_days start, int periodDays,
-                                          std::int64_t price, std::int64_t regularPrice)
+                                          std::int64_t price, std::int64_t regularPrice,
+                                          const std::array<std::int64_t, MonthRideSlots>& icMonths)
 {
     const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
     std::vector<std::int64_t> spread;
     for (std::int64_t rides = 0; rides <= periodDays; ++rides) {
         SpreadByMonth(starts, rides, periodDays, spread);
-        if (price + PeakRidesCost(route, spread) >= regularPrice)
+        // PeakRidesCost, with the IC card's months from the table.
+        std::int64_t cost = 0;
+        for (const std::int64_t monthRides : spread) {
+            if (route.icFare <= 0)
+                cost += monthRides * route.fare;
+            else
+                cost += monthRides < MonthRideSlots ? icMonths[monthRides] : IcMonthCost(route, monthRides);
+        }
+        if (price + cost >= regularPrice)
             return rides == 0 ? std::nullopt : std::optional<std::int64_t>(rides - 1);
     }
     return periodDays;
 }
 
-// `route`: the fares and pass prices to compare; `usages` from `start` on.
+// `route`: the fares and pass prices to compare; `usages` from `start` on; `icMonths`: what a
+// month's IC rides cost at those fares, by their number.
 std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<const storage::Usage> usages,
-                                  sys_days start)
+                                  sys_days start, const std::array<std::int64_t, MonthRideSlots>& icMonths)
 {
     std::vector<BreakEven> breakEvens;
-    std::array<std::int64_t, MonthRideSlots> icMonths{};
-    for (int n = 0; route.icFare > 0 && n < MonthRideSlots; ++n)
-        icMonths[n] = IcMonthCost(route, n);
     for (int k : PassPeriods) {
         const std::int64_t price = route.passPrice[k - 1];
         if (price <= 0)
@@ -1306,7 +1314,8 @@ std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<c
     return breakEvens;
 }
 
-std::vector<OffPeakBreakEven> OffPeakBreakEvens(const storage::RouteRecord& route, sys_days start)
+std::vector<OffPeakBreakEven> OffPeakBreakEvens(const storage::RouteRecord& route, sys_days start,
+                                                const std::array<std::int64_t, MonthRideSlots>& icMonths)
 {
     std::vector<OffPeakBreakEven> breakEvens;
     for (int k : PassPeriods) {
@@ -1315,7 +1324,8 @@ std::vector<OffPeakBreakEven> OffPeakBreakEvens(const storage::RouteRecord& rout
         if (price <= 0 || regularPrice <= 0)
             continue;
         const int periodDays = int((PeriodEnd(start, k) - start).count());
-        breakEvens.push_back({k, price, regularPrice, MostPeakRides(route, start, periodDays, price, regularPrice)});
+        breakEvens.push_back(
+            {k, price, regularPrice, MostPeakRides(route, start, periodDays, price, regularPrice, icMonths)});
     }
     return breakEvens;
 }
@@ -1419,13 +1429,16 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::U
     }
     plan.saving = plan.singles[plan.bestSingle].total - plan.total;
     const storage::RouteRecord prices = PricesAtStart(horizon);
-    plan.breakEvens = BreakEvens(prices, usages, start);
-    plan.offPeakBreakEvens = OffPeakBreakEvens(prices, start);
+    // The IC card's month costs at the first day's fares, which the horizon has worked out.
+    const auto& icMonths = horizon.Revised(0) ? horizon.monthCostAfter : horizon.monthCostBefore;
+    plan.breakEvens = BreakEvens(prices, usages, start, icMonths);
+    plan.offPeakBreakEvens = OffPeakBreakEvens(prices, start, icMonths);
     if (horizon.revision > 0 && horizon.revision < horizon.count) {
         plan.revision = horizon.revisionDay;
         const auto from = std::min<std::size_t>(horizon.revision, usages.size());
-        plan.revisedBreakEvens = BreakEvens(horizon.after, usages.subspan(from), *horizon.revisionDay);
-        plan.revisedOffPeakBreakEvens = OffPeakBreakEvens(horizon.after, *horizon.revisionDay);
+        plan.revisedBreakEvens =
+            BreakEvens(horizon.after, usages.subspan(from), *horizon.revisionDay, horizon.monthCostAfter);
+        plan.revisedOffPeakBreakEvens = OffPeakBreakEvens(horizon.after, *horizon.revisionDay, horizon.monthCostAfter);
     }
     return plan;
 }
