@@ -544,7 +544,20 @@ private:
         const int rides = tickets_ ? 0 : 2 * t;
         const bool revised = horizon_.Revised(i);
         const bool monthEnds = horizon_.NewMonth(i, i + 1);
-        for (int b = 0; b < befores; ++b) {
+        for (int b = 0; revised && b < befores; ++b) {
+            // The day's rides join those from the revision: the next n follow side by side.
+            if (monthEnds)
+                LowerBy(row + b * stride,
+                        monthCost + std::size_t(b) * MonthRideSlots + rides,
+                        fares + least_[at_[i + 1]],
+                        stride);
+            else
+                LowerBy(row + b * stride,
+                        least_.get() + at_[i + 1] + b * stride_[i + 1] + rides,
+                        fares,
+                        std::min(stride, stride_[i + 1] - rides));
+        }
+        for (int b = 0; !revised && b < befores; ++b) {
             for (int a = 0; a < stride; ++a) {
                 Rides then{b, a};
                 (revised ? then.after : then.before) += rides;
@@ -566,12 +579,11 @@ private:
             if (carried >= nWidth_[span.end])
                 continue;
             const std::int64_t then = least_[at_[span.end] + carried];
-            for (int b = 0; b < befores; ++b) {
-                const std::int64_t* cost =
-                    monthCost + std::size_t(b + span.first.before) * MonthRideSlots + span.first.after;
-                for (int a = 0; a < stride; ++a)
-                    row[b * stride + a] = std::min(row[b * stride + a], span.fixed + cost[a] + then);
-            }
+            for (int b = 0; b < befores; ++b)
+                LowerBy(row + b * stride,
+                        monthCost + std::size_t(b + span.first.before) * MonthRideSlots + span.first.after,
+                        span.fixed + then,
+                        stride);
         }
     }
 
