@@ -588,45 +588,60 @@ private:
     }
 
     // Fills row i of the count table as Fill does for each n, with what every n shares worked out
-    // once. Returns false, having filled nothing, for a row whose steps cross into the folded rows
-    // or touch the divided month, which Fill handles.
+    // once. Returns false, having filled nothing, for a row whose steps touch the divided month,
+    // which Fill handles.
     bool FillCounted(int i)
     {
         const int split = horizon_.splitMonth;
-        if (horizon_.monthOf[i] == split || Crosses(i, i + 1))
+        if (horizon_.monthOf[i] == split)
             return false;
         struct Way {
             std::int64_t fixed;
             const std::int64_t* monthCost;  // from the rides of the first month
             const std::int64_t* then;       // null when the pass leads nowhere
-            int width;
+            int width;                      // or, crossing into the folded rows, 0
         };
         std::array<Way, 2 * PassPeriods.size()> ways;
         const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
         const int width = uWidth_[i];
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
             const PassSpan& span = horizon_.passes[i][o];
-            if (!span.closesMonth || horizon_.monthOf[span.end] == split || Crosses(i, span.end))
+            if (!span.closesMonth || horizon_.monthOf[span.end] == split)
                 return false;
             const int carried = span.carried.before + span.carried.after;
-            ways[o] = {span.fixed,
-                       monthCost.data() + span.first.before + span.first.after,
-                       carried < nWidth_[span.end] ? least_.get() + Index(span.end, 0, carried) : nullptr,
+            Way& way = ways[o];
+            way = {span.fixed, monthCost.data() + span.first.before + span.first.after, nullptr, 0};
+            if (carried >= nWidth_[span.end])
+                continue;
+            // A pass that crosses leaves nothing uncovered up to the revision: u = 0 alone.
+            if (Crosses(i, span.end))
+                way.then = folded_.data() + FoldIndex(span.end, carried);
+            else
+                way = {way.fixed,
+                       way.monthCost,
+                       least_.get() + Index(span.end, 0, carried),
                        std::min(width, uWidth_[span.end])};
         }
         // The day left to the per-ride way: one uncovered day fewer after it, when it is a travel day.
         const int t = horizon_.Travel(i);
         const bool monthEnds = horizon_.NewMonth(i, i + 1);
+        const bool crosses = Crosses(i, i + 1);
         const int to = std::min(width, uWidth_[i + 1] + t);
         for (int n = 0; n < nWidth_[i]; ++n) {
             std::int64_t* row = least_.get() + Index(i, 0, n);
             std::fill(row, row + width, Unreachable);
             const int next = monthEnds ? 0 : n;
-            if (next < nWidth_[i + 1] && to > t)
-                LowerBy(row + t, least_.get() + Index(i + 1, 0, next), monthEnds ? monthCost[n] : 0, to - t);
+            const std::int64_t settled = monthEnds ? monthCost[n] : 0;
+            if (next < nWidth_[i + 1] && crosses && t < width)
+                row[t] = std::min(row[t], settled + folded_[FoldIndex(i + 1, next)]);
+            else if (next < nWidth_[i + 1] && !crosses && to > t)
+                LowerBy(row + t, least_.get() + Index(i + 1, 0, next), settled, to - t);
             for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-                if (ways[o].then)
-                    LowerBy(row, ways[o].then, ways[o].fixed + ways[o].monthCost[n], ways[o].width);
+                const Way& way = ways[o];
+                if (way.then && way.width == 0)
+                    row[0] = std::min(row[0], way.fixed + way.monthCost[n] + *way.then);
+                else if (way.then)
+                    LowerBy(row, way.then, way.fixed + way.monthCost[n], way.width);
             }
         }
         return true;
