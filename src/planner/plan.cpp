@@ -69,6 +69,10 @@ struct Horizon {
     std::vector<int> peaksBefore;               // peak days before day i; count + 1 entries
     std::vector<std::int64_t> peakFaresBefore;  // the ticket fares of the peak days before day i
     std::vector<int> nextMonth;                 // the first day of the month after day i's, at most count
+    std::vector<int> monthStart;                // the first day of day i's month, at least 0
+    // With the IC card: what the IC peak rides of the months from day i (the first of a month) to
+    // the horizon's end cost, month by month; count + 1 entries.
+    std::vector<std::int64_t> monthsFrom;
     std::vector<PassOffer> offers;
     std::vector<std::array<PassSpan, 2 * PassPeriods.size()>> passes;  // [i][offer]
     bool icCard = false;
@@ -122,25 +126,17 @@ PassSpan SpanOf(const Horizon& horizon, int i, int end, bool offPeak, std::int64
         span.closesMonth = end == horizon.count || horizon.monthOf[end] != horizon.monthOf[i];
         return span;
     }
-    // Month by month: each stretch from d to the end of its month or of the pass.
-    Rides rides;
-    for (int d = i; d < end;) {
-        const int to = std::min(horizon.nextMonth[d], end);
-        rides = horizon.PeaksIn(d, to);
-        if (to == horizon.nextMonth[d]) {
-            if (span.closesMonth)
-                span.fixed += horizon.MonthCost(d, rides);
-            else
-                span.first = rides;
-            span.closesMonth = true;
-            rides = {};
-        }
-        d = to;
+    // The rides of its first month, the months it covers whole, and those of its last month.
+    const int firstEnd = horizon.nextMonth[i];
+    if (firstEnd > end) {
+        span.first = horizon.PeaksIn(i, end);
+        return span;
     }
-    if (span.closesMonth)
-        span.carried = rides;
-    else
-        span.first = rides;
+    span.first = horizon.PeaksIn(i, firstEnd);
+    span.closesMonth = true;
+    const int last = end == horizon.count ? end : horizon.monthStart[end];
+    span.fixed += horizon.monthsFrom[firstEnd] - horizon.monthsFrom[last];
+    span.carried = horizon.PeaksIn(last, end);
     return span;
 }
 
@@ -224,6 +220,16 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
                 (i < r ? beforeCap : afterCap) += 2 * horizon.Travel(i);
         }
         PriceDividedMonth(horizon, std::min(beforeCap, MaxMonthRides), std::min(afterCap, MaxMonthRides));
+    }
+    horizon.monthStart.resize(horizon.count + 1, horizon.count);
+    for (int i = 0; i < horizon.count; ++i)
+        horizon.monthStart[i] = i > 0 && !horizon.NewMonth(i - 1, i) ? horizon.monthStart[i - 1] : i;
+    horizon.monthsFrom.assign(horizon.count + 1, 0);
+    for (int i = horizon.count - 1; horizon.icCard && i >= 0; --i) {
+        if (horizon.monthStart[i] == i) {
+            const int next = horizon.nextMonth[i];
+            horizon.monthsFrom[i] = horizon.MonthCost(i, horizon.PeaksIn(i, next)) + horizon.monthsFrom[next];
+        }
     }
     if (held && held->through >= start) {
         horizon.heldEnd = int(std::min<std::int64_t>((held->through - start).count() + 1, horizon.count));
