@@ -526,15 +526,27 @@ private:
             LowerBy(row, monthCost.data() + rides, fares + next[0], width);
         else
             LowerBy(row, next + rides, fares, std::min(width, nWidth_[i + 1] - rides));
-        // A pass closes the month it starts in: what follows is the same for every n.
+        // A pass closes the month it starts in: what follows is the same for every n. Passes whose
+        // first month brings the same rides (all regular ones, all off-peak ones) differ only in
+        // that, so the least of them is taken first.
+        std::array<std::pair<int, std::int64_t>, 2 * PassPeriods.size()> firsts;  // rides, least cost
+        std::size_t distinct = 0;
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
             const PassSpan& span = horizon_.passes[i][o];
             const int carried = Encode(span.end, span.carried);
             if (carried >= nWidth_[span.end])
                 continue;
-            const std::int64_t then = least_[at_[span.end] + carried];
-            LowerBy(row, monthCost.data() + span.first.before + span.first.after, span.fixed + then, width);
+            const int rides = span.first.before + span.first.after;
+            const std::int64_t cost = span.fixed + least_[at_[span.end] + carried];
+            std::size_t at = 0;
+            while (at < distinct && firsts[at].first != rides)
+                ++at;
+            if (at == distinct)
+                firsts[distinct++] = {rides, cost};
+            firsts[at].second = std::min(firsts[at].second, cost);
         }
+        for (std::size_t at = 0; at < distinct; ++at)
+            LowerBy(row, monthCost.data() + firsts[at].first, firsts[at].second, width);
         return true;
     }
 
