@@ -245,17 +245,20 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         const storage::RouteRecord& prices = oldPrices ? horizon.before : horizon.after;
         // The ends of the periods from the day: its date split once for them all.
         const year_month_day date{first};
-        std::array<sys_days, PassPeriods.back() + 1> ends;
-        for (int k = 1; k <= PassPeriods.back(); ++k)
-            ends[k] = PeriodEnd(date, k);
+        std::array<std::optional<sys_days>, PassPeriods.back() + 1> ends;
+        auto endOf = [&](int k) -> sys_days {
+            if (!ends[k])
+                ends[k] = PeriodEnd(date, k);
+            return *ends[k];
+        };
         for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
             const PassOffer& offer = horizon.offers[o];
             const std::int64_t price = PassPrice(prices, offer.months, offer.offPeak);
-            const auto passEnd = (ends[offer.months] - start).count();
+            const auto passEnd = (endOf(offer.months) - start).count();
             std::int64_t refund = 0;
             // MonthsUsed through the refund day, which the pass's own end passes.
             int used = 1;
-            while (refunds && passEnd > horizon.count && ends[used] <= start + days{horizon.count})
+            while (refunds && passEnd > horizon.count && endOf(used) <= start + days{horizon.count})
                 ++used;
             if (refunds && passEnd > horizon.count)
                 refund = PassRefund(offer.months,
@@ -285,8 +288,11 @@ WideAmount Horizon::CountPrice(const WayToPay& way, bool revised, std::int64_t t
     std::vector<WideAmount>& prices = countPrices[&way - ways.data()][revised];
     if (prices.empty()) {
         prices.resize(remaining[0] + 1);
+        // Price's work without its fresh scratch each time: a way's price depends on its count alone.
+        PeriodResult scratch;
+        scratch.months = 1;
         for (std::int64_t u = 0; u <= remaining[0]; ++u)
-            prices[u] = Price(way, revised ? after : before, {&u, 1});
+            prices[u] = *way.price(revised ? after : before, {&u, 1}, scratch);
     }
     return prices[travelDays];
 }
