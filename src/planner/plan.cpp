@@ -868,28 +868,41 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
     const bool icWay = way.option == CostOption::IcCard;
     std::int64_t uncoveredBefore = 0;
     std::int64_t uncoveredAfter = 0;
+    // The IC rides of the months before, tickets for peak rides, and the uncovered rides'
+    // cost before the revision and from it.
+    WideAmount settled = 0;
     WideAmount costBefore = 0;
     WideAmount costAfter = 0;
-    WideAmount settled = 0;  // the IC rides of the months before, and tickets for peak rides
     Rides month;
+    std::int64_t monthCost = 0;  // of `month`'s rides: it changes only with them
     for (int i = 0; i < horizon.count; ++i) {
+        bool changed = i == 0;
         if (i > 0 && horizon.NewMonth(i - 1, i)) {
             settled += horizon.MonthCost(i - 1, month);
             month = {};
+            changed = true;
         }
         const bool revised = horizon.Revised(i);
         int& icRides = revised ? month.after : month.before;
-        if (choice.uncovered[i] && icWay)
+        if (choice.uncovered[i] && icWay) {
             icRides += 2;
+            changed = true;
+        }
         if (choice.uncovered[i] && !icWay && revised)
             costAfter = horizon.CountPrice(way, true, ++uncoveredAfter);
         if (choice.uncovered[i] && !icWay && !revised)
             costBefore = horizon.CountPrice(way, false, ++uncoveredBefore);
-        if (choice.offPeakRide[i] && horizon.icCard)
+        if (choice.offPeakRide[i] && horizon.icCard) {
             ++icRides;
+            changed = true;
+        }
         if (choice.offPeakRide[i] && !horizon.icCard)
             settled += horizon.RouteOn(i).fare;
-        soFar[i] = settled + horizon.MonthCost(i, month) + costBefore + costAfter;
+        // Within a month the cost of its rides depends on them alone (the divided month has its
+        // own table), so it is looked up again only when they change.
+        if (changed)
+            monthCost = horizon.MonthCost(i, month);
+        soFar[i] = settled + monthCost + costBefore + costAfter;
     }
     return soFar;
 }
