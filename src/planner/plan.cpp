@@ -273,14 +273,6 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     return horizon;
 }
 
-// Preconditions: `way` is offered by `route`.
-WideAmount Price(const WayToPay& way, const storage::RouteRecord& route, std::span<const std::int64_t> travelDays)
-{
-    PeriodResult scratch;
-    scratch.months = 1;
-    return *way.price(route, travelDays, scratch);
-}
-
 WideAmount Horizon::CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const
 {
     const auto ways = WaysToPay();
@@ -1283,10 +1275,10 @@ void SpreadByMonth(const std::vector<std::int64_t>& starts, std::int64_t trips, 
 // Returns: the cost of the round trips `spread` (by calendar month) with `way`; the IC card's from
 // `icMonths`, what a month's rides cost by their number (as PriceIcCard adds them up).
 WideAmount SpreadCost(const WayToPay& way, const storage::RouteRecord& route, const std::vector<std::int64_t>& spread,
-                      const std::array<std::int64_t, MonthRideSlots>& icMonths)
+                      const std::array<std::int64_t, MonthRideSlots>& icMonths, PeriodResult& scratch)
 {
     if (way.option != CostOption::IcCard)
-        return Price(way, route, spread);
+        return *way.price(route, spread, scratch);
     std::int64_t cost = 0;
     for (const std::int64_t days : spread)
         cost += 2 * days < MonthRideSlots ? icMonths[2 * days] : IcMonthCost(route, 2 * days);
@@ -1304,6 +1296,8 @@ void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int period
         return way.option == CostOption::IcCard && way.offered(route);
     });
     std::vector<std::int64_t> spread;
+    PeriodResult scratch;  // shared: a way's price depends on the rides alone
+    scratch.months = 1;
     for (std::int64_t trips = 0; trips <= periodDays; ++trips) {
         SpreadByMonth(starts, trips, periodDays, spread);
         std::optional<WideAmount> least;
@@ -1311,7 +1305,7 @@ void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int period
         for (const WayToPay& way : WaysToPay()) {
             if (way.priced == Priced::PerPeriod || !way.offered(route))
                 continue;
-            const WideAmount cost = SpreadCost(way, route, spread, icMonths);
+            const WideAmount cost = SpreadCost(way, route, spread, icMonths, scratch);
             if (!least || cost < *least) {
                 least = cost;
                 cheapest = way.option;
