@@ -79,6 +79,8 @@ struct Horizon {
     std::array<std::int64_t, MonthRideSlots> monthCostBefore{};  // of a month's IC rides
     std::array<std::int64_t, MonthRideSlots> monthCostAfter{};
     std::vector<std::int64_t> splitCost;  // of the divided month: [before * MonthRideSlots + after]
+    int splitBefore = 0;                  // the most rides that splitCost holds before the revision
+    int splitAfter = 0;                   // and from it
     // What each way priced all together costs for 0 .. the horizon's travel days, at the fares
     // before the revision ([0]) and from it ([1]); filled when first asked, as the plan asks for
     // the same counts again and again.
@@ -149,6 +151,8 @@ std::int64_t PassPrice(const storage::RouteRecord& prices, int months, bool offP
 // before the revision day (at the fare before it) and a from it, each earning by the same rule.
 void PriceDividedMonth(Horizon& horizon, int beforeCap, int afterCap)
 {
+    horizon.splitBefore = beforeCap;
+    horizon.splitAfter = afterCap;
     horizon.splitCost.assign(std::size_t(MonthRideSlots) * MonthRideSlots, 0);
     std::array<std::int64_t, MonthRideSlots + 1> before{};  // the first k rides at the old fare
     std::array<std::int64_t, MonthRideSlots + 1> after{};   // rides k + 1 .. n at the new fare
@@ -1048,14 +1052,32 @@ public:
         };
         sound_ = horizon.before.fare >= 0 && horizon.after.fare >= 0 && !negative(horizon.monthCostBefore) &&
                  !negative(horizon.monthCostAfter) && !negative(horizon.splitCost);
+        // What an IC ride of a month costs at least, on average (rounded down): the peak rides of
+        // an off-peak pass that its price leaves out cost at least that each.
+        std::int64_t ride = 0;
+        if (horizon.icCard) {
+            ride = std::numeric_limits<std::int64_t>::max();
+            for (std::int64_t n = 1; n < MonthRideSlots; ++n)
+                ride = std::min({ride, horizon.monthCostBefore[n] / n, horizon.monthCostAfter[n] / n});
+            const int most = std::min(horizon.splitBefore + horizon.splitAfter, MaxMonthRides);
+            for (int n = 1; horizon.splitMonth >= 0 && n <= most; ++n) {
+                for (int b = std::max(0, n - horizon.splitAfter); b <= std::min(n, horizon.splitBefore); ++b)
+                    ride = std::min(ride, horizon.splitCost[std::size_t(b) * MonthRideSlots + (n - b)] / n);
+            }
+        }
         for (int i = horizon.heldEnd; sound_ && i < horizon.count; ++i) {
             for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
                 const PassSpan& span = horizon.passes[i][o];
                 const std::int64_t days = horizon.remaining[i] - horizon.remaining[span.end];
                 sound_ = sound_ && span.fixed >= 0;
+                // Its price holds the IC rides of the months it covers whole; those of its first
+                // and last months are priced with their months.
+                const std::int64_t peaks =
+                    span.first.before + span.first.after + span.carried.before + span.carried.after;
+                const std::int64_t least = span.fixed + (horizon.offers[o].offPeak ? ride * peaks : 0);
                 // The least of price / days, compared without dividing.
-                if (days > 0 && (price_ < 0 || WideAmount{span.fixed} * days_ < WideAmount{price_} * days)) {
-                    price_ = span.fixed;
+                if (days > 0 && (price_ < 0 || WideAmount{least} * days_ < WideAmount{price_} * days)) {
+                    price_ = least;
                     days_ = days;
                 }
             }
