@@ -579,8 +579,7 @@ private:
         }
         for (int b = 0; !revised && b < befores; ++b) {
             for (int a = 0; a < stride; ++a) {
-                Rides then{b, a};
-                (revised ? then.after : then.before) += rides;
+                const Rides then{b + rides, a};
                 std::int64_t& least = row[b * stride + a];
                 if (monthEnds) {
                     least = std::min(
