@@ -240,13 +240,29 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         horizon.heldOffPeak = held->offPeak;
         horizon.held = SpanOf(horizon, 0, horizon.heldEnd, held->offPeak, 0, 0);
     }
+    // Each offer's price, and the 1- and 3-month prices its refund charges, from either price list.
+    struct OfferPrices {
+        std::int64_t price = 0;
+        std::int64_t oneMonth = 0;
+        std::int64_t threeMonths = 0;
+    };
+    std::array<std::array<OfferPrices, 2 * PassPeriods.size()>, 2> offerPrices;
+    for (int list = 0; list < 2; ++list) {
+        const storage::RouteRecord& prices = list == 0 ? horizon.before : horizon.after;
+        for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
+            const PassOffer& offer = horizon.offers[o];
+            offerPrices[list][o] = {PassPrice(prices, offer.months, offer.offPeak),
+                                    PassPrice(prices, 1, offer.offPeak),
+                                    PassPrice(prices, 3, offer.offPeak)};
+        }
+    }
     horizon.passes.resize(horizon.count);
     for (int i = 0; i < horizon.count; ++i) {
         const sys_days first = start + days{i};
         // As BoughtBeforeRevision, without finding the revision day again for every day.
         const bool oldPrices =
             !horizon.revisionDay || std::max(first - days{PassSaleDaysAhead}, today) < *horizon.revisionDay;
-        const storage::RouteRecord& prices = oldPrices ? horizon.before : horizon.after;
+        const auto& prices = offerPrices[oldPrices ? 0 : 1];
         // The ends of the periods from the day: its date split once for them all.
         const year_month_day date{first};
         std::array<std::optional<sys_days>, PassPeriods.back() + 1> ends;
@@ -257,7 +273,7 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         };
         for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
             const PassOffer& offer = horizon.offers[o];
-            const std::int64_t price = PassPrice(prices, offer.months, offer.offPeak);
+            const std::int64_t price = prices[o].price;
             const auto passEnd = (endOf(offer.months) - start).count();
             std::int64_t refund = 0;
             // MonthsUsed through the refund day, which the pass's own end passes.
@@ -265,11 +281,7 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
             while (refunds && passEnd > horizon.count && endOf(used) <= start + days{horizon.count})
                 ++used;
             if (refunds && passEnd > horizon.count)
-                refund = PassRefund(offer.months,
-                                    used,
-                                    price,
-                                    PassPrice(prices, 1, offer.offPeak),
-                                    PassPrice(prices, 3, offer.offPeak));
+                refund = PassRefund(offer.months, used, price, prices[o].oneMonth, prices[o].threeMonths);
             horizon.passes[i][o] =
                 SpanOf(horizon, i, int(std::min<std::int64_t>(passEnd, horizon.count)), offer.offPeak, price, refund);
         }
