@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "planner/travel_days.h"
@@ -68,12 +69,26 @@ struct Horizon {
     std::vector<int> peaksBefore;               // peak days before day i; count + 1 entries
     std::vector<std::int64_t> peakFaresBefore;  // the ticket fares of the peak days before day i
     std::vector<int> nextMonth;                 // the first day of the month after day i's, at most count
+    std::vector<int> monthStart;                // the first day of day i's month, at least 0
+    // With the IC card: what the IC peak rides of the months from day i (the first of a month) to
+    // the horizon's end cost, month by month; count + 1 entries.
+    std::vector<std::int64_t> monthsFrom;
     std::vector<PassOffer> offers;
     std::vector<std::array<PassSpan, 2 * PassPeriods.size()>> passes;  // [i][offer]
     bool icCard = false;
     std::array<std::int64_t, MonthRideSlots> monthCostBefore{};  // of a month's IC rides
     std::array<std::int64_t, MonthRideSlots> monthCostAfter{};
     std::vector<std::int64_t> splitCost;  // of the divided month: [before * MonthRideSlots + after]
+    int splitBefore = 0;                  // the most rides that splitCost holds before the revision
+    int splitAfter = 0;                   // and from it
+    // What each way priced all together costs for 0 .. the horizon's travel days, at the fares
+    // before the revision ([0]) and from it ([1]); filled when first asked, as the plan asks for
+    // the same counts again and again.
+    mutable std::vector<std::array<std::vector<WideAmount>, 2>> countPrices;
+
+    // Returns: what `way` costs for `travelDays` (0 .. remaining[0]) at the fares before the
+    // revision or from it. Preconditions: `way` is offered.
+    WideAmount CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const;
 
     bool Travel(int i) const { return storage::IsTravel(days[i]); }
     bool Peak(int i) const { return IsPeak(days[i]); }
@@ -113,25 +128,17 @@ PassSpan SpanOf(const Horizon& horizon, int i, int end, bool offPeak, std::int64
         span.closesMonth = end == horizon.count || horizon.monthOf[end] != horizon.monthOf[i];
         return span;
     }
-    // Month by month: each stretch from d to the end of its month or of the pass.
-    Rides rides;
-    for (int d = i; d < end;) {
-        const int to = std::min(horizon.nextMonth[d], end);
-        rides = horizon.PeaksIn(d, to);
-        if (to == horizon.nextMonth[d]) {
-            if (span.closesMonth)
-                span.fixed += horizon.MonthCost(d, rides);
-            else
-                span.first = rides;
-            span.closesMonth = true;
-            rides = {};
-        }
-        d = to;
+    // The rides of its first month, the months it covers whole, and those of its last month.
+    const int firstEnd = horizon.nextMonth[i];
+    if (firstEnd > end) {
+        span.first = horizon.PeaksIn(i, end);
+        return span;
     }
-    if (span.closesMonth)
-        span.carried = rides;
-    else
-        span.first = rides;
+    span.first = horizon.PeaksIn(i, firstEnd);
+    span.closesMonth = true;
+    const int last = end == horizon.count ? end : horizon.monthStart[end];
+    span.fixed += horizon.monthsFrom[firstEnd] - horizon.monthsFrom[last];
+    span.carried = horizon.PeaksIn(last, end);
     return span;
 }
 
@@ -144,6 +151,8 @@ std::int64_t PassPrice(const storage::RouteRecord& prices, int months, bool offP
 // before the revision day (at the fare before it) and a from it, each earning by the same rule.
 void PriceDividedMonth(Horizon& horizon, int beforeCap, int afterCap)
 {
+    horizon.splitBefore = beforeCap;
+    horizon.splitAfter = afterCap;
     horizon.splitCost.assign(std::size_t(MonthRideSlots) * MonthRideSlots, 0);
     std::array<std::int64_t, MonthRideSlots + 1> before{};  // the first k rides at the old fare
     std::array<std::int64_t, MonthRideSlots + 1> after{};   // rides k + 1 .. n at the new fare
@@ -216,26 +225,63 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         }
         PriceDividedMonth(horizon, std::min(beforeCap, MaxMonthRides), std::min(afterCap, MaxMonthRides));
     }
+    horizon.monthStart.resize(horizon.count + 1, horizon.count);
+    for (int i = 0; i < horizon.count; ++i)
+        horizon.monthStart[i] = i > 0 && !horizon.NewMonth(i - 1, i) ? horizon.monthStart[i - 1] : i;
+    horizon.monthsFrom.assign(horizon.count + 1, 0);
+    for (int i = horizon.count - 1; horizon.icCard && i >= 0; --i) {
+        if (horizon.monthStart[i] == i) {
+            const int next = horizon.nextMonth[i];
+            horizon.monthsFrom[i] = horizon.MonthCost(i, horizon.PeaksIn(i, next)) + horizon.monthsFrom[next];
+        }
+    }
     if (held && held->through >= start) {
         horizon.heldEnd = int(std::min<std::int64_t>((held->through - start).count() + 1, horizon.count));
         horizon.heldOffPeak = held->offPeak;
         horizon.held = SpanOf(horizon, 0, horizon.heldEnd, held->offPeak, 0, 0);
     }
+    // Each offer's price, and the 1- and 3-month prices its refund charges, from either price list.
+    struct OfferPrices {
+        std::int64_t price = 0;
+        std::int64_t oneMonth = 0;
+        std::int64_t threeMonths = 0;
+    };
+    std::array<std::array<OfferPrices, 2 * PassPeriods.size()>, 2> offerPrices;
+    for (int list = 0; list < 2; ++list) {
+        const storage::RouteRecord& prices = list == 0 ? horizon.before : horizon.after;
+        for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
+            const PassOffer& offer = horizon.offers[o];
+            offerPrices[list][o] = {PassPrice(prices, offer.months, offer.offPeak),
+                                    PassPrice(prices, 1, offer.offPeak),
+                                    PassPrice(prices, 3, offer.offPeak)};
+        }
+    }
     horizon.passes.resize(horizon.count);
     for (int i = 0; i < horizon.count; ++i) {
         const sys_days first = start + days{i};
-        const storage::RouteRecord& prices = BoughtBeforeRevision(route, first, today) ? horizon.before : horizon.after;
+        // As BoughtBeforeRevision, without finding the revision day again for every day.
+        const bool oldPrices =
+            !horizon.revisionDay || std::max(first - days{PassSaleDaysAhead}, today) < *horizon.revisionDay;
+        const auto& prices = offerPrices[oldPrices ? 0 : 1];
+        // The ends of the periods from the day: its date split once for them all.
+        const year_month_day date{first};
+        std::array<std::optional<sys_days>, PassPeriods.back() + 1> ends;
+        auto endOf = [&](int k) -> sys_days {
+            if (!ends[k])
+                ends[k] = PeriodEnd(date, k);
+            return *ends[k];
+        };
         for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
             const PassOffer& offer = horizon.offers[o];
-            const std::int64_t price = PassPrice(prices, offer.months, offer.offPeak);
-            const auto passEnd = (PeriodEnd(first, offer.months) - start).count();
+            const std::int64_t price = prices[o].price;
+            const auto passEnd = (endOf(offer.months) - start).count();
             std::int64_t refund = 0;
+            // MonthsUsed through the refund day, which the pass's own end passes.
+            int used = 1;
+            while (refunds && passEnd > horizon.count && endOf(used) <= start + days{horizon.count})
+                ++used;
             if (refunds && passEnd > horizon.count)
-                refund = PassRefund(offer.months,
-                                    MonthsUsed(first, start + days{horizon.count}),
-                                    price,
-                                    PassPrice(prices, 1, offer.offPeak),
-                                    PassPrice(prices, 3, offer.offPeak));
+                refund = PassRefund(offer.months, used, price, prices[o].oneMonth, prices[o].threeMonths);
             horizon.passes[i][o] =
                 SpanOf(horizon, i, int(std::min<std::int64_t>(passEnd, horizon.count)), offer.offPeak, price, refund);
         }
@@ -243,26 +289,57 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     return horizon;
 }
 
-// Preconditions: `way` is offered by `route`.
-WideAmount Price(const WayToPay& way, const storage::RouteRecord& route, std::span<const std::int64_t> travelDays)
+WideAmount Horizon::CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const
 {
-    PeriodResult scratch;
-    scratch.months = 1;
-    return *way.price(route, travelDays, scratch);
+    const auto ways = WaysToPay();
+    countPrices.resize(ways.size());
+    std::vector<WideAmount>& prices = countPrices[&way - ways.data()][revised];
+    if (prices.empty()) {
+        prices.resize(remaining[0] + 1);
+        // Price's work without its fresh scratch each time: a way's price depends on its count alone.
+        PeriodResult scratch;
+        scratch.months = 1;
+        for (std::int64_t u = 0; u <= remaining[0]; ++u)
+            prices[u] = *way.price(revised ? after : before, {&u, 1}, scratch);
+    }
+    return prices[travelDays];
+}
+
+// Sets row[k] to min(row[k], cost + next[k]) for k in 0 .. width - 1: the tables' inner loop.
+// Vectorised, and built again for processors with wider vector units (picked when the program
+// loads).
+[[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] void LowerBy(std::int64_t* __restrict row,
+                                                                            const std::int64_t* __restrict next,
+                                                                            std::int64_t cost, int width)
+{
+    for (int k = 0; k < width; ++k)
+        row[k] = std::min(row[k], cost + next[k]);
+}
+
+// Returns: the least of costs[k] + prices[k] over k in 0 .. width - 1 where costs[k] is reached;
+// Unreachable when none is. Vectorised as LowerBy.
+[[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] std::int64_t LeastSum(
+    const std::int64_t* __restrict costs, const std::int64_t* __restrict prices, int width)
+{
+    std::int64_t least = Unreachable;
+    for (int k = 0; k < width; ++k)
+        least = std::min(least, Reached(costs[k]) ? costs[k] + prices[k] : Unreachable);
+    return least;
 }
 
 // The passes of a plan as the choice made on each day: -1 leaves the day to the per-ride way.
 struct Choice {
     std::vector<PlannedPass> passes;
-    std::vector<bool> uncovered;    // travel days that no pass covers
-    std::vector<bool> offPeakRide;  // peak days that an off-peak pass covers
+    // Bytes rather than bits: read day by day for every single way.
+    std::vector<char> uncovered;    // travel days that no pass covers
+    std::vector<char> offPeakRide;  // peak days that an off-peak pass covers
 };
 
 Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
 {
     Choice choice;
-    choice.uncovered.assign(horizon.count, false);
-    choice.offPeakRide.assign(horizon.count, false);
+    choice.uncovered.assign(horizon.count, 0);
+    choice.offPeakRide.assign(horizon.count, 0);
     for (int i = 0; i < horizon.heldEnd; ++i)
         choice.offPeakRide[i] = horizon.heldOffPeak && horizon.Peak(i);
     for (int i = horizon.heldEnd; i < horizon.count;) {
@@ -287,6 +364,13 @@ enum class Uncovered {
     Tickets   // tickets: two fares of their day each
 };
 
+// The most uncovered days that a count table keeps: before the revision (or in all, when the
+// table does not fold) and from it.
+struct CountLimit {
+    int before = std::numeric_limits<int>::max();
+    int after = std::numeric_limits<int>::max();
+};
+
 // The dynamic programme: least[i][u][n] = the least cost of days i .. end (passes, the peak rides
 // of off-peak passes, and the IC rides of each month from day i's on) when the IC rides of day i's
 // month before day i are n (in the month that the revision divides, from its day on: n encodes the
@@ -297,7 +381,9 @@ enum class Uncovered {
 // at the rows where a plan crosses it, and u before the revision counts the days before it alone.
 class PlanTable {
 public:
-    PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold = nullptr)
+    // `limit`: with Uncovered::Counted, the most uncovered days that the table keeps: it holds
+    // no plan that leaves more.
+    PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold = nullptr, CountLimit limit = {})
         : horizon_(horizon),
           countUncovered_(uncovered == Uncovered::Counted),
           tickets_(uncovered == Uncovered::Tickets),
@@ -323,24 +409,31 @@ public:
             if (horizon.monthOf[i] == horizon.splitMonth)
                 (horizon.Revised(i) ? afterCap : beforeCap) += ridesOf(i);
         }
-        stride_ = std::min(afterCap, MaxMonthRides) + 1;
+        stride_.assign(horizon.count + 1, 1);
         std::size_t size = 0;
         int before = 0;  // IC rides that the days of the month before day i can bring
+        int after = 0;   // and those of the divided month from the revision, before day i
         for (int i = 0; i <= horizon.count; ++i) {
             if (i > 0 && horizon.NewMonth(i - 1, i))
                 before = 0;
             const int uncoveredDays = folding_ && i < horizon.revision
                                           ? horizon.remaining[i] - horizon.remaining[horizon.revision]
                                           : horizon.remaining[i];
-            uWidth_[i] = countUncovered_ ? uncoveredDays + 1 : 1;
-            nWidth_[i] = horizon.Split(i) ? (std::min(beforeCap, MaxMonthRides) + 1) * stride_
+            const int most = folding_ && i >= horizon.revision ? limit.after : limit.before;
+            uWidth_[i] = countUncovered_ ? std::min(uncoveredDays, most) + 1 : 1;
+            if (horizon.Split(i))
+                stride_[i] = std::min(after, MaxMonthRides) + 1;
+            nWidth_[i] = horizon.Split(i) ? (std::min(beforeCap, MaxMonthRides) + 1) * stride_[i]
                                           : std::min(before, MaxMonthRides) + 1;
             at_[i] = size;
             size += std::size_t(uWidth_[i]) * nWidth_[i];
             if (i < horizon.count)
                 before += ridesOf(i);
+            if (horizon.Split(i))
+                after += ridesOf(i);
         }
-        least_.assign(size, Unreachable);
+        // Not cleared: each row is filled whole before a row before it reads it.
+        least_ = std::make_unique_for_overwrite<std::int64_t[]>(size);
         least_[at_[horizon.count]] = 0;  // past the last day: nothing left uncovered, every month settled
         FillFrom(horizon.count - 1, fold);
         if (horizon.heldEnd > 0)
@@ -401,17 +494,205 @@ private:
 
     int Encode(int i, Rides rides) const
     {
-        return horizon_.Split(i) ? rides.before * stride_ + rides.after : rides.before + rides.after;
+        return horizon_.Split(i) ? rides.before * stride_[i] + rides.after : rides.before + rides.after;
     }
-    Rides Decode(int i, int n) const { return horizon_.Split(i) ? Rides{n / stride_, n % stride_} : Rides{n, 0}; }
+    Rides Decode(int i, int n) const { return horizon_.Split(i) ? Rides{n / stride_[i], n % stride_[i]} : Rides{n, 0}; }
 
     void FillFrom(int last, const WayToPay* fold)
     {
         for (int i = last; i >= 0; --i) {
             if (folding_ && i == horizon_.revision - 1)
                 Fold(*fold);
-            for (int n = 0; n < nWidth_[i]; ++n)
-                Fill(i, n);
+            if (countUncovered_) {
+                if (!FillCounted(i)) {
+                    for (int n = 0; n < nWidth_[i]; ++n)
+                        Fill(i, n);
+                }
+            } else if (!FillNarrow(i)) {
+                FillNarrowEach(i);
+            }
+        }
+    }
+
+    // Fills row i of a table without u (one entry per n, side by side) in one pass per way out of
+    // the day, as Fill does entry by entry. Returns false, having filled nothing, when a pass
+    // from the day would end inside its first month (none does: a pass runs a month at least).
+    bool FillNarrow(int i)
+    {
+        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+            if (!horizon_.passes[i][o].closesMonth)
+                return false;
+        }
+        const int width = nWidth_[i];
+        std::int64_t* row = least_.get() + at_[i];
+        std::fill(row, row + width, Unreachable);
+        if (horizon_.monthOf[i] == horizon_.splitMonth) {
+            FillDivided(i, row);
+            return true;
+        }
+        const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
+        // The day left to the per-ride way: its fares, or its IC rides added to the month's.
+        const int t = horizon_.Travel(i);
+        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
+        const int rides = tickets_ ? 0 : 2 * t;
+        const std::int64_t* next = least_.get() + at_[i + 1];
+        if (horizon_.NewMonth(i, i + 1))
+            LowerBy(row, monthCost.data() + rides, fares + next[0], width);
+        else
+            LowerBy(row, next + rides, fares, std::min(width, nWidth_[i + 1] - rides));
+        // A pass closes the month it starts in: what follows is the same for every n. Passes whose
+        // first month brings the same rides (all regular ones, all off-peak ones) differ only in
+        // that, so the least of them is taken first.
+        std::array<std::pair<int, std::int64_t>, 2 * PassPeriods.size()> firsts;  // rides, least cost
+        std::size_t distinct = 0;
+        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+            const PassSpan& span = horizon_.passes[i][o];
+            const int carried = Encode(span.end, span.carried);
+            if (carried >= nWidth_[span.end])
+                continue;
+            const int rides = span.first.before + span.first.after;
+            const std::int64_t cost = span.fixed + least_[at_[span.end] + carried];
+            std::size_t at = 0;
+            while (at < distinct && firsts[at].first != rides)
+                ++at;
+            if (at == distinct)
+                firsts[distinct++] = {rides, cost};
+            firsts[at].second = std::min(firsts[at].second, cost);
+        }
+        for (std::size_t at = 0; at < distinct; ++at)
+            LowerBy(row, monthCost.data() + firsts[at].first, firsts[at].second, width);
+        return true;
+    }
+
+    // FillNarrow for a row of the divided month, whose n holds the rides before the revision
+    // (b) and, from the revision on, those from it (a).
+    void FillDivided(int i, std::int64_t* row)
+    {
+        const int stride = horizon_.Split(i) ? stride_[i] : 1;
+        const int befores = nWidth_[i] / stride;
+        const std::int64_t* monthCost = horizon_.splitCost.data();
+        const int t = horizon_.Travel(i);
+        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
+        const int rides = tickets_ ? 0 : 2 * t;
+        const bool revised = horizon_.Revised(i);
+        const bool monthEnds = horizon_.NewMonth(i, i + 1);
+        for (int b = 0; revised && b < befores; ++b) {
+            // The day's rides join those from the revision: the next n follow side by side.
+            if (monthEnds)
+                LowerBy(row + b * stride,
+                        monthCost + std::size_t(b) * MonthRideSlots + rides,
+                        fares + least_[at_[i + 1]],
+                        stride);
+            else
+                LowerBy(row + b * stride,
+                        least_.get() + at_[i + 1] + b * stride_[i + 1] + rides,
+                        fares,
+                        std::min(stride, stride_[i + 1] - rides));
+        }
+        for (int b = 0; !revised && b < befores; ++b) {
+            for (int a = 0; a < stride; ++a) {
+                const Rides then{b + rides, a};
+                std::int64_t& least = row[b * stride + a];
+                if (monthEnds) {
+                    least = std::min(
+                        least,
+                        fares + monthCost[std::size_t(then.before) * MonthRideSlots + then.after] + least_[at_[i + 1]]);
+                    continue;
+                }
+                const int next = Encode(i + 1, then);
+                if (next < nWidth_[i + 1])
+                    least = std::min(least, fares + least_[at_[i + 1] + next]);
+            }
+        }
+        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+            const PassSpan& span = horizon_.passes[i][o];
+            const int carried = Encode(span.end, span.carried);
+            if (carried >= nWidth_[span.end])
+                continue;
+            const std::int64_t then = least_[at_[span.end] + carried];
+            for (int b = 0; b < befores; ++b)
+                LowerBy(row + b * stride,
+                        monthCost + std::size_t(b + span.first.before) * MonthRideSlots + span.first.after,
+                        span.fixed + then,
+                        stride);
+        }
+    }
+
+    // Fills row i of the count table as Fill does for each n, with what every n shares worked out
+    // once. Returns false, having filled nothing, for a row whose steps touch the divided month,
+    // which Fill handles.
+    bool FillCounted(int i)
+    {
+        const int split = horizon_.splitMonth;
+        if (horizon_.monthOf[i] == split)
+            return false;
+        struct Way {
+            std::int64_t fixed;
+            const std::int64_t* monthCost;  // from the rides of the first month
+            const std::int64_t* then;       // null when the pass leads nowhere
+            int width;                      // or, crossing into the folded rows, 0
+        };
+        std::array<Way, 2 * PassPeriods.size()> ways;
+        const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
+        const int width = uWidth_[i];
+        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+            const PassSpan& span = horizon_.passes[i][o];
+            if (!span.closesMonth || horizon_.monthOf[span.end] == split)
+                return false;
+            const int carried = span.carried.before + span.carried.after;
+            Way& way = ways[o];
+            way = {span.fixed, monthCost.data() + span.first.before + span.first.after, nullptr, 0};
+            if (carried >= nWidth_[span.end])
+                continue;
+            // A pass that crosses leaves nothing uncovered up to the revision: u = 0 alone.
+            if (Crosses(i, span.end))
+                way.then = folded_.data() + FoldIndex(span.end, carried);
+            else
+                way = {way.fixed,
+                       way.monthCost,
+                       least_.get() + Index(span.end, 0, carried),
+                       std::min(width, uWidth_[span.end])};
+        }
+        // The day left to the per-ride way: one uncovered day fewer after it, when it is a travel day.
+        const int t = horizon_.Travel(i);
+        const bool monthEnds = horizon_.NewMonth(i, i + 1);
+        const bool crosses = Crosses(i, i + 1);
+        const int to = std::min(width, uWidth_[i + 1] + t);
+        for (int n = 0; n < nWidth_[i]; ++n) {
+            std::int64_t* row = least_.get() + Index(i, 0, n);
+            std::fill(row, row + width, Unreachable);
+            const int next = monthEnds ? 0 : n;
+            const std::int64_t settled = monthEnds ? monthCost[n] : 0;
+            if (next < nWidth_[i + 1] && crosses && t < width)
+                row[t] = std::min(row[t], settled + folded_[FoldIndex(i + 1, next)]);
+            else if (next < nWidth_[i + 1] && !crosses && to > t)
+                LowerBy(row + t, least_.get() + Index(i + 1, 0, next), settled, to - t);
+            for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+                const Way& way = ways[o];
+                if (way.then && way.width == 0)
+                    row[0] = std::min(row[0], way.fixed + way.monthCost[n] + *way.then);
+                else if (way.then)
+                    LowerBy(row, way.then, way.fixed + way.monthCost[n], way.width);
+            }
+        }
+        return true;
+    }
+
+    // FillNarrow entry by entry, for a row that FillNarrow turns away.
+    void FillNarrowEach(int i)
+    {
+        std::int64_t* row = least_.get() + at_[i];
+        for (int n = 0; n < nWidth_[i]; ++n) {
+            const auto [settled, next] = DayStep(i, n);
+            std::int64_t least = Unreachable;
+            if (next < nWidth_[i + 1])
+                least = std::min(least, settled + least_[at_[i + 1] + next]);
+            for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
+                const PassStep pass = Through(i, horizon_.passes[i][o], n);
+                if (pass.carried < nWidth_[pass.end])
+                    least = std::min(least, pass.cost + least_[at_[pass.end] + pass.carried]);
+            }
+            row[n] = least;
         }
     }
 
@@ -443,7 +724,7 @@ private:
         std::vector<std::int64_t> price(horizon_.remaining[r] + 1);
         for (std::int64_t u = 0; u < std::ssize(price); ++u)
             // A prepaid card of an absurd price can pass 2^63; far above the tickets' cost, it never wins.
-            price[u] = std::int64_t(std::min<WideAmount>(Price(way, horizon_.after, {&u, 1}), Unreachable / 4));
+            price[u] = std::int64_t(std::min<WideAmount>(horizon_.CountPrice(way, true, u), Unreachable / 4));
         foldAt_.assign(horizon_.count + 1 - r, 0);
         std::size_t size = 0;
         for (int j = r; j <= horizon_.count; ++j) {
@@ -454,14 +735,15 @@ private:
         foldedU_.assign(size, 0);
         for (int j = r; j <= horizon_.count; ++j) {
             for (int n = 0; n < nWidth_[j]; ++n) {
-                std::int64_t& least = folded_[FoldIndex(j, n)];
-                for (int u = 0; u < uWidth_[j]; ++u) {
-                    const std::int64_t cost = least_[Index(j, u, n)];
-                    if (Reached(cost) && cost + price[u] < least) {
-                        least = cost + price[u];
-                        foldedU_[FoldIndex(j, n)] = u;
-                    }
-                }
+                const std::int64_t* costs = least_.get() + Index(j, 0, n);
+                const std::int64_t least = LeastSum(costs, price.data(), uWidth_[j]);
+                if (least == Unreachable)
+                    continue;
+                int u = 0;  // the first that gives it
+                while (!Reached(costs[u]) || costs[u] + price[u] != least)
+                    ++u;
+                folded_[FoldIndex(j, n)] = least;
+                foldedU_[FoldIndex(j, n)] = u;
             }
         }
     }
@@ -477,11 +759,13 @@ private:
                 row[u] = std::min(row[u], cost + folded_[FoldIndex(j, n)]);
             return;
         }
-        const std::int64_t* next = least_.data() + Index(j, 0, n);
+        const std::int64_t* next = least_.get() + Index(j, 0, n);
         const int from = std::max(0, -shift);
         const int to = std::min(width, uWidth_[j] - shift);
-        for (int u = from; u < to; ++u)
-            row[u] = std::min(row[u], cost + next[u + shift]);
+        if (to - from == 1)
+            row[from] = std::min(row[from], cost + next[from + shift]);
+        else if (to > from)
+            LowerBy(row + from, next + from + shift, cost, to - from);
     }
 
     // Returns: the day step from (i, n): its settled cost and the n of the next day.
@@ -500,7 +784,7 @@ private:
     // least[i][.][n]: Best for every u at once.
     void Fill(int i, int n)
     {
-        std::int64_t* row = least_.data() + Index(i, 0, n);
+        std::int64_t* row = least_.get() + Index(i, 0, n);
         const int width = uWidth_[i];
         std::fill(row, row + width, Unreachable);
         const int t = horizon_.Travel(i);
@@ -569,11 +853,13 @@ private:
     bool countUncovered_;
     bool tickets_;
     bool folding_;
-    int stride_ = 1;               // of the after-revision rides in the divided month's n
+    // Of the rides from the revision in the divided month's n: one more than those that the days
+    // from the revision before day i can bring, so that no n is spent on a state no plan reaches.
+    std::vector<int> stride_;
     std::vector<std::size_t> at_;  // where day i's entries start
     std::vector<int> uWidth_;
     std::vector<int> nWidth_;
-    std::vector<std::int64_t> least_;
+    std::unique_ptr<std::int64_t[]> least_;
     std::vector<std::size_t> foldAt_;  // where row revision + k's folded entries start
     std::vector<std::int64_t> folded_;
     std::vector<int> foldedU_;
@@ -589,28 +875,41 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
     const bool icWay = way.option == CostOption::IcCard;
     std::int64_t uncoveredBefore = 0;
     std::int64_t uncoveredAfter = 0;
+    // The IC rides of the months before, tickets for peak rides, and the uncovered rides'
+    // cost before the revision and from it.
+    WideAmount settled = 0;
     WideAmount costBefore = 0;
     WideAmount costAfter = 0;
-    WideAmount settled = 0;  // the IC rides of the months before, and tickets for peak rides
     Rides month;
+    std::int64_t monthCost = 0;  // of `month`'s rides: it changes only with them
     for (int i = 0; i < horizon.count; ++i) {
+        bool changed = i == 0;
         if (i > 0 && horizon.NewMonth(i - 1, i)) {
             settled += horizon.MonthCost(i - 1, month);
             month = {};
+            changed = true;
         }
         const bool revised = horizon.Revised(i);
         int& icRides = revised ? month.after : month.before;
-        if (choice.uncovered[i] && icWay)
+        if (choice.uncovered[i] && icWay) {
             icRides += 2;
+            changed = true;
+        }
         if (choice.uncovered[i] && !icWay && revised)
-            costAfter = Price(way, horizon.after, {&++uncoveredAfter, 1});
+            costAfter = horizon.CountPrice(way, true, ++uncoveredAfter);
         if (choice.uncovered[i] && !icWay && !revised)
-            costBefore = Price(way, horizon.before, {&++uncoveredBefore, 1});
-        if (choice.offPeakRide[i] && horizon.icCard)
+            costBefore = horizon.CountPrice(way, false, ++uncoveredBefore);
+        if (choice.offPeakRide[i] && horizon.icCard) {
             ++icRides;
+            changed = true;
+        }
         if (choice.offPeakRide[i] && !horizon.icCard)
             settled += horizon.RouteOn(i).fare;
-        soFar[i] = settled + horizon.MonthCost(i, month) + costBefore + costAfter;
+        // Within a month the cost of its rides depends on them alone (the divided month has its
+        // own table), so it is looked up again only when they change.
+        if (changed)
+            monthCost = horizon.MonthCost(i, month);
+        soFar[i] = settled + monthCost + costBefore + costAfter;
     }
     return soFar;
 }
@@ -618,7 +917,10 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
 CostSeries Cumulative(const Horizon& horizon, const std::vector<PlannedPass>& passes,
                       const std::vector<WideAmount>& rideCostSoFar)
 {
-    CostSeries series{{horizon.start, 0}};
+    CostSeries series;
+    // At most a point a day, two a pass and three more: room made once.
+    series.reserve(horizon.count + 2 * passes.size() + 3);
+    series.push_back({horizon.start, 0});
     WideAmount passTotal = 0;
     WideAmount refunds = 0;
     auto nextPass = passes.begin();
@@ -731,6 +1033,144 @@ struct Candidate {
     WideAmount total = 0;
 };
 
+// Returns: what the plan of `passAt` costs with `way` for the days that no pass covers.
+WideAmount CostWith(const Horizon& horizon, const WayToPay& way, const std::vector<int>& passAt)
+{
+    const Choice choice = MakeChoice(horizon, passAt);
+    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, way, choice);
+    WideAmount total = soFar.empty() ? 0 : soFar.back();
+    for (const PlannedPass& pass : choice.passes)
+        total += pass.price - pass.refund;
+    return total;
+}
+
+// A lower bound on what the count table holds for a plan that leaves u travel days uncovered
+// (before the revision, when it divides the horizon): every travel day that a pass covers costs
+// at least the least price per travel day of any pass, the days from the revision left uncovered
+// cost the way's price there, and nothing else costs less than nothing. It tells how many
+// uncovered days the table must keep for a way priced all together: with more, no plan can cost
+// less than one already found.
+class CoverBound {
+public:
+    CoverBound(const Horizon& horizon, bool divided) : horizon_(horizon), divided_(divided)
+    {
+        parts_.reserve(WaysToPay().size());
+        const int cut = divided ? std::max(horizon.revision, horizon.heldEnd) : horizon.count;
+        coverable_ = horizon.remaining[horizon.heldEnd] - horizon.remaining[cut];
+        afterDays_ = horizon.remaining[cut];
+        auto negative = [](const auto& costs) {
+            return std::any_of(costs.begin(), costs.end(), [](std::int64_t cost) { return cost < 0; });
+        };
+        sound_ = horizon.before.fare >= 0 && horizon.after.fare >= 0 && !negative(horizon.monthCostBefore) &&
+                 !negative(horizon.monthCostAfter) && !negative(horizon.splitCost);
+        // What an IC ride of a month costs at least, on average (rounded down): the peak rides of
+        // an off-peak pass that its price leaves out cost at least that each.
+        std::int64_t ride = 0;
+        if (horizon.icCard) {
+            ride = std::numeric_limits<std::int64_t>::max();
+            for (std::int64_t n = 1; n < MonthRideSlots; ++n)
+                ride = std::min({ride, horizon.monthCostBefore[n] / n, horizon.monthCostAfter[n] / n});
+            const int most = std::min(horizon.splitBefore + horizon.splitAfter, MaxMonthRides);
+            for (int n = 1; horizon.splitMonth >= 0 && n <= most; ++n) {
+                for (int b = std::max(0, n - horizon.splitAfter); b <= std::min(n, horizon.splitBefore); ++b)
+                    ride = std::min(ride, horizon.splitCost[std::size_t(b) * MonthRideSlots + (n - b)] / n);
+            }
+        }
+        for (int i = horizon.heldEnd; sound_ && i < horizon.count; ++i) {
+            for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
+                const PassSpan& span = horizon.passes[i][o];
+                const std::int64_t days = horizon.remaining[i] - horizon.remaining[span.end];
+                sound_ = sound_ && span.fixed >= 0;
+                // Its price holds the IC rides of the months it covers whole; those of its first
+                // and last months are priced with their months.
+                const std::int64_t peaks =
+                    span.first.before + span.first.after + span.carried.before + span.carried.after;
+                const std::int64_t least = span.fixed + (horizon.offers[o].offPeak ? ride * peaks : 0);
+                // The least of price / days, compared without dividing.
+                if (days > 0 && (price_ < 0 || WideAmount{least} * days_ < WideAmount{price_} * days)) {
+                    price_ = least;
+                    days_ = days;
+                }
+            }
+        }
+        sound_ = sound_ && price_ >= 0;
+    }
+
+    // Returns: whether a table that keeps `limit` uncovered days finds the least total of `way`
+    // (at the fares from the revision when `revisedFares`), given that the least it found is
+    // `least`: no plan that leaves more days uncovered can cost less.
+    bool Enough(const WayToPay& way, bool revisedFares, CountLimit limit, WideAmount least, int most) const
+    {
+        const CountLimit needed = Limit(way, revisedFares, least, most);
+        return needed.before <= limit.before && needed.after <= limit.after;
+    }
+
+    // Returns: the most uncovered days (among 0 .. most before the revision, or in all, and among
+    // the travel days from it) with which a plan could cost `ceiling` or less with `way` (at the
+    // fares from the revision when `revisedFares`); all of them when the bound does not hold.
+    CountLimit Limit(const WayToPay& way, bool revisedFares, WideAmount ceiling, int most) const
+    {
+        if (!sound_)
+            return {most, afterDays_};
+        const Parts& parts = PartsOf(way, revisedFares, most);
+        const WideAmount cap = WideAmount{days_} * ceiling;
+        CountLimit limit{0, 0};
+        for (int u = most; u > 0; --u) {
+            if (parts.before[u] + parts.leastAfter <= cap) {
+                limit.before = u;
+                break;
+            }
+        }
+        for (int u = divided_ ? afterDays_ : 0; u > 0; --u) {
+            if (parts.leastBefore + parts.after[u] <= cap) {
+                limit.after = u;
+                break;
+            }
+        }
+        return limit;
+    }
+
+private:
+    // The bound's two parts for each number of uncovered days, times days_, and their least.
+    struct Parts {
+        const WayToPay* way = nullptr;
+        std::vector<WideAmount> before;
+        std::vector<WideAmount> after;
+        WideAmount leastBefore = 0;
+        WideAmount leastAfter = 0;
+    };
+
+    const Parts& PartsOf(const WayToPay& way, bool revisedFares, int most) const
+    {
+        for (const Parts& parts : parts_) {
+            if (parts.way == &way)
+                return parts;
+        }
+        Parts& parts = parts_.emplace_back();
+        parts.way = &way;
+        parts.before.resize(most + 1);
+        for (int u = 0; u <= most; ++u)
+            parts.before[u] = WideAmount{price_} * std::max(coverable_ - u, 0) +
+                              WideAmount{days_} * horizon_.CountPrice(way, revisedFares, u);
+        parts.after.resize(afterDays_ + 1);
+        for (int u = 0; divided_ && u <= afterDays_; ++u)
+            parts.after[u] =
+                WideAmount{price_} * (afterDays_ - u) + WideAmount{days_} * horizon_.CountPrice(way, true, u);
+        parts.leastBefore = *std::min_element(parts.before.begin(), parts.before.end());
+        parts.leastAfter = *std::min_element(parts.after.begin(), parts.after.end());
+        return parts;
+    }
+
+    mutable std::vector<Parts> parts_;  // reserved for every way, so that none moves
+    const Horizon& horizon_;
+    bool divided_ = false;
+    bool sound_ = false;
+    int coverable_ = 0;        // travel days that passes can cover (before the revision, when divided)
+    int afterDays_ = 0;        // travel days from the revision, when divided
+    std::int64_t price_ = -1;  // of the pass with the least price per travel day it covers
+    std::int64_t days_ = 1;    // those days
+};
+
 // One candidate per per-ride way, each the least for its way; the earlier way keeps a tie.
 Candidate Cheapest(const Horizon& horizon)
 {
@@ -740,39 +1180,73 @@ Candidate Cheapest(const Horizon& horizon)
             best = Candidate{trace(), &way, total};
     };
     const bool divided = horizon.revision > 0 && horizon.revision < horizon.count;
-    std::optional<PlanTable> byCount;  // shared by the ways priced all together
     const auto ways = WaysToPay();
     const bool othersCounted = std::any_of(ways.begin(), ways.end(), [&](const WayToPay& other) {
         return other.priced == Priced::AllTogether && other.option != CostOption::Ticket &&
                other.offered(horizon.before);
     });
+    // The ways that the count table prices.
+    auto counted = [&](const WayToPay& way) {
+        return way.priced == Priced::AllTogether && way.offered(horizon.before) &&
+               !(way.option == CostOption::Ticket && (divided || !othersCounted));
+    };
+    std::optional<PlanTable> tickets;  // tickets day by day; also a plan that bounds the count
+    std::optional<PlanTable> byCount;  // shared by the ways priced all together
+    // Before the revision when it divides the horizon, else at the fares of every day.
+    const bool revisedFares = !divided && horizon.Revised(0);
+    const int most = horizon.remaining[0];
+    CountLimit limit{most, most};
+    std::optional<CoverBound> bound;
+    // The least total of `way` over the uncovered days the table keeps, and the least such days.
+    auto leastOf = [&](const WayToPay& way) {
+        int bestU = -1;
+        WideAmount least = 0;
+        for (int u = 0; u <= most; ++u) {
+            const std::int64_t passes = byCount->Least(u);
+            if (!Reached(passes))
+                continue;
+            const std::int64_t travelDays = u;
+            const WideAmount total = passes + horizon.CountPrice(way, revisedFares, travelDays);
+            if (bestU < 0 || total < least) {
+                least = total;
+                bestU = u;
+            }
+        }
+        return std::pair{bestU, least};
+    };
     for (const WayToPay& way : ways) {
         if (way.priced == Priced::PerPeriod || !way.offered(horizon.before))
             continue;
-        if (way.option == CostOption::Ticket && (divided || !othersCounted)) {
+        if (way.priced == Priced::AllTogether && !counted(way)) {
             // Fares add up day by day: no count needed (unless the count is made anyway).
-            const PlanTable tickets(horizon, Uncovered::Tickets);
-            consider(way, tickets.Least(0), [&] { return tickets.Trace(0); });
+            if (!tickets)
+                tickets.emplace(horizon, Uncovered::Tickets);
+            consider(way, tickets->Least(0), [&] { return tickets->Trace(0); });
         } else if (way.priced == Priced::AllTogether) {
-            if (!byCount)
-                byCount.emplace(horizon, Uncovered::Counted, &way);
-            else
-                byCount->Refold(way);
-            // Before the revision when it divides the horizon, else at the fares of every day.
-            const storage::RouteRecord& fares = divided ? horizon.before : horizon.RouteOn(0);
-            // Leaving every day uncovered is always a plan, so some u is reachable.
-            int bestU = -1;
-            WideAmount least = 0;
-            for (int u = 0; u <= horizon.remaining[0]; ++u) {
-                const std::int64_t passes = byCount->Least(u);
-                if (!Reached(passes))
-                    continue;
-                const std::int64_t travelDays = u;
-                const WideAmount total = passes + Price(way, fares, {&travelDays, 1});
-                if (bestU < 0 || total < least) {
-                    least = total;
-                    bestU = u;
+            if (!byCount) {
+                // Keep only the uncovered days with which a plan could beat the tickets' plan
+                // priced by any of these ways.
+                if (!tickets)
+                    tickets.emplace(horizon, Uncovered::Tickets);
+                const std::vector<int> ticketPlan = tickets->Trace(0);
+                bound.emplace(horizon, divided);
+                limit = {0, 0};
+                for (const WayToPay& other : ways) {
+                    if (!counted(other))
+                        continue;
+                    const CountLimit needed =
+                        bound->Limit(other, revisedFares, CostWith(horizon, other, ticketPlan), most);
+                    limit = {std::max(limit.before, needed.before), std::max(limit.after, needed.after)};
                 }
+                byCount.emplace(horizon, Uncovered::Counted, &way, limit);
+            } else {
+                byCount->Refold(way);
+            }
+            auto [bestU, least] = leastOf(way);
+            if (bestU < 0 || !bound->Enough(way, revisedFares, limit, least, most)) {
+                limit = {most, most};
+                byCount.emplace(horizon, Uncovered::Counted, &way, limit);
+                std::tie(bestU, least) = leastOf(way);
             }
             consider(way, least, [&] { return byCount->Trace(bestU); });
         } else {
@@ -819,36 +1293,52 @@ std::vector<SingleWay> Singles(const Horizon& horizon)
     return singles;
 }
 
-// Returns: `trips` spread evenly over the `periodDays` days from the first of `starts` (trip n on
-// day floor(n * days / trips)), counted in each calendar month of `starts`.
-std::vector<std::int64_t> SpreadByMonth(const std::vector<std::int64_t>& starts, std::int64_t trips,
-                                        std::int64_t periodDays)
+// Sets counts[m] to the trips of `trips` spread evenly over the `periodDays` days from the first of
+// `starts` (trip n on day floor(n * days / trips)) that fall into calendar month m of `starts`.
+void SpreadByMonth(const std::vector<std::int64_t>& starts, std::int64_t trips, std::int64_t periodDays,
+                   std::vector<std::int64_t>& counts)
 {
     // Trips n with floor(n * days / trips) >= a are those from ceil(a * trips / days).
     auto from = [&](std::int64_t a) { return (a * trips + periodDays - 1) / periodDays; };
-    std::vector<std::int64_t> counts(starts.size() - 1);
+    counts.resize(starts.size() - 1);
     for (std::size_t m = 0; m < counts.size(); ++m)
         counts[m] = from(starts[m + 1]) - from(starts[m]);
-    return counts;
+}
+
+// Returns: the cost of the round trips `spread` (by calendar month) with `way`; the IC card's from
+// `icMonths`, what a month's rides cost by their number (as PriceIcCard adds them up).
+WideAmount SpreadCost(const WayToPay& way, const storage::RouteRecord& route, const std::vector<std::int64_t>& spread,
+                      const std::array<std::int64_t, MonthRideSlots>& icMonths, PeriodResult& scratch)
+{
+    if (way.option != CostOption::IcCard)
+        return *way.price(route, spread, scratch);
+    std::int64_t cost = 0;
+    for (const std::int64_t days : spread)
+        cost += 2 * days < MonthRideSlots ? icMonths[2 * days] : IcMonthCost(route, 2 * days);
+    return cost;
 }
 
 // Sets the least round trips, up to the period's days and spread evenly, from which tickets, the
 // IC card, and every per-ride way the route offers each cost at least the pass; and the way that
 // is cheapest at the last of these (or, when there is none, at a round trip a day).
-void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int periodDays, BreakEven& breakEven)
+void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int periodDays,
+                   const std::array<std::int64_t, MonthRideSlots>& icMonths, BreakEven& breakEven)
 {
     const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
     const bool icCard = std::any_of(WaysToPay().begin(), WaysToPay().end(), [&](const WayToPay& way) {
         return way.option == CostOption::IcCard && way.offered(route);
     });
+    std::vector<std::int64_t> spread;
+    PeriodResult scratch;  // shared: a way's price depends on the rides alone
+    scratch.months = 1;
     for (std::int64_t trips = 0; trips <= periodDays; ++trips) {
-        const std::vector<std::int64_t> spread = SpreadByMonth(starts, trips, periodDays);
+        SpreadByMonth(starts, trips, periodDays, spread);
         std::optional<WideAmount> least;
         CostOption cheapest = CostOption::Ticket;
         for (const WayToPay& way : WaysToPay()) {
             if (way.priced == Priced::PerPeriod || !way.offered(route))
                 continue;
-            const WideAmount cost = Price(way, route, spread);
+            const WideAmount cost = SpreadCost(way, route, spread, icMonths, scratch);
             if (!least || cost < *least) {
                 least = cost;
                 cheapest = way.option;
@@ -870,20 +1360,33 @@ void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int period
 
 // Returns: the most peak rides, up to the period's days and spread evenly, for which the off-peak
 // pass of `price` costs less than the regular pass of `regularPrice`.
+// `icMonths`: what a month's IC rides cost, by their number.
 std::optional<std::int64_t> MostPeakRides(const storage::RouteRecord& route, sys_days start, int periodDays,
-                                          std::int64_t price, std::int64_t regularPrice)
+                                          std::int64_t price, std::int64_t regularPrice,
+                                          const std::array<std::int64_t, MonthRideSlots>& icMonths)
 {
     const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
+    std::vector<std::int64_t> spread;
     for (std::int64_t rides = 0; rides <= periodDays; ++rides) {
-        if (price + PeakRidesCost(route, SpreadByMonth(starts, rides, periodDays)) >= regularPrice)
+        SpreadByMonth(starts, rides, periodDays, spread);
+        // PeakRidesCost, with the IC card's months from the table.
+        std::int64_t cost = 0;
+        for (const std::int64_t monthRides : spread) {
+            if (route.icFare <= 0)
+                cost += monthRides * route.fare;
+            else
+                cost += monthRides < MonthRideSlots ? icMonths[monthRides] : IcMonthCost(route, monthRides);
+        }
+        if (price + cost >= regularPrice)
             return rides == 0 ? std::nullopt : std::optional<std::int64_t>(rides - 1);
     }
     return periodDays;
 }
 
-// `route`: the fares and pass prices to compare; `usages` from `start` on.
+// `route`: the fares and pass prices to compare; `usages` from `start` on; `icMonths`: what a
+// month's IC rides cost at those fares, by their number.
 std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<const storage::Usage> usages,
-                                  sys_days start)
+                                  sys_days start, const std::array<std::int64_t, MonthRideSlots>& icMonths)
 {
     std::vector<BreakEven> breakEvens;
     for (int k : PassPeriods) {
@@ -896,13 +1399,14 @@ std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<c
         const int periodDays = int((PeriodEnd(start, k) - start).count());
         const auto reach = std::min<std::size_t>(periodDays, usages.size());
         breakEven.firstPeriodRoundTrips = std::count_if(usages.begin(), usages.begin() + reach, storage::IsTravel);
-        SetRoundTrips(route, start, periodDays, breakEven);
+        SetRoundTrips(route, start, periodDays, icMonths, breakEven);
         breakEvens.push_back(breakEven);
     }
     return breakEvens;
 }
 
-std::vector<OffPeakBreakEven> OffPeakBreakEvens(const storage::RouteRecord& route, sys_days start)
+std::vector<OffPeakBreakEven> OffPeakBreakEvens(const storage::RouteRecord& route, sys_days start,
+                                                const std::array<std::int64_t, MonthRideSlots>& icMonths)
 {
     std::vector<OffPeakBreakEven> breakEvens;
     for (int k : PassPeriods) {
@@ -911,7 +1415,8 @@ std::vector<OffPeakBreakEven> OffPeakBreakEvens(const storage::RouteRecord& rout
         if (price <= 0 || regularPrice <= 0)
             continue;
         const int periodDays = int((PeriodEnd(start, k) - start).count());
-        breakEvens.push_back({k, price, regularPrice, MostPeakRides(route, start, periodDays, price, regularPrice)});
+        breakEvens.push_back(
+            {k, price, regularPrice, MostPeakRides(route, start, periodDays, price, regularPrice, icMonths)});
     }
     return breakEvens;
 }
@@ -998,7 +1503,7 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::U
     plan.passes = choice.passes;
     plan.perRideWay = cheapest.way->option;
     plan.perRideCost = soFar.empty() ? 0 : soFar.back();
-    plan.perRideTravelDays = std::count(choice.uncovered.begin(), choice.uncovered.end(), true);
+    plan.perRideTravelDays = std::count(choice.uncovered.begin(), choice.uncovered.end(), char{1});
     plan.total = cheapest.total;
     plan.first = start;
     plan.end = start + days{horizon.count};
@@ -1015,13 +1520,16 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::U
     }
     plan.saving = plan.singles[plan.bestSingle].total - plan.total;
     const storage::RouteRecord prices = PricesAtStart(horizon);
-    plan.breakEvens = BreakEvens(prices, usages, start);
-    plan.offPeakBreakEvens = OffPeakBreakEvens(prices, start);
+    // The IC card's month costs at the first day's fares, which the horizon has worked out.
+    const auto& icMonths = horizon.Revised(0) ? horizon.monthCostAfter : horizon.monthCostBefore;
+    plan.breakEvens = BreakEvens(prices, usages, start, icMonths);
+    plan.offPeakBreakEvens = OffPeakBreakEvens(prices, start, icMonths);
     if (horizon.revision > 0 && horizon.revision < horizon.count) {
         plan.revision = horizon.revisionDay;
         const auto from = std::min<std::size_t>(horizon.revision, usages.size());
-        plan.revisedBreakEvens = BreakEvens(horizon.after, usages.subspan(from), *horizon.revisionDay);
-        plan.revisedOffPeakBreakEvens = OffPeakBreakEvens(horizon.after, *horizon.revisionDay);
+        plan.revisedBreakEvens =
+            BreakEvens(horizon.after, usages.subspan(from), *horizon.revisionDay, horizon.monthCostAfter);
+        plan.revisedOffPeakBreakEvens = OffPeakBreakEvens(horizon.after, *horizon.revisionDay, horizon.monthCostAfter);
     }
     return plan;
 }

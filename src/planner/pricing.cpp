@@ -271,7 +271,11 @@ std::int64_t IcMonthCost(const storage::RouteRecord& route, std::int64_t rides)
 
 sys_days PeriodEnd(sys_days start, int months)
 {
-    const year_month_day date{start};
+    return PeriodEnd(year_month_day{start}, months);
+}
+
+sys_days PeriodEnd(year_month_day date, int months)
+{
     int year = int(date.year());
     int month = int(unsigned(date.month())) + months;
     int day = int(unsigned(date.day()));

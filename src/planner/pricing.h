@@ -131,6 +131,8 @@ inline constexpr int PassSaleDaysAhead = 14;
 // Returns: the first day after the period of `months` (1 to 12) months from `start`. A day that
 // the end month lacks moves the end to the 1st of the month after.
 std::chrono::sys_days PeriodEnd(std::chrono::sys_days start, int months);
+// Returns: PeriodEnd from the day `start`, already split into its year, month and day.
+std::chrono::sys_days PeriodEnd(std::chrono::year_month_day start, int months);
 
 // Returns: the day offsets from `start` at which the calendar months of `dayCount` days begin: 0
 // first (when dayCount > 0), then the 1st of each month, and `dayCount` last.
