@@ -107,6 +107,13 @@ void DataDirectory::RestoreUsageFile() const
     WriteFile(UsageFile(), usage_);
 }
 
+void DataDirectory::SyncUsageFile() const
+{
+    const int fd = ::open(UsageFile().c_str(), O_RDONLY);
+    Check(fd >= 0 && ::fsync(fd) == 0, "fsync", UsageFile());
+    ::close(fd);
+}
+
 fs::path MakeScratch(const char* what)
 {
     std::string pattern = (fs::temp_directory_path() / ("velmo-bench-" + std::string(what) + "-XXXXXX")).string();

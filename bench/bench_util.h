@@ -28,6 +28,9 @@ public:
     std::filesystem::path UsageFile() const;
     // Puts Day.dat back as it was made.
     void RestoreUsageFile() const;
+    // Puts Day.dat on disk, as it is long before anyone edits it: an edit's own sync then carries
+    // only what the edit wrote.
+    void SyncUsageFile() const;
 
     static constexpr std::int64_t SpanDays = 36500;
     static std::chrono::sys_days FirstDay();

@@ -193,6 +193,7 @@ void UndoRange(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         data.RestoreUsageFile();
+        data.SyncUsageFile();
         const std::vector<storage::Usage> before = storage::ReadUsages(data.Path(), first, last);
         state.ResumeTiming();
         sys_days storedThrough{};

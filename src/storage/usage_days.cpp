@@ -414,8 +414,10 @@ bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64
             for (; other != live.others.end() && other->first == i; ++other)
                 writer.Rewrite(other->second, date, MakeRecord(date, usage, true));
         } else if (const std::int64_t deleted = live.lastDeleted[static_cast<std::size_t>(i)];
-                   usage != usual && newRecord == NewRecord::Revive && deleted >= 0) {
-            writer.Rewrite(deleted, date, MakeRecord(date, usage, false));
+                   newRecord == NewRecord::Revive && deleted >= 0) {
+            // Live again where the day needs a record; else written afresh, still deleted (as the
+            // change being undone left it), which keeps the neighbours' writes in one run.
+            writer.Rewrite(deleted, date, MakeRecord(date, usage, usage == usual));
         } else if (usage != usual) {
             writer.Append(date, MakeRecord(date, usage, false));
         } else {
