@@ -70,10 +70,10 @@ bool StoreUsageRange(const std::filesystem::path& dir, std::chrono::sys_days fir
                      Usage usage, std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress);
 
 // StoreUsageRange with a usage of its own for each day: usages[i] for first + i days. Undo
-// restores a range's earlier usages with it, at the cost of storing the range: a day that needs a
-// record and has no live one gets its last deleted record back in place, written afresh (the one
-// that the change being undone marked deleted), and a new record only when it has none. No record
-// is ever removed.
+// restores a range's earlier usages with it, at the cost of storing the range: a day without a live
+// record has its last deleted record (the one that the change being undone marked deleted) written
+// afresh in place, live where the day needs a record and still deleted where it does not, and gets
+// a new record only when it has none. No record is ever removed.
 bool StoreUsages(const std::filesystem::path& dir, std::chrono::sys_days first, std::span<const Usage> usages,
                  std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress = {});
 
