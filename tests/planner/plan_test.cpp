@@ -557,8 +557,9 @@ TEST(CheapestPlanTest, WindowFiguresAddUpOverAYearWithAHeldPassARevisionAndALast
             EXPECT_GE(single.total, plan.total) << "run " << run;
         const sys_days yearEnd = oracle::PassEnd(request.start, 12);
         EXPECT_EQ(plan.end, std::min(*request.lastDay + days{1}, yearEnd)) << "run " << run;
-        if (*request.lastDay + days{1} > yearEnd)
+        if (*request.lastDay + days{1} > yearEnd) {
             EXPECT_EQ(plan.refunds, 0) << "run " << run;
+        }
     }
 }
 

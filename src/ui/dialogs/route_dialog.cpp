@@ -624,7 +624,7 @@ bool RouteDialog::CheckIcRule(storage::RouteRecord& route)
             Warn(ui_.bandFrom[k], QStringLiteral("還元帯は帯1から順に、開始回の小さい順に入力して下さい！"));
             return false;
         }
-        route.icBands[k] = {*from, *rate};
+        route.icBands[k] = {static_cast<std::int16_t>(*from), static_cast<std::int16_t>(*rate)};
         if (bands && *from != 0)
             highestRate = std::max(highestRate, int{*rate});
     }

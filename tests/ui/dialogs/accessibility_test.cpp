@@ -46,9 +46,11 @@ TEST_F(DialogAccessibilityTest, EveryControlOfEveryDialogHasAUsableName)
         dialog->hide();
     }
     // A window added later fails here until it is opened above.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<QDialog*>(window) && window->parentWidget() == &Owner())
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(window) && window->parentWidget() == &Owner()) {
             EXPECT_TRUE(walked.contains(window)) << window->objectName().toStdString();
+        }
+    }
 }
 
 // In range mode the second date field shows up, with a name of its own.
