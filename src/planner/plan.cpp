@@ -962,20 +962,6 @@ void SetWhenToBuy(const Horizon& horizon, PlanRow& row)
         row.buyFrom = row.first - days{PassSaleDaysAhead};
 }
 
-PlanRow Row(sys_days first, sys_days last, CostOption way, int months, std::int64_t travelDays, WideAmount amount,
-            PlanRowKind kind = PlanRowKind::Bought)
-{
-    PlanRow row;
-    row.first = first;
-    row.last = last;
-    row.way = way;
-    row.months = months;
-    row.travelDays = travelDays;
-    row.amount = amount;
-    row.kind = kind;
-    return row;
-}
-
 std::vector<PlanRow> Rows(const Horizon& horizon, const Choice& choice, CostOption way,
                           const std::vector<WideAmount>& rideCostSoFar, const std::optional<HeldPass>& held)
 {
@@ -987,40 +973,40 @@ std::vector<PlanRow> Rows(const Horizon& horizon, const Choice& choice, CostOpti
     };
     auto addPerRide = [&](int from, int to) {
         if (from < to)
-            rows.push_back(Row(horizon.start + days{from},
-                               horizon.start + days{to - 1},
-                               way,
-                               0,
-                               TravelDaysIn(horizon, from, to),
-                               growth(from, to)));
+            rows.push_back(MakePlanRow(horizon.start + days{from},
+                                       horizon.start + days{to - 1},
+                                       way,
+                                       0,
+                                       TravelDaysIn(horizon, from, to),
+                                       growth(from, to)));
     };
     int day = horizon.heldEnd;
     if (day > 0)
-        rows.push_back(Row(horizon.start,
-                           held->through,
-                           held->offPeak ? CostOption::OffPeakPass : CostOption::Pass,
-                           0,
-                           TravelDaysIn(horizon, 0, day),
-                           held->offPeak ? growth(0, day) : 0,
-                           PlanRowKind::Held));
+        rows.push_back(MakePlanRow(horizon.start,
+                                   held->through,
+                                   held->offPeak ? CostOption::OffPeakPass : CostOption::Pass,
+                                   0,
+                                   TravelDaysIn(horizon, 0, day),
+                                   held->offPeak ? growth(0, day) : 0,
+                                   PlanRowKind::Held));
     for (const PlannedPass& pass : choice.passes) {
         const int first = int((pass.first - horizon.start).count());
         addPerRide(day, first);
         const sys_days end = PeriodEnd(pass.first, pass.months);
         day = int(std::min<std::int64_t>((end - horizon.start).count(), horizon.count));
         const CostOption kind = pass.offPeak ? CostOption::OffPeakPass : CostOption::Pass;
-        PlanRow row = Row(pass.first,
-                          end - days{1},
-                          kind,
-                          pass.months,
-                          TravelDaysIn(horizon, first, day),
-                          pass.price + (pass.offPeak ? growth(first, day) : 0));
+        PlanRow row = MakePlanRow(pass.first,
+                                  end - days{1},
+                                  kind,
+                                  pass.months,
+                                  TravelDaysIn(horizon, first, day),
+                                  pass.price + (pass.offPeak ? growth(first, day) : 0));
         SetWhenToBuy(horizon, row);
         rows.push_back(row);
         if (pass.refund > 0) {
             const sys_days refundDay = horizon.start + days{horizon.count};
             rows.push_back(
-                Row(refundDay, refundDay, kind, pass.months, 0, -WideAmount{pass.refund}, PlanRowKind::Refund));
+                MakePlanRow(refundDay, refundDay, kind, pass.months, 0, -WideAmount{pass.refund}, PlanRowKind::Refund));
         }
     }
     addPerRide(day, horizon.count);
@@ -1550,6 +1536,20 @@ Plan CheapestPlan(const std::filesystem::path& dataDirectory, const PlanRequest&
     std::vector<storage::Usage> usages(PlanDays(route, request));
     ReadDayUsages(dataDirectory, request.start, usages);
     return PlanPurchases(route, usages, request);
+}
+
+PlanRow MakePlanRow(sys_days first, sys_days last, CostOption way, int months, std::int64_t travelDays,
+                    WideAmount amount, PlanRowKind kind)
+{
+    PlanRow row;
+    row.first = first;
+    row.last = last;
+    row.way = way;
+    row.months = months;
+    row.travelDays = travelDays;
+    row.amount = amount;
+    row.kind = kind;
+    return row;
 }
 
 }  // namespace velmo::planner

@@ -65,6 +65,10 @@ struct PlanRow {
     std::optional<std::chrono::sys_days> buyFrom;
 };
 
+// Returns: a row with these fields, no buying day.
+PlanRow MakePlanRow(std::chrono::sys_days first, std::chrono::sys_days last, CostOption way, int months,
+                    std::int64_t travelDays, WideAmount amount, PlanRowKind kind = PlanRowKind::Bought);
+
 // The cumulative cost at the end of `day`.
 struct CostPoint {
     std::chrono::sys_days day;

@@ -331,13 +331,7 @@ TEST_F(PlanInputsTest, RowsSayWhatIsHeldRefundedAndWhenToBuy)
     Window().SetPlanner([](const std::filesystem::path& data, const planner::PlanRequest& request) {
         planner::Plan plan = planner::CheapestPlan(data, request);
         auto row = [](sys_days first, sys_days last, CostOption way, int months, planner::WideAmount amount) {
-            planner::PlanRow r;
-            r.first = first;
-            r.last = last;
-            r.way = way;
-            r.months = months;
-            r.amount = amount;
-            return r;
+            return planner::MakePlanRow(first, last, way, months, 0, amount);
         };
         planner::PlanRow held = row(FirstDay, sys_days{2026y / April / 30}, CostOption::OffPeakPass, 1, 0);
         held.kind = PlanRowKind::Held;  // its travel days are 0: shown all the same

@@ -397,24 +397,10 @@ TEST(PlanLines, LeaveOutStretchesOfNoTravelDay)
     planner::Plan plan;
     plan.first = FirstDay;
     plan.end = FirstDay + days{60};
-    const auto row = [](sys_days first,
-                        sys_days last,
-                        planner::CostOption way,
-                        int months,
-                        std::int64_t travelDays,
-                        planner::WideAmount amount) {
-        planner::PlanRow made;
-        made.first = first;
-        made.last = last;
-        made.way = way;
-        made.months = months;
-        made.travelDays = travelDays;
-        made.amount = amount;
-        return made;
-    };
-    plan.rows = {row(FirstDay, FirstDay + days{30}, planner::CostOption::Pass, 1, 15, 13870),
-                 row(FirstDay + days{31}, FirstDay + days{33}, planner::CostOption::IcCard, 0, 0, 0),
-                 row(FirstDay + days{34}, FirstDay + days{59}, planner::CostOption::IcCard, 0, 4, 1892)};
+    plan.rows = {
+        planner::MakePlanRow(FirstDay, FirstDay + days{30}, planner::CostOption::Pass, 1, 15, 13870),
+        planner::MakePlanRow(FirstDay + days{31}, FirstDay + days{33}, planner::CostOption::IcCard, 0, 0, 0),
+        planner::MakePlanRow(FirstDay + days{34}, FirstDay + days{59}, planner::CostOption::IcCard, 0, 4, 1892)};
     plan.travelDays = 19;
     plan.total = 15762;
     const std::vector<PlanLine> lines = PlanLines(plan);
