@@ -182,8 +182,9 @@ void RangeOverNewDays(benchmark::State& state)
 }
 
 // A ten-year range stored and then undone, each time from the same file: the undo writes each
-// day's usage from before the store back, by the same writer (ratio 1 or less: the undo takes no
-// longer than the store). The days of 1960 hold records.
+// day's usage from before the store back, by the same writer, with where the store left the days
+// as the program's undo has it (ratio 1 or less: the undo takes no longer than the store). The
+// days of 1960 hold records.
 void UndoRange(benchmark::State& state)
 {
     const DataDirectory& data = Data(state.range(0));
@@ -197,9 +198,13 @@ void UndoRange(benchmark::State& state)
         const std::vector<storage::Usage> before = storage::ReadUsages(data.Path(), first, last);
         state.ResumeTiming();
         sys_days storedThrough{};
-        stores.push_back(Milliseconds(
-            [&] { storage::SetUsageRange(data.Path(), first, last, storage::Usage::NotTravelled, storedThrough); }));
-        undos.push_back(Milliseconds([&] { storage::StoreUsages(data.Path(), first, before, storedThrough); }));
+        storage::RangeRecords stored;
+        stores.push_back(Milliseconds([&] {
+            storage::StoreUsageRange(
+                data.Path(), first, last, storage::Usage::NotTravelled, storedThrough, {}, &stored);
+        }));
+        undos.push_back(
+            Milliseconds([&] { storage::StoreUsages(data.Path(), first, before, storedThrough, {}, &stored); }));
     }
     data.RestoreUsageFile();
     ReportRatio(state, "", stores, undos);

@@ -256,7 +256,14 @@ public:
     }
 
     void Rewrite(std::int64_t n, sys_days date, const Record& record) { Add(n, date, record); }
-    void Append(sys_days date, const Record& record) { Add(appendAt_++, date, record); }
+    // Returns: the number of the record appended.
+    std::int64_t Append(sys_days date, const Record& record)
+    {
+        Add(appendAt_, date, record);
+        return appendAt_++;
+    }
+    // Returns: the number of records up to the last one appended (the file's count when none).
+    std::int64_t EndOfAppends() const { return appendAt_; }
 
     // A day that needs no write.
     void Done(sys_days date)
@@ -371,6 +378,39 @@ LiveRecords FindLiveRecords(const RecordFile& file, sys_days first, sys_days las
     return live;
 }
 
+// Returns: whether `known` still tells where the `total` days from `first` stand: the file has the
+// size that its store left, and each record it names is a record of its day. Neighbouring records
+// are read together.
+bool StillHolds(const RecordFile& file, sys_days first, std::int64_t total, const RangeRecords& known)
+{
+    if (known.record.size() != static_cast<std::size_t>(total) || file.Size() != known.fileSize)
+        return false;
+    const std::int64_t firstDay = DayNumber(first);
+    const DayWindow window(firstDay, firstDay + total - 1);
+    std::vector<unsigned char> bytes;
+    std::size_t i = 0;
+    while (i < known.record.size()) {
+        if (known.record[i] < 0) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < known.record.size() && known.record[end] == known.record[end - 1] + 1)
+            ++end;
+        bytes.resize((end - i) * UsageRecordSize);
+        if (file.ReadAt(OffsetOf(known.record[i]), bytes.data(), bytes.size()) != bytes.size())
+            return false;
+        for (std::size_t k = i; k < end; ++k) {
+            std::int64_t day = 0;
+            if (!window.Holds(bytes.data() + (k - i) * UsageRecordSize, day) ||
+                day != firstDay + static_cast<std::int64_t>(k))
+                return false;
+        }
+        i = end;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -382,21 +422,40 @@ enum class NewRecord {
     Revive   // in place of the day's last deleted record, if it has one
 };
 
+// `known`: where the previous store of the range left its days (see StoreUsages), or null.
+// `left`, when given, receives where this store leaves them once the whole range is stored.
 template <class UsageOf>
 bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64_t total, const UsageOf& usageOf,
-                    NewRecord newRecord, sys_days& storedThrough, const UsageRangeProgress& progress)
+                    NewRecord newRecord, const RangeRecords* known, sys_days& storedThrough,
+                    const UsageRangeProgress& progress, RangeRecords* left)
 {
     storedThrough = first - days{1};
+    if (left)
+        *left = {};
     if (total <= 0)
         return true;
+    // Only when asked for: a fresh buffer's first touch costs a store of a few days noticeably.
+    RangeRecords where;
+    if (left)
+        where.record.assign(static_cast<std::size_t>(total), -1);
+    const auto leave = [&](std::int64_t i, std::int64_t record) {
+        if (left)
+            where.record[static_cast<std::size_t>(i)] = record;
+    };
     const sys_days last = first + days{total - 1};
     const UsageDefaults defaults = UsageDefaults::Read(dir);
     const std::vector<std::int64_t> none(static_cast<std::size_t>(total), -1);
     LiveRecords live{none, {}, none};
     std::int64_t recordCount = 0;
+    std::uint64_t fileSize = 0;
     if (auto file = RecordFile::OpenIfExists(UsageFile(dir), OpenMode::Read)) {
-        live = FindLiveRecords(*file, first, last, newRecord == NewRecord::Revive);
+        // Each day's known record, live or deleted, is rewritten in place as a revived one is.
+        if (known && newRecord == NewRecord::Revive && StillHolds(*file, first, total, *known))
+            live.lastDeleted = known->record;
+        else
+            live = FindLiveRecords(*file, first, last, newRecord == NewRecord::Revive);
         recordCount = RecordCount(*file);
+        fileSize = file->Size();
         file->Close();
     }
 
@@ -410,6 +469,7 @@ bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64
         const std::int64_t n = live.first[static_cast<std::size_t>(i)];
         if (n >= 0) {
             writer.Rewrite(n, date, MakeRecord(date, usage, usage == usual));
+            leave(i, n);
             // A day's further live records are marked deleted, so that every reader takes the first.
             for (; other != live.others.end() && other->first == i; ++other)
                 writer.Rewrite(other->second, date, MakeRecord(date, usage, true));
@@ -418,8 +478,9 @@ bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64
             // Live again where the day needs a record; else written afresh, still deleted (as the
             // change being undone left it), which keeps the neighbours' writes in one run.
             writer.Rewrite(deleted, date, MakeRecord(date, usage, usage == usual));
+            leave(i, deleted);
         } else if (usage != usual) {
-            writer.Append(date, MakeRecord(date, usage, false));
+            leave(i, writer.Append(date, MakeRecord(date, usage, false)));
         } else {
             writer.Done(date);
         }
@@ -430,6 +491,10 @@ bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64
         }
     }
     writer.Finish();
+    if (left) {
+        where.fileSize = std::max(fileSize, OffsetOf(writer.EndOfAppends()));
+        *left = std::move(where);
+    }
     if (progress)
         progress(total, total);
     return true;
@@ -438,7 +503,7 @@ bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64
 }  // namespace
 
 bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days last, Usage usage,
-                     sys_days& storedThrough, const UsageRangeProgress& progress)
+                     sys_days& storedThrough, const UsageRangeProgress& progress, RangeRecords* stored)
 {
     return StoreEachUsage(
         dir,
@@ -446,21 +511,28 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
         (last - first).count() + 1,
         [usage](std::int64_t) { return usage; },
         NewRecord::Append,
+        nullptr,
         storedThrough,
-        progress);
+        progress,
+        stored);
 }
 
 bool StoreUsages(const std::filesystem::path& dir, sys_days first, std::span<const Usage> usages,
-                 sys_days& storedThrough, const UsageRangeProgress& progress)
+                 sys_days& storedThrough, const UsageRangeProgress& progress, RangeRecords* known)
 {
+    std::optional<RangeRecords> previous;
+    if (known)
+        previous = std::move(*known);
     return StoreEachUsage(
         dir,
         first,
         static_cast<std::int64_t>(usages.size()),
         [usages](std::int64_t i) { return usages[static_cast<std::size_t>(i)]; },
         NewRecord::Revive,
+        previous ? &*previous : nullptr,
         storedThrough,
-        progress);
+        progress,
+        known);
 }
 
 std::vector<Usage> ReadUsages(const std::filesystem::path& dir, sys_days first, sys_days last)

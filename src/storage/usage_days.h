@@ -60,22 +60,40 @@ void ToggleUsage(const std::filesystem::path& dir, std::chrono::sys_days date);
 // go on.
 using UsageRangeProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
 
+// Where a stored range's days stand in Day.dat: for each day of the range the record that holds
+// it (-1: none), and the file's size just after the store.
+struct RangeRecords {
+    std::vector<std::int64_t> record;
+    std::uint64_t fileSize = 0;
+};
+
 // Stores every day of [first, last] (first <= last) exactly as SetUsage one by one in ascending
 // order would, with one read of the file and one sync at the end. `storedThrough` is the last
 // day stored (first - 1 day when none), also when an IoError ends it. When `progress` returns
 // false the store stops cleanly: every day through `storedThrough` is stored and synced, no
 // later day is touched, and the file ends after the last record written, so that later appends
-// follow it. Returns: true when the whole range was stored, false when stopped.
+// follow it. Returns: true when the whole range was stored, false when stopped. `stored`, when
+// given, receives where the days stand after a store of the whole range (for an undo of it
+// through StoreUsages), or nothing when the store stopped or failed.
 bool StoreUsageRange(const std::filesystem::path& dir, std::chrono::sys_days first, std::chrono::sys_days last,
-                     Usage usage, std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress);
+                     Usage usage, std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress,
+                     RangeRecords* stored = nullptr);
 
 // StoreUsageRange with a usage of its own for each day: usages[i] for first + i days. Undo
 // restores a range's earlier usages with it, at the cost of storing the range: a day without a live
 // record has its last deleted record (the one that the change being undone marked deleted) written
 // afresh in place, live where the day needs a record and still deleted where it does not, and gets
 // a new record only when it has none. No record is ever removed.
+//
+// `known`, when given, is where the previous store of this same range (the change that an undo
+// takes back, or the undo that a redo follows) left its days. While the file still has the size
+// that store left and each of those records still holds its day, no record of the range has been
+// added since, so each day's record is the one that `known` names and the scan of the whole file
+// is spared; otherwise the file is scanned as without it. On return `known` holds where this store
+// left the days, or nothing when it did not store the whole range.
 bool StoreUsages(const std::filesystem::path& dir, std::chrono::sys_days first, std::span<const Usage> usages,
-                 std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress = {});
+                 std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress = {},
+                 RangeRecords* known = nullptr);
 
 // Returns: the usage of each day of [first, last] as every reader sees it: its last live record's,
 // else its default. One read of the file.

@@ -237,33 +237,74 @@ TEST_F(UsageDaysTest, AWriteDecidesADayThatHasTwoLiveRecords)
 
 // Restoring the usages before a change (an undo) gives a day that needs a record its last deleted
 // record back, written afresh, where a store appends one: the file keeps its size, no record goes.
+// The same whether the undo scans the file or is told where the store left the days.
 TEST_F(UsageDaysTest, RestoringUsagesRevivesTheRecordsThatAChangeDeleted)
 {
     RestOn({1, 7});
     const double monday = DayNumber(Jan5_2026);
-    // Saturday 10 January travelled (a rest day), Wednesday 7 January not travelled.
-    Put(UsageFileName, UsageRecord(monday + 5, 2, 0) + UsageRecord(monday + 2, 0, 0));
     const sys_days first = Jan5_2026;
     const sys_days last = Jan5_2026 + days{6};
-    const std::vector<Usage> before = ReadUsages(dir, first, last);
-    sys_days storedThrough{};
-    SetUsageRange(dir, first, last, Usage::NotTravelled, storedThrough);
-    // The Saturday's record deleted (no travel is its default); Monday, Tuesday, Thursday, Friday appended.
-    ASSERT_EQ(Bytes(UsageFileName).size(), 6u * 72);
-    ASSERT_EQ(Bytes(UsageFileName)[8], 1);
+    for (const bool told : {false, true}) {
+        // Saturday 10 January travelled (a rest day), Wednesday 7 January not travelled.
+        Put(UsageFileName, UsageRecord(monday + 5, 2, 0) + UsageRecord(monday + 2, 0, 0));
+        const std::vector<Usage> before = ReadUsages(dir, first, last);
+        sys_days storedThrough{};
+        RangeRecords stored;
+        StoreUsageRange(dir, first, last, Usage::NotTravelled, storedThrough, {}, &stored);
+        // The Saturday's record deleted (no travel is its default); Monday, Tuesday, Thursday, Friday appended.
+        ASSERT_EQ(Bytes(UsageFileName).size(), 6u * 72);
+        ASSERT_EQ(Bytes(UsageFileName)[8], 1);
+        EXPECT_EQ(stored.record, (std::vector<std::int64_t>{2, 3, 1, 4, 5, 0, -1}));
+        EXPECT_EQ(stored.fileSize, 6u * 72);
 
-    StoreUsages(dir, first, before, storedThrough);
-    const std::string restored = Bytes(UsageFileName);
-    EXPECT_EQ(restored.size(), 6u * 72);
-    EXPECT_EQ(restored.substr(0, 72), UsageRecord(monday + 5, 2, 0)) << "the Saturday's record lives again";
-    for (std::size_t record = 2; record < 6; ++record)
-        EXPECT_EQ(restored[record * 72 + 8], 1) << "the appended working day " << record << " is deleted";
-    EXPECT_EQ(ReadUsages(dir, first, last), before);
+        StoreUsages(dir, first, before, storedThrough, {}, told ? &stored : nullptr);
+        const std::string restored = Bytes(UsageFileName);
+        EXPECT_EQ(restored.size(), 6u * 72);
+        EXPECT_EQ(restored.substr(0, 72), UsageRecord(monday + 5, 2, 0)) << "the Saturday's record lives again";
+        for (std::size_t record = 2; record < 6; ++record)
+            EXPECT_EQ(restored[record * 72 + 8], 1) << "the appended working day " << record << " is deleted";
+        EXPECT_EQ(ReadUsages(dir, first, last), before);
+    }
 
     // A store itself appends, as it always has.
     ToggleUsage(dir, last - days{1});  // the Saturday: its record deleted again
+    sys_days storedThrough{};
     SetUsageRange(dir, last - days{1}, last - days{1}, Usage::Travelled, storedThrough);
     EXPECT_EQ(Bytes(UsageFileName).size(), 7u * 72);
+}
+
+// Where an earlier store left the days is taken only while the file still fits it: the same size,
+// and each record named still a record of its day. Otherwise the file is scanned, which revives
+// the day's last deleted record.
+TEST_F(UsageDaysTest, WhereAStoreLeftTheDaysIsTakenOnlyWhileTheFileFitsIt)
+{
+    const double wednesday = DayNumber(Jan5_2026) + 2;
+    // Two deleted records of Wednesday 7 January, then one of Thursday.
+    const std::string file =
+        UsageRecord(wednesday, 2, 1) + UsageRecord(wednesday, 2, 1) + UsageRecord(wednesday + 1, 2, 1);
+    struct Case {
+        const char* name;
+        RangeRecords known;
+        std::size_t written;  // the record that becomes Wednesday's live one
+    } const cases[] = {
+        {"fits: the record named", {{0}, 3 * 72}, 0},
+        {"the file has another size", {{0}, 2 * 72}, 1},
+        {"the record named is of another day", {{2}, 3 * 72}, 1},
+        {"the record named is past the end", {{3}, 3 * 72}, 1},
+        {"named for another number of days", {{0, 2}, 3 * 72}, 1},
+    };
+    for (const Case& c : cases) {
+        Put(UsageFileName, file);
+        RangeRecords known = c.known;
+        sys_days storedThrough{};
+        const std::vector<Usage> notTravelled{Usage::NotTravelled};
+        StoreUsages(dir, Jan5_2026 + days{2}, notTravelled, storedThrough, {}, &known);
+        std::string expected = file;
+        expected.replace(c.written * 72, 72, UsageRecord(wednesday, 0, 0));
+        EXPECT_EQ(Bytes(UsageFileName), expected) << c.name;
+        EXPECT_EQ(known.record, std::vector<std::int64_t>{std::int64_t(c.written)}) << c.name;
+        EXPECT_EQ(known.fileSize, 3u * 72) << c.name;
+    }
 }
 
 TEST_F(UsageDaysTest, AbsurdDatesAreNoDay)

@@ -48,25 +48,29 @@ private:
 
 class UsageChange : public CalendarChange {
 public:
-    UsageChange(Session& session, sys_days first, std::vector<storage::Usage> before, std::vector<storage::Usage> after)
+    UsageChange(Session& session, sys_days first, std::vector<storage::Usage> before, std::vector<storage::Usage> after,
+                storage::RangeRecords stored)
         : CalendarChange(session, UsageChangeText(first, first + std::chrono::days{std::int64_t(after.size()) - 1},
                                                   after.front())),
           first_(first),
           before_(std::move(before)),
-          after_(std::move(after))
+          after_(std::move(after)),
+          stored_(std::move(stored))
     {
     }
 
 protected:
+    // Each write hands where it left the days to the next one, which then need not scan Day.dat.
     void Write(bool after) override
     {
         sys_days storedThrough;
-        storage::StoreUsages(session_.DataDirectory(), first_, after ? after_ : before_, storedThrough);
+        storage::StoreUsages(session_.DataDirectory(), first_, after ? after_ : before_, storedThrough, {}, &stored_);
     }
 
 private:
     sys_days first_;
     std::vector<storage::Usage> before_, after_;
+    storage::RangeRecords stored_;
 };
 
 class SpecialDaysChange : public CalendarChange {
@@ -138,11 +142,12 @@ QString UsageChangeText(sys_days first, sys_days last, storage::Usage usage)
 }
 
 void RecordUsageChange(Session& session, sys_days first, std::vector<storage::Usage> before,
-                       std::vector<storage::Usage> after)
+                       std::vector<storage::Usage> after, storage::RangeRecords stored)
 {
     if (after.empty() || before.size() != after.size())
         return;
-    session.CalendarChanges().push(new UsageChange(session, first, std::move(before), std::move(after)));
+    session.CalendarChanges().push(
+        new UsageChange(session, first, std::move(before), std::move(after), std::move(stored)));
 }
 
 void RecordSpecialDaysChange(Session& session, const QString& what, std::vector<storage::SpecialDayRecord> before,

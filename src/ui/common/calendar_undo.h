@@ -17,9 +17,10 @@ namespace velmo::ui {
 
 class Session;
 
-// The days from `first` held `before` and now hold `after` (as many).
+// The days from `first` held `before` and now hold `after` (as many); `stored`, when the change
+// gave it, is where its store left the days.
 void RecordUsageChange(Session& session, std::chrono::sys_days first, std::vector<storage::Usage> before,
-                       std::vector<storage::Usage> after);
+                       std::vector<storage::Usage> after, storage::RangeRecords stored = {});
 // SpDay.dat's live records before and after a change; `what` names it in the menu.
 void RecordSpecialDaysChange(Session& session, const QString& what, std::vector<storage::SpecialDayRecord> before,
                              std::vector<storage::SpecialDayRecord> after);

@@ -176,10 +176,11 @@ void UsageInputDialog::StoreUsage()
     sys_days storedThrough = first - std::chrono::days{1};
     bool whole = false;
     std::vector<storage::Usage> before;
+    storage::RangeRecords where;
     // What was stored is undone as one change, also when it was stopped or failed part way.
     const auto recordStored = [&] {
         before.resize(std::size_t(std::max<std::int64_t>(0, (storedThrough - first).count() + 1)));
-        RecordUsageChange(session_, first, before, std::vector<storage::Usage>(before.size(), usage));
+        RecordUsageChange(session_, first, before, std::vector<storage::Usage>(before.size(), usage), where);
     };
     const bool stored = RunReportingErrors(this, [&] {
         const StoreRunning running(session_);
@@ -187,7 +188,8 @@ void UsageInputDialog::StoreUsage()
         RangeProgress progress(this);
         const auto report = [&](std::int64_t done, std::int64_t total) { return progress.Report(done, total); };
         try {
-            whole = storage::StoreUsageRange(session_.DataDirectory(), first, last, usage, storedThrough, report);
+            whole =
+                storage::StoreUsageRange(session_.DataDirectory(), first, last, usage, storedThrough, report, &where);
         } catch (const storage::IoError&) {
             recordStored();
             MarkStoredDays(first, storedThrough, usage);

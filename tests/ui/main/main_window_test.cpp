@@ -574,6 +574,49 @@ TEST_F(MainWindowTest, UndoAndRedoOfAStoredRangeRestoreEveryDaysUsage)
     EXPECT_TRUE(undo->isEnabled());
 }
 
+// A stored range's undo and redo hand each other where the days stand in Day.dat. A later flip of
+// a day in the range appends a record; undone and redone around the range, before and after the
+// range's own writes, every step leaves every day as it was.
+TEST_F(MainWindowTest, UndoAndRedoOfARangeAroundALaterFlipOfItsDay)
+{
+    using namespace std::chrono;
+    using storage::Usage;
+    const sys_days first = sys_days{2027y / August / 9};
+    const sys_days last = sys_days{2027y / August / 20};
+    storage::SetUsage(Dir(), first + days{1}, Usage::Peak);
+    storage::SetUsage(Dir(), first + days{2}, Usage::NotTravelled);
+    Start();
+    const auto read = [&] { return storage::ReadUsages(Dir(), first, last); };
+    const auto size = [&] { return std::filesystem::file_size(Dir() / "Day.dat"); };
+    std::vector<std::vector<Usage>> states{read()};
+
+    sys_days through;
+    storage::RangeRecords where;
+    storage::StoreUsageRange(Dir(), first, last, Usage::Travelled, through, {}, &where);
+    RecordUsageChange(session_, first, states.back(), read(), where);
+    states.push_back(read());
+    const auto stored = size();
+    const sys_days flipped = first + days{3};
+    const auto before = storage::ReadUsages(Dir(), flipped, flipped);
+    storage::ToggleUsage(Dir(), flipped);
+    RecordUsageChange(session_, flipped, before, storage::ReadUsages(Dir(), flipped, flipped));
+    states.push_back(read());
+    ASSERT_GT(size(), stored) << "the flip appends";
+
+    auto* undo = Find<QAction>("UndoItem");
+    auto* redo = Find<QAction>("RedoItem");
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t step = states.size() - 1; step > 0; --step) {
+            undo->trigger();
+            EXPECT_EQ(read(), states[step - 1]) << "undo to step " << step - 1 << ", round " << round;
+        }
+        for (std::size_t step = 1; step < states.size(); ++step) {
+            redo->trigger();
+            EXPECT_EQ(read(), states[step]) << "redo to step " << step << ", round " << round;
+        }
+    }
+}
+
 // Special days and rest days come back as they were, through SpDay.dat and Velmo.ini.
 TEST_F(MainWindowTest, UndoRestoresSpecialDaysAndRestDays)
 {
