@@ -93,24 +93,37 @@ void StartUp(benchmark::State& state)
     }
     const Process bare(BARE_FIRST_PAINT, runtime);
     const Process velmo(program, runtime);
-    // In turns, each iteration in the other order. Wall time is what the user waits for; the
-    // processor time of the two processes is steadier on a busy machine.
-    std::vector<double> bareWall, velmoWall, bareCpu, velmoCpu;
-    bool bareFirst = true;
+    const Process text(TEXT_FIRST_PAINT, runtime);
+    // In turns, each iteration starting with the next of the three. Wall time is what the user
+    // waits for; the processor time of the processes is steadier on a busy machine.
+    const Process* const programs[] = {&bare, &velmo, &text};
+    std::vector<Process::Cost> costs[3];
+    std::size_t firstOfTurn = 0;
     try {
         for (auto _ : state) {
-            const Process::Cost first = (bareFirst ? bare : velmo).Run();
-            const Process::Cost second = (bareFirst ? velmo : bare).Run();
-            const Process::Cost& b = bareFirst ? first : second;
-            const Process::Cost& v = bareFirst ? second : first;
-            bareWall.push_back(b.wallMs);
-            velmoWall.push_back(v.wallMs);
-            bareCpu.push_back(b.cpuMs);
-            velmoCpu.push_back(v.cpuMs);
-            bareFirst = !bareFirst;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::size_t which = (firstOfTurn + k) % 3;
+                costs[which].push_back(programs[which]->Run());
+            }
+            firstOfTurn = (firstOfTurn + 1) % 3;
         }
-        ReportRatio(state, "", bareWall, velmoWall);
-        ReportRatio(state, "cpu_", bareCpu, velmoCpu);
+        const auto wall = [&](std::size_t which) {
+            std::vector<double> ms;
+            for (const Process::Cost& cost : costs[which])
+                ms.push_back(cost.wallMs);
+            return ms;
+        };
+        const auto cpu = [&](std::size_t which) {
+            std::vector<double> ms;
+            for (const Process::Cost& cost : costs[which])
+                ms.push_back(cost.cpuMs);
+            return ms;
+        };
+        ReportRatio(state, "", wall(0), wall(1));
+        ReportRatio(state, "cpu_", cpu(0), cpu(1));
+        // The floor that text sets: the text window against the bare one, and the program against it.
+        ReportRatio(state, "text_", wall(0), wall(2));
+        ReportRatio(state, "to_text_", wall(2), wall(1));
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
