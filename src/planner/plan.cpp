@@ -305,13 +305,25 @@ WideAmount Horizon::CountPrice(const WayToPay& way, bool revised, std::int64_t t
     return prices[travelDays];
 }
 
-// Sets row[k] to min(row[k], cost + next[k]) for k in 0 .. width - 1: the tables' inner loop.
-// Vectorised, and built again for processors with wider vector units (picked when the program
-// loads).
-[[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] void LowerBy(std::int64_t* __restrict row,
-                                                                            const std::int64_t* __restrict next,
-                                                                            std::int64_t cost, int width)
+// LowerBy for long rows: vectorised, and built again for processors with wider vector units
+// (picked when the program loads).
+[[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] void LowerByWide(std::int64_t* __restrict row,
+                                                                                const std::int64_t* __restrict next,
+                                                                                std::int64_t cost, int width)
 {
+    for (int k = 0; k < width; ++k)
+        row[k] = std::min(row[k], cost + next[k]);
+}
+
+// Sets row[k] to min(row[k], cost + next[k]) for k in 0 .. width - 1: the tables' inner loop.
+// Most rows are a few entries wide, for which the call to the vectorised loop costs more than
+// the loop.
+inline void LowerBy(std::int64_t* row, const std::int64_t* next, std::int64_t cost, int width)
+{
+    if (width >= 16) {
+        LowerByWide(row, next, cost, width);
+        return;
+    }
     for (int k = 0; k < width; ++k)
         row[k] = std::min(row[k], cost + next[k]);
 }
@@ -359,10 +371,22 @@ Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
 
 // How a table prices the travel days that no pass covers.
 enum class Uncovered {
-    IcRides,  // the IC card: two rides each in their month
-    Counted,  // a way priced all together: counted, and priced afterwards
-    Tickets   // tickets: two fares of their day each
+    IcRides,   // the IC card: two rides each in their month
+    Counted,   // a way priced all together: counted, and priced afterwards
+    DayPriced  // each at a price of its own (tickets: two fares of their day)
 };
+
+// What an uncovered travel day costs in a table that prices each day apart: before the revision
+// and from it.
+struct DayPrice {
+    std::int64_t before = 0;
+    std::int64_t after = 0;
+};
+
+DayPrice TicketDayPrice(const Horizon& horizon)
+{
+    return {2 * std::int64_t{horizon.before.fare}, 2 * std::int64_t{horizon.after.fare}};
+}
 
 // The most uncovered days that a count table keeps: before the revision (or in all, when the
 // table does not fold) and from it.
@@ -384,9 +408,22 @@ public:
     // `limit`: with Uncovered::Counted, the most uncovered days that the table keeps: it holds
     // no plan that leaves more.
     PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold = nullptr, CountLimit limit = {})
+        : PlanTable(horizon, uncovered, fold, limit, {})
+    {
+    }
+
+    // Each uncovered travel day priced at `dayPrice`.
+    PlanTable(const Horizon& horizon, DayPrice dayPrice)
+        : PlanTable(horizon, Uncovered::DayPriced, nullptr, {}, dayPrice)
+    {
+    }
+
+private:
+    PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold, CountLimit limit, DayPrice dayPrice)
         : horizon_(horizon),
           countUncovered_(uncovered == Uncovered::Counted),
-          tickets_(uncovered == Uncovered::Tickets),
+          dayPriced_(uncovered == Uncovered::DayPriced),
+          dayPrice_(dayPrice),
           folding_(fold && countUncovered_ && horizon.revision > 0 && horizon.revision < horizon.count),
           at_(horizon.count + 1),
           uWidth_(horizon.count + 1),
@@ -442,6 +479,7 @@ public:
             start_ = {0, 0, 0};
     }
 
+public:
     // Prices the uncovered days from the revision by `way` instead: the rows from the revision
     // on do not depend on the way, so only those before it are filled again.
     void Refold(const WayToPay& way)
@@ -533,8 +571,8 @@ private:
         const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
         // The day left to the per-ride way: its fares, or its IC rides added to the month's.
         const int t = horizon_.Travel(i);
-        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
-        const int rides = tickets_ ? 0 : 2 * t;
+        const std::int64_t fares = dayPriced_ ? t * DayPriceOn(i) : 0;
+        const int rides = dayPriced_ ? 0 : 2 * t;
         const std::int64_t* next = least_.get() + at_[i + 1];
         if (horizon_.NewMonth(i, i + 1))
             LowerBy(row, monthCost.data() + rides, fares + next[0], width);
@@ -572,8 +610,8 @@ private:
         const int befores = nWidth_[i] / stride;
         const std::int64_t* monthCost = horizon_.splitCost.data();
         const int t = horizon_.Travel(i);
-        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
-        const int rides = tickets_ ? 0 : 2 * t;
+        const std::int64_t fares = dayPriced_ ? t * DayPriceOn(i) : 0;
+        const int rides = dayPriced_ ? 0 : 2 * t;
         const bool revised = horizon_.Revised(i);
         const bool monthEnds = horizon_.NewMonth(i, i + 1);
         for (int b = 0; revised && b < befores; ++b) {
@@ -696,6 +734,8 @@ private:
         }
     }
 
+    std::int64_t DayPriceOn(int i) const { return horizon_.Revised(i) ? dayPrice_.after : dayPrice_.before; }
+
     // Whether a step from day `from` to day j crosses into the rows whose uncovered days are folded.
     bool Crosses(int from, int j) const { return folding_ && from < horizon_.revision && j >= horizon_.revision; }
 
@@ -773,8 +813,8 @@ private:
     {
         Rides rides = Decode(i, n);
         const int t = horizon_.Travel(i);
-        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
-        if (!countUncovered_ && !tickets_)
+        const std::int64_t fares = dayPriced_ ? t * DayPriceOn(i) : 0;
+        if (!countUncovered_ && !dayPriced_)
             (horizon_.Revised(i) ? rides.after : rides.before) += 2 * t;
         if (horizon_.NewMonth(i, i + 1))
             return {fares + horizon_.MonthCost(i, rides), 0};
@@ -851,7 +891,8 @@ private:
 
     const Horizon& horizon_;
     bool countUncovered_;
-    bool tickets_;
+    bool dayPriced_;
+    DayPrice dayPrice_;
     bool folding_;
     // Of the rides from the revision in the divided month's n: one more than those that the days
     // from the revision before day i can bring, so that no n is spent on a state no plan reaches.
@@ -1030,57 +1071,26 @@ WideAmount CostWith(const Horizon& horizon, const WayToPay& way, const std::vect
     return total;
 }
 
-// A lower bound on what the count table holds for a plan that leaves u travel days uncovered
-// (before the revision, when it divides the horizon): every travel day that a pass covers costs
-// at least the least price per travel day of any pass, the days from the revision left uncovered
-// cost the way's price there, and nothing else costs less than nothing. It tells how many
-// uncovered days the table must keep for a way priced all together: with more, no plan can cost
-// less than one already found.
-class CoverBound {
+// A lower bound on the totals of the plans that leave u travel days uncovered (before the
+// revision, when it divides the horizon, and from it), for a way priced all together. A table that
+// prices each uncovered day apart, at `dayPrice`, holds the least of passes, IC rides and day prices
+// over the same plans; so any plan's passes and IC rides cost at least that least less the day
+// prices of the days it leaves uncovered, and its total at least that plus its way's price. It tells
+// how many uncovered days the count table must keep: with more, no plan can cost less than one
+// already found.
+class CountBound {
 public:
-    CoverBound(const Horizon& horizon, bool divided) : horizon_(horizon), divided_(divided)
+    CountBound(const Horizon& horizon, bool divided, DayPrice dayPrice)
+        : horizon_(horizon), divided_(divided), dayPrice_(dayPrice), table_(horizon, dayPrice), least_(table_.Least(0))
     {
-        parts_.reserve(WaysToPay().size());
         const int cut = divided ? std::max(horizon.revision, horizon.heldEnd) : horizon.count;
-        coverable_ = horizon.remaining[horizon.heldEnd] - horizon.remaining[cut];
-        afterDays_ = horizon.remaining[cut];
-        auto negative = [](const auto& costs) {
-            return std::any_of(costs.begin(), costs.end(), [](std::int64_t cost) { return cost < 0; });
-        };
-        sound_ = horizon.before.fare >= 0 && horizon.after.fare >= 0 && !negative(horizon.monthCostBefore) &&
-                 !negative(horizon.monthCostAfter) && !negative(horizon.splitCost);
-        // What an IC ride of a month costs at least, on average (rounded down): the peak rides of
-        // an off-peak pass that its price leaves out cost at least that each.
-        std::int64_t ride = 0;
-        if (horizon.icCard) {
-            ride = std::numeric_limits<std::int64_t>::max();
-            for (std::int64_t n = 1; n < MonthRideSlots; ++n)
-                ride = std::min({ride, horizon.monthCostBefore[n] / n, horizon.monthCostAfter[n] / n});
-            const int most = std::min(horizon.splitBefore + horizon.splitAfter, MaxMonthRides);
-            for (int n = 1; horizon.splitMonth >= 0 && n <= most; ++n) {
-                for (int b = std::max(0, n - horizon.splitAfter); b <= std::min(n, horizon.splitBefore); ++b)
-                    ride = std::min(ride, horizon.splitCost[std::size_t(b) * MonthRideSlots + (n - b)] / n);
-            }
-        }
-        for (int i = horizon.heldEnd; sound_ && i < horizon.count; ++i) {
-            for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
-                const PassSpan& span = horizon.passes[i][o];
-                const std::int64_t days = horizon.remaining[i] - horizon.remaining[span.end];
-                sound_ = sound_ && span.fixed >= 0;
-                // Its price holds the IC rides of the months it covers whole; those of its first
-                // and last months are priced with their months.
-                const std::int64_t peaks =
-                    span.first.before + span.first.after + span.carried.before + span.carried.after;
-                const std::int64_t least = span.fixed + (horizon.offers[o].offPeak ? ride * peaks : 0);
-                // The least of price / days, compared without dividing.
-                if (days > 0 && (price_ < 0 || WideAmount{least} * days_ < WideAmount{price_} * days)) {
-                    price_ = least;
-                    days_ = days;
-                }
-            }
-        }
-        sound_ = sound_ && price_ >= 0;
+        beforeDays_ = horizon.remaining[horizon.heldEnd] - horizon.remaining[cut];
+        afterDays_ = divided ? horizon.remaining[cut] : 0;
     }
+
+    // Returns: the passes of the least plan of the table that prices each day apart: a plan
+    // whose total with a way gives a ceiling for Limit.
+    std::vector<int> Plan() const { return Reached(least_) ? table_.Trace(0) : std::vector<int>(horizon_.count, -1); }
 
     // Returns: whether a table that keeps `limit` uncovered days finds the least total of `way`
     // (at the fares from the revision when `revisedFares`), given that the least it found is
@@ -1093,22 +1103,29 @@ public:
 
     // Returns: the most uncovered days (among 0 .. most before the revision, or in all, and among
     // the travel days from it) with which a plan could cost `ceiling` or less with `way` (at the
-    // fares from the revision when `revisedFares`); all of them when the bound does not hold.
+    // fares from the revision when `revisedFares`); all of them when the table finds no plan.
     CountLimit Limit(const WayToPay& way, bool revisedFares, WideAmount ceiling, int most) const
     {
-        if (!sound_)
+        if (!Reached(least_))
             return {most, afterDays_};
-        const Parts& parts = PartsOf(way, revisedFares, most);
-        const WideAmount cap = WideAmount{days_} * ceiling;
+        // The way's price less the day prices, for each number of uncovered days on either side.
+        std::vector<WideAmount> before(std::min(most, beforeDays_) + 1);
+        for (int u = 0; u < std::ssize(before); ++u)
+            before[u] = horizon_.CountPrice(way, revisedFares, u) - WideAmount{dayPrice_.before} * u;
+        std::vector<WideAmount> after(afterDays_ + 1);
+        for (int u = 0; divided_ && u <= afterDays_; ++u)
+            after[u] = horizon_.CountPrice(way, true, u) - WideAmount{dayPrice_.after} * u;
+        const WideAmount leastBefore = *std::min_element(before.begin(), before.end());
+        const WideAmount leastAfter = *std::min_element(after.begin(), after.end());
         CountLimit limit{0, 0};
-        for (int u = most; u > 0; --u) {
-            if (parts.before[u] + parts.leastAfter <= cap) {
+        for (int u = std::ssize(before) - 1; u > 0; --u) {
+            if (least_ + before[u] + leastAfter <= ceiling) {
                 limit.before = u;
                 break;
             }
         }
-        for (int u = divided_ ? afterDays_ : 0; u > 0; --u) {
-            if (parts.leastBefore + parts.after[u] <= cap) {
+        for (int u = afterDays_; u > 0; --u) {
+            if (least_ + leastBefore + after[u] <= ceiling) {
                 limit.after = u;
                 break;
             }
@@ -1117,45 +1134,60 @@ public:
     }
 
 private:
-    // The bound's two parts for each number of uncovered days, times days_, and their least.
-    struct Parts {
-        const WayToPay* way = nullptr;
-        std::vector<WideAmount> before;
-        std::vector<WideAmount> after;
-        WideAmount leastBefore = 0;
-        WideAmount leastAfter = 0;
-    };
-
-    const Parts& PartsOf(const WayToPay& way, bool revisedFares, int most) const
-    {
-        for (const Parts& parts : parts_) {
-            if (parts.way == &way)
-                return parts;
-        }
-        Parts& parts = parts_.emplace_back();
-        parts.way = &way;
-        parts.before.resize(most + 1);
-        for (int u = 0; u <= most; ++u)
-            parts.before[u] = WideAmount{price_} * std::max(coverable_ - u, 0) +
-                              WideAmount{days_} * horizon_.CountPrice(way, revisedFares, u);
-        parts.after.resize(afterDays_ + 1);
-        for (int u = 0; divided_ && u <= afterDays_; ++u)
-            parts.after[u] =
-                WideAmount{price_} * (afterDays_ - u) + WideAmount{days_} * horizon_.CountPrice(way, true, u);
-        parts.leastBefore = *std::min_element(parts.before.begin(), parts.before.end());
-        parts.leastAfter = *std::min_element(parts.after.begin(), parts.after.end());
-        return parts;
-    }
-
-    mutable std::vector<Parts> parts_;  // reserved for every way, so that none moves
     const Horizon& horizon_;
     bool divided_ = false;
-    bool sound_ = false;
-    int coverable_ = 0;        // travel days that passes can cover (before the revision, when divided)
-    int afterDays_ = 0;        // travel days from the revision, when divided
-    std::int64_t price_ = -1;  // of the pass with the least price per travel day it covers
-    std::int64_t days_ = 1;    // those days
+    DayPrice dayPrice_;
+    PlanTable table_;         // prices each day apart
+    std::int64_t least_ = 0;  // of table_
+    int beforeDays_ = 0;      // travel days that may be left uncovered (before the revision, when divided)
+    int afterDays_ = 0;       // travel days from the revision, when divided
 };
+
+// Returns: the price of an uncovered day for CountBound: nine tenths of what the cheapest of the
+// counted ways costs a day on average over the days it may price (no more than the tickets' two
+// fares, no less than 0). Below each way's rate, its price less the day prices grows with the days
+// left uncovered, which is what bounds them; close to it, the table's least stays close to the
+// plans the ways would pick.
+DayPrice BoundDayPrice(const Horizon& horizon, bool divided, bool revisedFares,
+                       const std::vector<const WayToPay*>& counted)
+{
+    const int cut = divided ? std::max(horizon.revision, horizon.heldEnd) : horizon.count;
+    const std::int64_t beforeDays = horizon.remaining[horizon.heldEnd] - horizon.remaining[cut];
+    const std::int64_t afterDays = horizon.remaining[cut];
+    const DayPrice tickets = TicketDayPrice(horizon);
+    auto price = [&](bool revised, std::int64_t days, std::int64_t ticketsDay) {
+        if (days == 0 || ticketsDay <= 0)
+            return std::int64_t{0};
+        WideAmount least = ticketsDay;
+        for (const WayToPay* way : counted)
+            least = std::min(least, horizon.CountPrice(*way, revised, days) * 9 / (10 * days));
+        return std::int64_t(std::max<WideAmount>(least, 0));
+    };
+    if (!divided) {
+        const std::int64_t day = price(revisedFares, beforeDays, revisedFares ? tickets.after : tickets.before);
+        return {day, day};
+    }
+    return {price(false, beforeDays, tickets.before), price(true, afterDays, tickets.after)};
+}
+
+// Returns: the most uncovered days that the count table must keep for any of the counted ways:
+// those with which a plan could cost no more than the bound's own plan, or the tickets' plan
+// when there is one, priced by that way.
+CountLimit NeededLimit(const Horizon& horizon, const CountBound& bound, const std::vector<const WayToPay*>& counted,
+                       bool revisedFares, const PlanTable* tickets)
+{
+    const std::vector<int> boundPlan = bound.Plan();
+    const std::vector<int> ticketPlan = tickets ? tickets->Trace(0) : std::vector<int>{};
+    CountLimit limit{0, 0};
+    for (const WayToPay* way : counted) {
+        WideAmount ceiling = CostWith(horizon, *way, boundPlan);
+        if (tickets)
+            ceiling = std::min(ceiling, CostWith(horizon, *way, ticketPlan));
+        const CountLimit needed = bound.Limit(*way, revisedFares, ceiling, horizon.remaining[0]);
+        limit = {std::max(limit.before, needed.before), std::max(limit.after, needed.after)};
+    }
+    return limit;
+}
 
 // One candidate per per-ride way, each the least for its way; the earlier way keeps a tie.
 Candidate Cheapest(const Horizon& horizon)
@@ -1176,13 +1208,18 @@ Candidate Cheapest(const Horizon& horizon)
         return way.priced == Priced::AllTogether && way.offered(horizon.before) &&
                !(way.option == CostOption::Ticket && (divided || !othersCounted));
     };
-    std::optional<PlanTable> tickets;  // tickets day by day; also a plan that bounds the count
+    std::vector<const WayToPay*> countedWays;
+    for (const WayToPay& way : ways) {
+        if (counted(way))
+            countedWays.push_back(&way);
+    }
+    std::optional<PlanTable> tickets;  // tickets day by day; its plan also bounds the count
     std::optional<PlanTable> byCount;  // shared by the ways priced all together
     // Before the revision when it divides the horizon, else at the fares of every day.
     const bool revisedFares = !divided && horizon.Revised(0);
     const int most = horizon.remaining[0];
     CountLimit limit{most, most};
-    std::optional<CoverBound> bound;
+    std::optional<CountBound> bound;
     // The least total of `way` over the uncovered days the table keeps, and the least such days.
     auto leastOf = [&](const WayToPay& way) {
         int bestU = -1;
@@ -1206,24 +1243,12 @@ Candidate Cheapest(const Horizon& horizon)
         if (way.priced == Priced::AllTogether && !counted(way)) {
             // Fares add up day by day: no count needed (unless the count is made anyway).
             if (!tickets)
-                tickets.emplace(horizon, Uncovered::Tickets);
+                tickets.emplace(horizon, TicketDayPrice(horizon));
             consider(way, tickets->Least(0), [&] { return tickets->Trace(0); });
         } else if (way.priced == Priced::AllTogether) {
             if (!byCount) {
-                // Keep only the uncovered days with which a plan could beat the tickets' plan
-                // priced by any of these ways.
-                if (!tickets)
-                    tickets.emplace(horizon, Uncovered::Tickets);
-                const std::vector<int> ticketPlan = tickets->Trace(0);
-                bound.emplace(horizon, divided);
-                limit = {0, 0};
-                for (const WayToPay& other : ways) {
-                    if (!counted(other))
-                        continue;
-                    const CountLimit needed =
-                        bound->Limit(other, revisedFares, CostWith(horizon, other, ticketPlan), most);
-                    limit = {std::max(limit.before, needed.before), std::max(limit.after, needed.after)};
-                }
+                bound.emplace(horizon, divided, BoundDayPrice(horizon, divided, revisedFares, countedWays));
+                limit = NeededLimit(horizon, *bound, countedWays, revisedFares, tickets ? &*tickets : nullptr);
                 byCount.emplace(horizon, Uncovered::Counted, &way, limit);
             } else {
                 byCount->Refold(way);
