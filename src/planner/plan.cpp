@@ -83,12 +83,16 @@ struct Horizon {
     int splitAfter = 0;                   // and from it
     // What each way priced all together costs for 0 .. the horizon's travel days, at the fares
     // before the revision ([0]) and from it ([1]); filled when first asked, as the plan asks for
-    // the same counts again and again.
+    // the same counts again and again. One entry per way to pay.
     mutable std::vector<std::array<std::vector<WideAmount>, 2>> countPrices;
 
-    // Returns: what `way` costs for `travelDays` (0 .. remaining[0]) at the fares before the
+    // Returns: what `way` costs for 0 .. remaining[0] travel days at the fares before the
     // revision or from it. Preconditions: `way` is offered.
-    WideAmount CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const;
+    std::span<const WideAmount> CountPrices(const WayToPay& way, bool revised) const;
+    WideAmount CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const
+    {
+        return CountPrices(way, revised)[travelDays];
+    }
 
     bool Travel(int i) const { return storage::IsTravel(days[i]); }
     bool Peak(int i) const { return IsPeak(days[i]); }
@@ -190,6 +194,7 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         }
     }
     horizon.icCard = route.icFare > 0;
+    horizon.countPrices.resize(WaysToPay().size());
     for (int n = 0; horizon.icCard && n <= MaxMonthRides; ++n)
         horizon.monthCostBefore[n] = IcMonthCost(horizon.before, n);
     horizon.monthCostAfter = horizon.monthCostBefore;
@@ -289,11 +294,9 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     return horizon;
 }
 
-WideAmount Horizon::CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const
+std::span<const WideAmount> Horizon::CountPrices(const WayToPay& way, bool revised) const
 {
-    const auto ways = WaysToPay();
-    countPrices.resize(ways.size());
-    std::vector<WideAmount>& prices = countPrices[&way - ways.data()][revised];
+    std::vector<WideAmount>& prices = countPrices[&way - WaysToPay().data()][revised];
     if (prices.empty()) {
         prices.resize(remaining[0] + 1);
         // Price's work without its fresh scratch each time: a way's price depends on its count alone.
@@ -302,7 +305,7 @@ WideAmount Horizon::CountPrice(const WayToPay& way, bool revised, std::int64_t t
         for (std::int64_t u = 0; u <= remaining[0]; ++u)
             prices[u] = *way.price(revised ? after : before, {&u, 1}, scratch);
     }
-    return prices[travelDays];
+    return prices;
 }
 
 // LowerBy for long rows: vectorised, and built again for processors with wider vector units
@@ -578,28 +581,44 @@ private:
             LowerBy(row, monthCost.data() + rides, fares + next[0], width);
         else
             LowerBy(row, next + rides, fares, std::min(width, nWidth_[i + 1] - rides));
-        // A pass closes the month it starts in: what follows is the same for every n. Passes whose
-        // first month brings the same rides (all regular ones, all off-peak ones) differ only in
-        // that, so the least of them is taken first.
-        std::array<std::pair<int, std::int64_t>, 2 * PassPeriods.size()> firsts;  // rides, least cost
+        // A pass closes the month it starts in: what follows is the same for every n.
+        FirstMonths firsts;
+        const std::size_t distinct = PassesByFirstMonth(i, firsts);
+        for (std::size_t at = 0; at < distinct; ++at) {
+            const Rides rides = firsts[at].rides;
+            LowerBy(row, monthCost.data() + rides.before + rides.after, firsts[at].cost, width);
+        }
+        return true;
+    }
+
+    // Passes from a day that bring the same IC rides to its month (all regular ones, all off-peak
+    // ones) differ only in what they cost up to their end and after it: the least of that.
+    struct FirstMonth {
+        Rides rides;
+        std::int64_t cost = 0;
+    };
+    using FirstMonths = std::array<FirstMonth, 2 * PassPeriods.size()>;
+
+    // Sets `firsts` to the passes from day i, each of which closes the day's month, grouped by
+    // the rides of that month. Returns: the number of groups.
+    std::size_t PassesByFirstMonth(int i, FirstMonths& firsts) const
+    {
         std::size_t distinct = 0;
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
             const PassSpan& span = horizon_.passes[i][o];
             const int carried = Encode(span.end, span.carried);
             if (carried >= nWidth_[span.end])
                 continue;
-            const int rides = span.first.before + span.first.after;
             const std::int64_t cost = span.fixed + least_[at_[span.end] + carried];
             std::size_t at = 0;
-            while (at < distinct && firsts[at].first != rides)
+            while (at < distinct &&
+                   (firsts[at].rides.before != span.first.before || firsts[at].rides.after != span.first.after))
                 ++at;
             if (at == distinct)
-                firsts[distinct++] = {rides, cost};
-            firsts[at].second = std::min(firsts[at].second, cost);
+                firsts[distinct++] = {span.first, cost};
+            firsts[at].cost = std::min(firsts[at].cost, cost);
         }
-        for (std::size_t at = 0; at < distinct; ++at)
-            LowerBy(row, monthCost.data() + firsts[at].first, firsts[at].second, width);
-        return true;
+        return distinct;
     }
 
     // FillNarrow for a row of the divided month, whose n holds the rides before the revision
@@ -642,16 +661,14 @@ private:
                     least = std::min(least, fares + least_[at_[i + 1] + next]);
             }
         }
-        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const PassSpan& span = horizon_.passes[i][o];
-            const int carried = Encode(span.end, span.carried);
-            if (carried >= nWidth_[span.end])
-                continue;
-            const std::int64_t then = least_[at_[span.end] + carried];
+        FirstMonths firsts;
+        const std::size_t distinct = PassesByFirstMonth(i, firsts);
+        for (std::size_t at = 0; at < distinct; ++at) {
+            const Rides rides = firsts[at].rides;
             for (int b = 0; b < befores; ++b)
                 LowerBy(row + b * stride,
-                        monthCost + std::size_t(b + span.first.before) * MonthRideSlots + span.first.after,
-                        span.fixed + then,
+                        monthCost + std::size_t(b + rides.before) * MonthRideSlots + rides.after,
+                        firsts[at].cost,
                         stride);
         }
     }
@@ -923,6 +940,13 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
     WideAmount costAfter = 0;
     Rides month;
     std::int64_t monthCost = 0;  // of `month`'s rides: it changes only with them
+    // The way's prices by count, on either side of the revision where there are days.
+    std::span<const WideAmount> pricesBefore;
+    std::span<const WideAmount> pricesAfter;
+    if (!icWay && horizon.revision > 0)
+        pricesBefore = horizon.CountPrices(way, false);
+    if (!icWay && horizon.revision < horizon.count)
+        pricesAfter = horizon.CountPrices(way, true);
     for (int i = 0; i < horizon.count; ++i) {
         bool changed = i == 0;
         if (i > 0 && horizon.NewMonth(i - 1, i)) {
@@ -937,9 +961,9 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
             changed = true;
         }
         if (choice.uncovered[i] && !icWay && revised)
-            costAfter = horizon.CountPrice(way, true, ++uncoveredAfter);
+            costAfter = pricesAfter[++uncoveredAfter];
         if (choice.uncovered[i] && !icWay && !revised)
-            costBefore = horizon.CountPrice(way, false, ++uncoveredBefore);
+            costBefore = pricesBefore[++uncoveredBefore];
         if (choice.offPeakRide[i] && horizon.icCard) {
             ++icRides;
             changed = true;
@@ -1109,12 +1133,15 @@ public:
         if (!Reached(least_))
             return {most, afterDays_};
         // The way's price less the day prices, for each number of uncovered days on either side.
+        const std::span<const WideAmount> prices = horizon_.CountPrices(way, revisedFares);
         std::vector<WideAmount> before(std::min(most, beforeDays_) + 1);
         for (int u = 0; u < std::ssize(before); ++u)
-            before[u] = horizon_.CountPrice(way, revisedFares, u) - WideAmount{dayPrice_.before} * u;
+            before[u] = prices[u] - WideAmount{dayPrice_.before} * u;
         std::vector<WideAmount> after(afterDays_ + 1);
+        const std::span<const WideAmount> revisedPrices =
+            divided_ ? horizon_.CountPrices(way, true) : std::span<const WideAmount>{};
         for (int u = 0; divided_ && u <= afterDays_; ++u)
-            after[u] = horizon_.CountPrice(way, true, u) - WideAmount{dayPrice_.after} * u;
+            after[u] = revisedPrices[u] - WideAmount{dayPrice_.after} * u;
         const WideAmount leastBefore = *std::min_element(before.begin(), before.end());
         const WideAmount leastAfter = *std::min_element(after.begin(), after.end());
         CountLimit limit{0, 0};
@@ -1224,12 +1251,12 @@ Candidate Cheapest(const Horizon& horizon)
     auto leastOf = [&](const WayToPay& way) {
         int bestU = -1;
         WideAmount least = 0;
+        const std::span<const WideAmount> prices = horizon.CountPrices(way, revisedFares);
         for (int u = 0; u <= most; ++u) {
             const std::int64_t passes = byCount->Least(u);
             if (!Reached(passes))
                 continue;
-            const std::int64_t travelDays = u;
-            const WideAmount total = passes + horizon.CountPrice(way, revisedFares, travelDays);
+            const WideAmount total = passes + prices[u];
             if (bestU < 0 || total < least) {
                 least = total;
                 bestU = u;
@@ -1275,31 +1302,42 @@ const WayToPay& TicketWay()
         ways.begin(), ways.end(), [](const WayToPay& way) { return way.option == CostOption::Ticket; });
 }
 
-SingleWay SingleOf(const Horizon& horizon, const WayToPay& way, const Choice& choice)
+// `soFar`: RideCostSoFar of the passes' choice.
+SingleWay SingleOf(const Horizon& horizon, CostOption way, const std::vector<PlannedPass>& passes,
+                   const std::vector<WideAmount>& soFar)
 {
-    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, way, choice);
     WideAmount total = soFar.empty() ? 0 : soFar.back();
-    for (const PlannedPass& pass : choice.passes)
+    for (const PlannedPass& pass : passes)
         total += pass.price - pass.refund;
-    return {way.option, 0, total, Cumulative(horizon, choice.passes, soFar)};
+    return {way, 0, total, Cumulative(horizon, passes, soFar)};
 }
 
 std::vector<SingleWay> Singles(const Horizon& horizon)
 {
     std::vector<SingleWay> singles;
+    // Passes back to back cover every day after the held pass, so the rides left to pay (the
+    // peak rides of off-peak passes) are the same whatever their months: priced once a kind.
+    std::array<std::vector<WideAmount>, 2> passRides;  // regular, off-peak
+    std::array<bool, 2> priced{};
     for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
+        const PassOffer& offer = horizon.offers[o];
         std::vector<int> passAt(horizon.count, -1);
         for (int i = horizon.heldEnd; i < horizon.count; i = horizon.passes[i][o].end)
             passAt[i] = int(o);
-        SingleWay single = SingleOf(horizon, TicketWay(), MakeChoice(horizon, passAt));
-        single.way = horizon.offers[o].offPeak ? CostOption::OffPeakPass : CostOption::Pass;
-        single.months = horizon.offers[o].months;
+        const Choice choice = MakeChoice(horizon, passAt);
+        if (!priced[offer.offPeak]) {
+            passRides[offer.offPeak] = RideCostSoFar(horizon, TicketWay(), choice);
+            priced[offer.offPeak] = true;
+        }
+        const CostOption kind = offer.offPeak ? CostOption::OffPeakPass : CostOption::Pass;
+        SingleWay single = SingleOf(horizon, kind, choice.passes, passRides[offer.offPeak]);
+        single.months = offer.months;
         singles.push_back(std::move(single));
     }
-    const std::vector<int> noPasses(horizon.count, -1);
+    const Choice noPasses = MakeChoice(horizon, std::vector<int>(horizon.count, -1));
     for (const WayToPay& way : WaysToPay()) {
         if (way.priced != Priced::PerPeriod && way.offered(horizon.before))
-            singles.push_back(SingleOf(horizon, way, MakeChoice(horizon, noPasses)));
+            singles.push_back(SingleOf(horizon, way.option, noPasses.passes, RideCostSoFar(horizon, way, noPasses)));
     }
     return singles;
 }
