@@ -118,9 +118,12 @@ struct Horizon {
     }
 };
 
-PassSpan SpanOf(const Horizon& horizon, int i, int end, bool offPeak, std::int64_t price, std::int64_t refund)
+// Sets `span` to the pass from day i to `end`. Written in place: a span returned by value was
+// copied in wide loads from parts just stored, which stalls, for every day and offer.
+void SetSpan(PassSpan& span, const Horizon& horizon, int i, int end, bool offPeak, std::int64_t price,
+             std::int64_t refund)
 {
-    PassSpan span;
+    span = {};
     span.end = end;
     span.price = price;
     span.refund = refund;
@@ -130,20 +133,19 @@ PassSpan SpanOf(const Horizon& horizon, int i, int end, bool offPeak, std::int64
             span.fixed += horizon.peakFaresBefore[end] - horizon.peakFaresBefore[i];
         // No IC rides inside: only whether the first day's month ends inside the pass matters.
         span.closesMonth = end == horizon.count || horizon.monthOf[end] != horizon.monthOf[i];
-        return span;
+        return;
     }
     // The rides of its first month, the months it covers whole, and those of its last month.
     const int firstEnd = horizon.nextMonth[i];
     if (firstEnd > end) {
         span.first = horizon.PeaksIn(i, end);
-        return span;
+        return;
     }
     span.first = horizon.PeaksIn(i, firstEnd);
     span.closesMonth = true;
     const int last = end == horizon.count ? end : horizon.monthStart[end];
     span.fixed += horizon.monthsFrom[firstEnd] - horizon.monthsFrom[last];
     span.carried = horizon.PeaksIn(last, end);
-    return span;
 }
 
 std::int64_t PassPrice(const storage::RouteRecord& prices, int months, bool offPeak)
@@ -161,12 +163,15 @@ void PriceDividedMonth(Horizon& horizon, int beforeCap, int afterCap)
     std::array<std::int64_t, MonthRideSlots + 1> before{};  // the first k rides at the old fare
     std::array<std::int64_t, MonthRideSlots + 1> after{};   // rides k + 1 .. n at the new fare
     for (int n = 0; n <= std::min(beforeCap + afterCap, MaxMonthRides); ++n) {
-        for (int k = 1; k <= n; ++k)
+        // Only the splits that the caps allow: b from low to high.
+        const int low = std::max(0, n - afterCap);
+        const int high = std::min(n, beforeCap);
+        for (int k = 1; k <= high; ++k)
             before[k] = before[k - 1] + horizon.before.icFare - IcRideEarning(horizon.before, k, n);
         after[n] = 0;
-        for (int k = n; k >= 1; --k)
+        for (int k = n; k > low; --k)
             after[k - 1] = after[k] + horizon.after.icFare - IcRideEarning(horizon.after, k, n);
-        for (int b = std::max(0, n - afterCap); b <= std::min(n, beforeCap); ++b)
+        for (int b = low; b <= high; ++b)
             horizon.splitCost[std::size_t(b) * MonthRideSlots + (n - b)] = before[b] + after[b];
     }
 }
@@ -243,7 +248,7 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     if (held && held->through >= start) {
         horizon.heldEnd = int(std::min<std::int64_t>((held->through - start).count() + 1, horizon.count));
         horizon.heldOffPeak = held->offPeak;
-        horizon.held = SpanOf(horizon, 0, horizon.heldEnd, held->offPeak, 0, 0);
+        SetSpan(horizon.held, horizon, 0, horizon.heldEnd, held->offPeak, 0, 0);
     }
     // Each offer's price, and the 1- and 3-month prices its refund charges, from either price list.
     struct OfferPrices {
@@ -287,8 +292,13 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
                 ++used;
             if (refunds && passEnd > horizon.count)
                 refund = PassRefund(offer.months, used, price, prices[o].oneMonth, prices[o].threeMonths);
-            horizon.passes[i][o] =
-                SpanOf(horizon, i, int(std::min<std::int64_t>(passEnd, horizon.count)), offer.offPeak, price, refund);
+            SetSpan(horizon.passes[i][o],
+                    horizon,
+                    i,
+                    int(std::min<std::int64_t>(passEnd, horizon.count)),
+                    offer.offPeak,
+                    price,
+                    refund);
         }
     }
     return horizon;
@@ -1342,17 +1352,47 @@ std::vector<SingleWay> Singles(const Horizon& horizon)
     return singles;
 }
 
-// Sets counts[m] to the trips of `trips` spread evenly over the `periodDays` days from the first of
-// `starts` (trip n on day floor(n * days / trips)) that fall into calendar month m of `starts`.
-void SpreadByMonth(const std::vector<std::int64_t>& starts, std::int64_t trips, std::int64_t periodDays,
-                   std::vector<std::int64_t>& counts)
-{
-    // Trips n with floor(n * days / trips) >= a are those from ceil(a * trips / days).
-    auto from = [&](std::int64_t a) { return (a * trips + periodDays - 1) / periodDays; };
-    counts.resize(starts.size() - 1);
-    for (std::size_t m = 0; m < counts.size(); ++m)
-        counts[m] = from(starts[m + 1]) - from(starts[m]);
-}
+// The trips spread evenly over the `periodDays` days of a period (trip n on day
+// floor(n * days / trips)) that fall into each of its calendar months, for 0, 1, 2, ... trips in
+// turn. Trips n with floor(n * days / trips) >= a are those from ceil(a * trips / days): each
+// month's first such trip is kept as a running quotient and remainder, so that no step divides.
+class EvenSpread {
+public:
+    // `starts`: MonthStarts of the period.
+    EvenSpread(std::vector<std::int64_t> starts, std::int64_t periodDays)
+        : periodDays_(periodDays),
+          starts_(std::move(starts)),
+          from_(starts_.size(), 0),
+          remainder_(starts_.size(), periodDays - 1),
+          counts_(starts_.size() - 1, 0)
+    {
+    }
+
+    // Returns: the trips of each calendar month.
+    const std::vector<std::int64_t>& Counts() const { return counts_; }
+
+    // One trip more.
+    void Next()
+    {
+        for (std::size_t m = 0; m < starts_.size(); ++m) {
+            // (a * trips + days - 1) grows by a <= days: the quotient by one at most.
+            remainder_[m] += starts_[m];
+            if (remainder_[m] >= periodDays_) {
+                remainder_[m] -= periodDays_;
+                ++from_[m];
+            }
+        }
+        for (std::size_t m = 0; m < counts_.size(); ++m)
+            counts_[m] = from_[m + 1] - from_[m];
+    }
+
+private:
+    std::int64_t periodDays_;
+    std::vector<std::int64_t> starts_;
+    std::vector<std::int64_t> from_;       // ceil(start * trips / days) for each month's start
+    std::vector<std::int64_t> remainder_;  // of (start * trips + days - 1) / days
+    std::vector<std::int64_t> counts_;
+};
 
 // Returns: the cost of the round trips `spread` (by calendar month) with `way`; the IC card's from
 // `icMonths`, what a month's rides cost by their number (as PriceIcCard adds them up).
@@ -1373,15 +1413,14 @@ WideAmount SpreadCost(const WayToPay& way, const storage::RouteRecord& route, co
 void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int periodDays,
                    const std::array<std::int64_t, MonthRideSlots>& icMonths, BreakEven& breakEven)
 {
-    const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
     const bool icCard = std::any_of(WaysToPay().begin(), WaysToPay().end(), [&](const WayToPay& way) {
         return way.option == CostOption::IcCard && way.offered(route);
     });
-    std::vector<std::int64_t> spread;
+    EvenSpread even(MonthStarts(start, periodDays), periodDays);
     PeriodResult scratch;  // shared: a way's price depends on the rides alone
     scratch.months = 1;
-    for (std::int64_t trips = 0; trips <= periodDays; ++trips) {
-        SpreadByMonth(starts, trips, periodDays, spread);
+    for (std::int64_t trips = 0; trips <= periodDays; ++trips, even.Next()) {
+        const std::vector<std::int64_t>& spread = even.Counts();
         std::optional<WideAmount> least;
         CostOption cheapest = CostOption::Ticket;
         for (const WayToPay& way : WaysToPay()) {
@@ -1414,10 +1453,9 @@ std::optional<std::int64_t> MostPeakRides(const storage::RouteRecord& route, sys
                                           std::int64_t price, std::int64_t regularPrice,
                                           const std::array<std::int64_t, MonthRideSlots>& icMonths)
 {
-    const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
-    std::vector<std::int64_t> spread;
-    for (std::int64_t rides = 0; rides <= periodDays; ++rides) {
-        SpreadByMonth(starts, rides, periodDays, spread);
+    EvenSpread even(MonthStarts(start, periodDays), periodDays);
+    for (std::int64_t rides = 0; rides <= periodDays; ++rides, even.Next()) {
+        const std::vector<std::int64_t>& spread = even.Counts();
         // PeakRidesCost, with the IC card's months from the table.
         std::int64_t cost = 0;
         for (const std::int64_t monthRides : spread) {
