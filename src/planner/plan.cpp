@@ -81,13 +81,13 @@ struct Horizon {
     std::vector<std::int64_t> splitCost;  // of the divided month: [before * MonthRideSlots + after]
     int splitBefore = 0;                  // the most rides that splitCost holds before the revision
     int splitAfter = 0;                   // and from it
-    // What each way priced all together costs for 0 .. the horizon's travel days, at the fares
-    // before the revision ([0]) and from it ([1]); filled when first asked, as the plan asks for
-    // the same counts again and again. One entry per way to pay.
+    // What each way priced all together costs for 0 .. the travel days before the revision at
+    // their fares ([0]) and for 0 .. those from it at theirs ([1]); filled when first asked, as the
+    // plan asks for the same counts again and again. One entry per way to pay.
     mutable std::vector<std::array<std::vector<WideAmount>, 2>> countPrices;
 
-    // Returns: what `way` costs for 0 .. remaining[0] travel days at the fares before the
-    // revision or from it. Preconditions: `way` is offered.
+    // Returns: what `way` costs for 0 .. the travel days before the revision at the fares before
+    // it, or for 0 .. those from it at the fares from it. Preconditions: `way` is offered.
     std::span<const WideAmount> CountPrices(const WayToPay& way, bool revised) const;
     WideAmount CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const
     {
@@ -308,11 +308,12 @@ std::span<const WideAmount> Horizon::CountPrices(const WayToPay& way, bool revis
 {
     std::vector<WideAmount>& prices = countPrices[&way - WaysToPay().data()][revised];
     if (prices.empty()) {
-        prices.resize(remaining[0] + 1);
+        const std::int64_t most = revised ? remaining[revision] : remaining[0] - remaining[revision];
+        prices.resize(most + 1);
         // Price's work without its fresh scratch each time: a way's price depends on its count alone.
         PeriodResult scratch;
         scratch.months = 1;
-        for (std::int64_t u = 0; u <= remaining[0]; ++u)
+        for (std::int64_t u = 0; u <= most; ++u)
             prices[u] = *way.price(revised ? after : before, {&u, 1}, scratch);
     }
     return prices;
@@ -684,12 +685,11 @@ private:
     }
 
     // Fills row i of the count table as Fill does for each n, with what every n shares worked out
-    // once. Returns false, having filled nothing, for a row whose steps touch the divided month,
-    // which Fill handles.
+    // once. Returns false, having filled nothing, for a row of the divided month, which Fill
+    // handles.
     bool FillCounted(int i)
     {
-        const int split = horizon_.splitMonth;
-        if (horizon_.monthOf[i] == split)
+        if (horizon_.monthOf[i] == horizon_.splitMonth)
             return false;
         struct Way {
             std::int64_t fixed;
@@ -702,9 +702,9 @@ private:
         const int width = uWidth_[i];
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
             const PassSpan& span = horizon_.passes[i][o];
-            if (!span.closesMonth || horizon_.monthOf[span.end] == split)
+            if (!span.closesMonth)
                 return false;
-            const int carried = span.carried.before + span.carried.after;
+            const int carried = Encode(span.end, span.carried);
             Way& way = ways[o];
             way = {span.fixed, monthCost.data() + span.first.before + span.first.after, nullptr, 0};
             if (carried >= nWidth_[span.end])
@@ -992,32 +992,37 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
 CostSeries Cumulative(const Horizon& horizon, const std::vector<PlannedPass>& passes,
                       const std::vector<WideAmount>& rideCostSoFar)
 {
-    CostSeries series;
-    // At most a point a day, two a pass and three more: room made once.
-    series.reserve(horizon.count + 2 * passes.size() + 3);
-    series.push_back({horizon.start, 0});
+    // At most a point a day, two a pass and three more: written in place, the rest cut off after.
+    CostSeries series(horizon.count + 2 * passes.size() + 3);
+    std::size_t size = 0;
+    CostPoint back{horizon.start, 0};  // the last point written
+    auto add = [&](sys_days day, WideAmount amount) {
+        back = {day, amount};
+        series[size++] = back;
+    };
+    add(horizon.start, 0);
     WideAmount passTotal = 0;
     WideAmount refunds = 0;
     auto nextPass = passes.begin();
     for (int i = 0; i < horizon.count; ++i) {
         const sys_days day = horizon.start + days{i};
-        const WideAmount before = series.back().amount;
         if (nextPass != passes.end() && nextPass->first == day) {
-            if (series.back().day != day)
-                series.push_back({day, before});
+            if (back.day != day)
+                add(day, back.amount);
             passTotal += nextPass->price;
             refunds += nextPass->refund;
             ++nextPass;
         }
         const WideAmount after = passTotal + (rideCostSoFar.empty() ? 0 : rideCostSoFar[i]);
-        if (after != series.back().amount)
-            series.push_back({day, after});
+        if (after != back.amount)
+            add(day, after);
     }
     const sys_days last = horizon.start + days{std::max(horizon.count - 1, 0)};
-    if (series.back().day != last)
-        series.push_back({last, series.back().amount});
+    if (back.day != last)
+        add(last, back.amount);
     if (refunds > 0)  // given back the day after: shown on the last day, after its rides
-        series.push_back({last, series.back().amount - refunds});
+        add(last, back.amount - refunds);
+    series.resize(size);
     return series;
 }
 
