@@ -39,15 +39,20 @@ struct Rides {
     int after = 0;
 };
 
-// A pass bought for a day: what it costs, where it ends, and the rides that its peak days leave to pay.
+// A pass bought for a day, as the tables step over it: what it costs, where it ends, and the
+// rides that its peak days leave to pay. (Kept small: every table reads every one.)
 struct PassSpan {
-    int end = 0;               // the day after the pass, at most the horizon's count
-    std::int64_t price = 0;    // as bought: before the revision or after it
-    std::int64_t refund = 0;   // when it runs past the last day
     std::int64_t fixed = 0;    // price less refund, peak rides paid with tickets, IC months closed after the first
-    Rides first;               // IC peak rides in the month of its first day
+    int end = 0;               // the day after the pass, at most the horizon's count
     bool closesMonth = false;  // the first day's month (or the horizon) ends inside the pass
+    Rides first;               // IC peak rides in the month of its first day
     Rides carried;             // IC peak rides of the month of `end`, before it (when closesMonth)
+};
+
+// What a pass bought for a day costs, as the plan lists it.
+struct PassBought {
+    std::int64_t price = 0;   // as bought: before the revision or after it
+    std::int64_t refund = 0;  // when it runs past the last day
 };
 
 // The horizon's days, indexed 0 .. count - 1 from `start`, and the prices that hold on them.
@@ -74,7 +79,8 @@ struct Horizon {
     // the horizon's end cost, month by month; count + 1 entries.
     std::vector<std::int64_t> monthsFrom;
     std::vector<PassOffer> offers;
-    std::vector<std::array<PassSpan, 2 * PassPeriods.size()>> passes;  // [i][offer]
+    std::vector<std::array<PassSpan, 2 * PassPeriods.size()>> passes;    // [i][offer]
+    std::vector<std::array<PassBought, 2 * PassPeriods.size()>> bought;  // [i][offer]
     bool icCard = false;
     std::array<std::int64_t, MonthRideSlots> monthCostBefore{};  // of a month's IC rides
     std::array<std::int64_t, MonthRideSlots> monthCostAfter{};
@@ -125,8 +131,6 @@ void SetSpan(PassSpan& span, const Horizon& horizon, int i, int end, bool offPea
 {
     span = {};
     span.end = end;
-    span.price = price;
-    span.refund = refund;
     span.fixed = price - refund;
     if (!offPeak || !horizon.icCard) {
         if (offPeak)
@@ -267,6 +271,7 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         }
     }
     horizon.passes.resize(horizon.count);
+    horizon.bought.resize(horizon.count);
     for (int i = 0; i < horizon.count; ++i) {
         const sys_days first = start + days{i};
         // As BoughtBeforeRevision, without finding the revision day again for every day.
@@ -299,6 +304,7 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
                     offer.offPeak,
                     price,
                     refund);
+            horizon.bought[i][o] = {price, refund};
         }
     }
     return horizon;
@@ -376,7 +382,8 @@ Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
         }
         const PassOffer& offer = horizon.offers[passAt[i]];
         const PassSpan& span = horizon.passes[i][passAt[i]];
-        choice.passes.push_back({horizon.start + days{i}, offer.months, span.price, offer.offPeak, span.refund});
+        const PassBought& bought = horizon.bought[i][passAt[i]];
+        choice.passes.push_back({horizon.start + days{i}, offer.months, bought.price, offer.offPeak, bought.refund});
         for (; i < span.end; ++i)
             choice.offPeakRide[i] = offer.offPeak && horizon.Peak(i);
     }
@@ -595,18 +602,18 @@ private:
         // A pass closes the month it starts in: what follows is the same for every n.
         FirstMonths firsts;
         const std::size_t distinct = PassesByFirstMonth(i, firsts);
-        for (std::size_t at = 0; at < distinct; ++at) {
-            const Rides rides = firsts[at].rides;
-            LowerBy(row, monthCost.data() + rides.before + rides.after, firsts[at].cost, width);
-        }
+        for (std::size_t at = 0; at < distinct; ++at)
+            LowerBy(row, monthCost.data() + firsts[at].before + firsts[at].after, firsts[at].cost, width);
         return true;
     }
 
     // Passes from a day that bring the same IC rides to its month (all regular ones, all off-peak
     // ones) differ only in what they cost up to their end and after it: the least of that.
+    // (No initialisers: a row's array is filled as far as it is read, and clearing it cost more.)
     struct FirstMonth {
-        Rides rides;
-        std::int64_t cost = 0;
+        int before;  // the rides before the revision
+        int after;   // and from it
+        std::int64_t cost;
     };
     using FirstMonths = std::array<FirstMonth, 2 * PassPeriods.size()>;
 
@@ -622,11 +629,10 @@ private:
                 continue;
             const std::int64_t cost = span.fixed + least_[at_[span.end] + carried];
             std::size_t at = 0;
-            while (at < distinct &&
-                   (firsts[at].rides.before != span.first.before || firsts[at].rides.after != span.first.after))
+            while (at < distinct && (firsts[at].before != span.first.before || firsts[at].after != span.first.after))
                 ++at;
             if (at == distinct)
-                firsts[distinct++] = {span.first, cost};
+                firsts[distinct++] = {span.first.before, span.first.after, cost};
             firsts[at].cost = std::min(firsts[at].cost, cost);
         }
         return distinct;
@@ -675,10 +681,9 @@ private:
         FirstMonths firsts;
         const std::size_t distinct = PassesByFirstMonth(i, firsts);
         for (std::size_t at = 0; at < distinct; ++at) {
-            const Rides rides = firsts[at].rides;
             for (int b = 0; b < befores; ++b)
                 LowerBy(row + b * stride,
-                        monthCost + std::size_t(b + rides.before) * MonthRideSlots + rides.after,
+                        monthCost + std::size_t(b + firsts[at].before) * MonthRideSlots + firsts[at].after,
                         firsts[at].cost,
                         stride);
         }
@@ -1099,15 +1104,30 @@ struct Candidate {
     WideAmount total = 0;
 };
 
-// Returns: what the plan of `passAt` costs with `way` for the days that no pass covers.
-WideAmount CostWith(const Horizon& horizon, const WayToPay& way, const std::vector<int>& passAt)
+// Returns: what the plan of `passAt` costs with each of `ways` (priced all together) for the
+// days that no pass covers. Only the uncovered days' price depends on the way, and it depends on
+// their counts before the revision and from it alone: the rides are priced once, with the first.
+std::vector<WideAmount> CostsWith(const Horizon& horizon, const std::vector<const WayToPay*>& ways,
+                                  const std::vector<int>& passAt)
 {
     const Choice choice = MakeChoice(horizon, passAt);
-    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, way, choice);
-    WideAmount total = soFar.empty() ? 0 : soFar.back();
+    std::int64_t before = 0;
+    std::int64_t after = 0;
+    for (int i = 0; i < horizon.count; ++i)
+        (horizon.Revised(i) ? after : before) += choice.uncovered[i];
+    // As RideCostSoFar adds them up: nothing for a side without uncovered days.
+    auto uncoveredPrice = [&](const WayToPay& way) {
+        return (before > 0 ? horizon.CountPrice(way, false, before) : 0) +
+               (after > 0 ? horizon.CountPrice(way, true, after) : 0);
+    };
+    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, *ways.front(), choice);
+    WideAmount first = soFar.empty() ? 0 : soFar.back();
     for (const PlannedPass& pass : choice.passes)
-        total += pass.price - pass.refund;
-    return total;
+        first += pass.price - pass.refund;
+    std::vector<WideAmount> totals;
+    for (const WayToPay* way : ways)
+        totals.push_back(first - uncoveredPrice(*ways.front()) + uncoveredPrice(*way));
+    return totals;
 }
 
 // A lower bound on the totals of the plans that leave u travel days uncovered (before the
@@ -1218,14 +1238,13 @@ DayPrice BoundDayPrice(const Horizon& horizon, bool divided, bool revisedFares,
 CountLimit NeededLimit(const Horizon& horizon, const CountBound& bound, const std::vector<const WayToPay*>& counted,
                        bool revisedFares, const PlanTable* tickets)
 {
-    const std::vector<int> boundPlan = bound.Plan();
-    const std::vector<int> ticketPlan = tickets ? tickets->Trace(0) : std::vector<int>{};
+    const std::vector<WideAmount> boundPlan = CostsWith(horizon, counted, bound.Plan());
+    const std::vector<WideAmount> ticketPlan =
+        tickets ? CostsWith(horizon, counted, tickets->Trace(0)) : std::vector<WideAmount>{};
     CountLimit limit{0, 0};
-    for (const WayToPay* way : counted) {
-        WideAmount ceiling = CostWith(horizon, *way, boundPlan);
-        if (tickets)
-            ceiling = std::min(ceiling, CostWith(horizon, *way, ticketPlan));
-        const CountLimit needed = bound.Limit(*way, revisedFares, ceiling, horizon.remaining[0]);
+    for (std::size_t w = 0; w < counted.size(); ++w) {
+        const WideAmount ceiling = tickets ? std::min(boundPlan[w], ticketPlan[w]) : boundPlan[w];
+        const CountLimit needed = bound.Limit(*counted[w], revisedFares, ceiling, horizon.remaining[0]);
         limit = {std::max(limit.before, needed.before), std::max(limit.after, needed.after)};
     }
     return limit;
