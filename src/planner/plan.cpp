@@ -166,15 +166,18 @@ void PriceDividedMonth(Horizon& horizon, int beforeCap, int afterCap)
     horizon.splitCost.assign(std::size_t(MonthRideSlots) * MonthRideSlots, 0);
     std::array<std::int64_t, MonthRideSlots + 1> before{};  // the first k rides at the old fare
     std::array<std::int64_t, MonthRideSlots + 1> after{};   // rides k + 1 .. n at the new fare
+    std::array<std::int64_t, MonthRideSlots> earnings{};    // of ride k + 1 of the n
     for (int n = 0; n <= std::min(beforeCap + afterCap, MaxMonthRides); ++n) {
         // Only the splits that the caps allow: b from low to high.
         const int low = std::max(0, n - afterCap);
         const int high = std::min(n, beforeCap);
+        IcRideEarnings(horizon.before, n, std::span(earnings).first(high));
         for (int k = 1; k <= high; ++k)
-            before[k] = before[k - 1] + horizon.before.icFare - IcRideEarning(horizon.before, k, n);
+            before[k] = before[k - 1] + horizon.before.icFare - earnings[k - 1];
+        IcRideEarnings(horizon.after, n, std::span(earnings).first(n));
         after[n] = 0;
         for (int k = n; k > low; --k)
-            after[k - 1] = after[k] + horizon.after.icFare - IcRideEarning(horizon.after, k, n);
+            after[k - 1] = after[k] + horizon.after.icFare - earnings[k - 1];
         for (int b = low; b <= high; ++b)
             horizon.splitCost[std::size_t(b) * MonthRideSlots + (n - b)] = before[b] + after[b];
     }
