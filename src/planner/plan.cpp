@@ -351,17 +351,6 @@ inline void LowerBy(std::int64_t* row, const std::int64_t* next, std::int64_t co
         row[k] = std::min(row[k], cost + next[k]);
 }
 
-// Returns: the least of costs[k] + prices[k] over k in 0 .. width - 1 where costs[k] is reached;
-// Unreachable when none is. Vectorised as LowerBy.
-[[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] std::int64_t LeastSum(
-    const std::int64_t* __restrict costs, const std::int64_t* __restrict prices, int width)
-{
-    std::int64_t least = Unreachable;
-    for (int k = 0; k < width; ++k)
-        least = std::min(least, Reached(costs[k]) ? costs[k] + prices[k] : Unreachable);
-    return least;
-}
-
 // The passes of a plan as the choice made on each day: -1 leaves the day to the per-ride way.
 struct Choice {
     std::vector<PlannedPass> passes;
@@ -811,14 +800,18 @@ private:
         for (int j = r; j <= horizon_.count; ++j) {
             for (int n = 0; n < nWidth_[j]; ++n) {
                 const std::int64_t* costs = least_.get() + Index(j, 0, n);
-                const std::int64_t least = LeastSum(costs, price.data(), uWidth_[j]);
-                if (least == Unreachable)
+                std::int64_t least = Unreachable;
+                int first = -1;  // the first u that gives it
+                for (int u = 0; u < uWidth_[j]; ++u) {
+                    if (Reached(costs[u]) && costs[u] + price[u] < least) {
+                        least = costs[u] + price[u];
+                        first = u;
+                    }
+                }
+                if (first < 0)
                     continue;
-                int u = 0;  // the first that gives it
-                while (!Reached(costs[u]) || costs[u] + price[u] != least)
-                    ++u;
                 folded_[FoldIndex(j, n)] = least;
-                foldedU_[FoldIndex(j, n)] = u;
+                foldedU_[FoldIndex(j, n)] = first;
             }
         }
     }
@@ -1450,10 +1443,17 @@ void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int period
         const std::vector<std::int64_t>& spread = even.Counts();
         std::optional<WideAmount> least;
         CostOption cheapest = CostOption::Ticket;
+        // Once a way costs less than the pass, so does the cheapest: on a count before the last
+        // (whose cheapest way is the answer when none breaks even) only the IC card's own break-even
+        // is still looked for, until the round trips are found.
+        bool below = false;
         for (const WayToPay& way : WaysToPay()) {
             if (way.priced == Priced::PerPeriod || !way.offered(route))
                 continue;
+            if (below && !(way.option == CostOption::IcCard && !breakEven.againstIcCard))
+                continue;
             const WideAmount cost = SpreadCost(way, route, spread, icMonths, scratch);
+            below = below || (cost < breakEven.price && !breakEven.roundTrips && trips < periodDays);
             if (!least || cost < *least) {
                 least = cost;
                 cheapest = way.option;
@@ -1463,7 +1463,7 @@ void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int period
             if (cost >= breakEven.price && way.option == CostOption::IcCard && !breakEven.againstIcCard)
                 breakEven.againstIcCard = trips;
         }
-        if (!breakEven.roundTrips) {
+        if (!breakEven.roundTrips && !below) {
             breakEven.against = cheapest;
             if (*least >= breakEven.price)
                 breakEven.roundTrips = trips;
