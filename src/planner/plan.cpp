@@ -157,6 +157,33 @@ std::int64_t PassPrice(const storage::RouteRecord& prices, int months, bool offP
     return offPeak ? OffPeakPrice(prices, months) : prices.passPrice[months - 1];
 }
 
+// The ends of the periods of 1 .. 6 months from the days of one calendar month, without working
+// out the calendar for each: PeriodEnd of the month's 1st gives the first day of each end month,
+// and a day that the end month lacks moves, as in PeriodEnd, to the first day after it.
+class MonthPeriodEnds {
+public:
+    explicit MonthPeriodEnds(sys_days day)
+    {
+        const year_month_day date{day};
+        first_ = date.year() / date.month() / 1;
+        for (int k = 1; k < std::ssize(ends_); ++k)
+            ends_[k] = PeriodEnd(first_, k);
+    }
+
+    // Returns: whether `day` lies in the month.
+    bool Holds(sys_days day) const { return day >= first_ && day < ends_[1]; }
+
+    // Returns: PeriodEnd(day, months). Preconditions: Holds(day); 1 <= months <= 6.
+    sys_days End(sys_days day, int months) const
+    {
+        return ends_[months] + std::min(day - first_, ends_[months + 1] - ends_[months]);
+    }
+
+private:
+    sys_days first_;
+    std::array<sys_days, PassPeriods.back() + 2> ends_;  // [k]: PeriodEnd of the 1st for k months
+};
+
 // Sets horizon.splitCost[b][a]: what the IC rides of the divided month cost when b of them come
 // before the revision day (at the fare before it) and a from it, each earning by the same rule.
 void PriceDividedMonth(Horizon& horizon, int beforeCap, int afterCap)
@@ -275,20 +302,16 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     }
     horizon.passes.resize(horizon.count);
     horizon.bought.resize(horizon.count);
+    std::optional<MonthPeriodEnds> monthEnds;
     for (int i = 0; i < horizon.count; ++i) {
         const sys_days first = start + days{i};
         // As BoughtBeforeRevision, without finding the revision day again for every day.
         const bool oldPrices =
             !horizon.revisionDay || std::max(first - days{PassSaleDaysAhead}, today) < *horizon.revisionDay;
         const auto& prices = offerPrices[oldPrices ? 0 : 1];
-        // The ends of the periods from the day: its date split once for them all.
-        const year_month_day date{first};
-        std::array<std::optional<sys_days>, PassPeriods.back() + 1> ends;
-        auto endOf = [&](int k) -> sys_days {
-            if (!ends[k])
-                ends[k] = PeriodEnd(date, k);
-            return *ends[k];
-        };
+        if (!monthEnds || !monthEnds->Holds(first))
+            monthEnds.emplace(first);
+        auto endOf = [&](int k) { return monthEnds->End(first, k); };
         for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
             const PassOffer& offer = horizon.offers[o];
             const std::int64_t price = prices[o].price;
@@ -359,6 +382,13 @@ struct Choice {
     std::vector<char> offPeakRide;  // peak days that an off-peak pass covers
 };
 
+PlannedPass PassOn(const Horizon& horizon, int i, int offer)
+{
+    const PassBought& bought = horizon.bought[i][offer];
+    const PassOffer& kind = horizon.offers[offer];
+    return {horizon.start + days{i}, kind.months, bought.price, kind.offPeak, bought.refund};
+}
+
 Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
 {
     Choice choice;
@@ -374,8 +404,7 @@ Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
         }
         const PassOffer& offer = horizon.offers[passAt[i]];
         const PassSpan& span = horizon.passes[i][passAt[i]];
-        const PassBought& bought = horizon.bought[i][passAt[i]];
-        choice.passes.push_back({horizon.start + days{i}, offer.months, bought.price, offer.offPeak, bought.refund});
+        choice.passes.push_back(PassOn(horizon, i, passAt[i]));
         for (; i < span.end; ++i)
             choice.offPeakRide[i] = offer.offPeak && horizon.Peak(i);
     }
@@ -1351,16 +1380,18 @@ std::vector<SingleWay> Singles(const Horizon& horizon)
     std::array<bool, 2> priced{};
     for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
         const PassOffer& offer = horizon.offers[o];
-        std::vector<int> passAt(horizon.count, -1);
+        std::vector<PlannedPass> passes;
         for (int i = horizon.heldEnd; i < horizon.count; i = horizon.passes[i][o].end)
-            passAt[i] = int(o);
-        const Choice choice = MakeChoice(horizon, passAt);
+            passes.push_back(PassOn(horizon, i, int(o)));
         if (!priced[offer.offPeak]) {
-            passRides[offer.offPeak] = RideCostSoFar(horizon, TicketWay(), choice);
+            std::vector<int> passAt(horizon.count, -1);
+            for (const PlannedPass& pass : passes)
+                passAt[(pass.first - horizon.start).count()] = int(o);
+            passRides[offer.offPeak] = RideCostSoFar(horizon, TicketWay(), MakeChoice(horizon, passAt));
             priced[offer.offPeak] = true;
         }
         const CostOption kind = offer.offPeak ? CostOption::OffPeakPass : CostOption::Pass;
-        SingleWay single = SingleOf(horizon, kind, choice.passes, passRides[offer.offPeak]);
+        SingleWay single = SingleOf(horizon, kind, passes, passRides[offer.offPeak]);
         single.months = offer.months;
         singles.push_back(std::move(single));
     }
