@@ -980,6 +980,7 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
     WideAmount costAfter = 0;
     Rides month;
     std::int64_t monthCost = 0;  // of `month`'s rides: it changes only with them
+    WideAmount sum = 0;          // of them all
     // The way's prices by count, on either side of the revision where there are days.
     std::span<const WideAmount> pricesBefore;
     std::span<const WideAmount> pricesAfter;
@@ -1000,21 +1001,29 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
             icRides += 2;
             changed = true;
         }
-        if (choice.uncovered[i] && !icWay && revised)
+        if (choice.uncovered[i] && !icWay && revised) {
             costAfter = pricesAfter[++uncoveredAfter];
-        if (choice.uncovered[i] && !icWay && !revised)
+            changed = true;
+        }
+        if (choice.uncovered[i] && !icWay && !revised) {
             costBefore = pricesBefore[++uncoveredBefore];
+            changed = true;
+        }
         if (choice.offPeakRide[i] && horizon.icCard) {
             ++icRides;
             changed = true;
         }
-        if (choice.offPeakRide[i] && !horizon.icCard)
+        if (choice.offPeakRide[i] && !horizon.icCard) {
             settled += horizon.RouteOn(i).fare;
+            changed = true;
+        }
         // Within a month the cost of its rides depends on them alone (the divided month has its
-        // own table), so it is looked up again only when they change.
-        if (changed)
+        // own table), so it is looked up, and the sum made, again only when something changes.
+        if (changed) {
             monthCost = horizon.MonthCost(i, month);
-        soFar[i] = settled + monthCost + costBefore + costAfter;
+            sum = settled + monthCost + costBefore + costAfter;
+        }
+        soFar[i] = sum;
     }
     return soFar;
 }
