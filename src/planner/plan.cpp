@@ -599,15 +599,16 @@ private:
     // from the day would end inside its first month (none does: a pass runs a month at least).
     bool FillNarrow(int i)
     {
-        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            if (!horizon_.passes[i][o].closesMonth)
-                return false;
-        }
+        // A pass closes the month it starts in: what follows is the same for every n.
+        FirstMonths firsts;
+        const std::optional<std::size_t> distinct = PassesByFirstMonth(i, firsts);
+        if (!distinct)
+            return false;
         const int width = nWidth_[i];
         std::int64_t* row = least_.get() + at_[i];
         std::fill(row, row + width, Unreachable);
         if (horizon_.monthOf[i] == horizon_.splitMonth) {
-            FillDivided(i, row);
+            FillDivided(i, row, firsts, *distinct);
             return true;
         }
         const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
@@ -620,10 +621,7 @@ private:
             LowerBy(row, monthCost.data() + rides, fares + next[0], width);
         else
             LowerBy(row, next + rides, fares, std::min(width, nWidth_[i + 1] - rides));
-        // A pass closes the month it starts in: what follows is the same for every n.
-        FirstMonths firsts;
-        const std::size_t distinct = PassesByFirstMonth(i, firsts);
-        for (std::size_t at = 0; at < distinct; ++at)
+        for (std::size_t at = 0; at < *distinct; ++at)
             LowerBy(row, monthCost.data() + firsts[at].before + firsts[at].after, firsts[at].cost, width);
         return true;
     }
@@ -638,13 +636,15 @@ private:
     };
     using FirstMonths = std::array<FirstMonth, 2 * PassPeriods.size()>;
 
-    // Sets `firsts` to the passes from day i, each of which closes the day's month, grouped by
-    // the rides of that month. Returns: the number of groups.
-    std::size_t PassesByFirstMonth(int i, FirstMonths& firsts) const
+    // Sets `firsts` to the passes from day i grouped by the rides of the day's month. Returns: the
+    // number of groups; nothing when a pass ends inside that month.
+    std::optional<std::size_t> PassesByFirstMonth(int i, FirstMonths& firsts) const
     {
         std::size_t distinct = 0;
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
             const PassSpan& span = horizon_.passes[i][o];
+            if (!span.closesMonth)
+                return std::nullopt;
             const int carried = Encode(span.end, span.carried);
             if (carried >= nWidth_[span.end])
                 continue;
@@ -661,7 +661,7 @@ private:
 
     // FillNarrow for a row of the divided month, whose n holds the rides before the revision
     // (b) and, from the revision on, those from it (a).
-    void FillDivided(int i, std::int64_t* row)
+    void FillDivided(int i, std::int64_t* row, const FirstMonths& firsts, std::size_t distinct)
     {
         const int stride = horizon_.Split(i) ? stride_[i] : 1;
         const int befores = nWidth_[i] / stride;
@@ -699,8 +699,6 @@ private:
                     least = std::min(least, fares + least_[at_[i + 1] + next]);
             }
         }
-        FirstMonths firsts;
-        const std::size_t distinct = PassesByFirstMonth(i, firsts);
         for (std::size_t at = 0; at < distinct; ++at) {
             for (int b = 0; b < befores; ++b)
                 LowerBy(row + b * stride,
