@@ -1471,9 +1471,14 @@ WideAmount SpreadCost(const WayToPay& way, const storage::RouteRecord& route, co
 void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int periodDays,
                    const std::array<std::int64_t, MonthRideSlots>& icMonths, BreakEven& breakEven)
 {
-    const bool icCard = std::any_of(WaysToPay().begin(), WaysToPay().end(), [&](const WayToPay& way) {
-        return way.option == CostOption::IcCard && way.offered(route);
-    });
+    // The per-ride ways the route offers, in the report's order: asked once, not for every count.
+    std::vector<const WayToPay*> ways;
+    for (const WayToPay& way : WaysToPay()) {
+        if (way.priced != Priced::PerPeriod && way.offered(route))
+            ways.push_back(&way);
+    }
+    const bool icCard =
+        std::any_of(ways.begin(), ways.end(), [](const WayToPay* way) { return way->option == CostOption::IcCard; });
     EvenSpread even(MonthStarts(start, periodDays), periodDays);
     PeriodResult scratch;  // shared: a way's price depends on the rides alone
     scratch.months = 1;
@@ -1485,9 +1490,8 @@ void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int period
         // (whose cheapest way is the answer when none breaks even) only the IC card's own break-even
         // is still looked for, until the round trips are found.
         bool below = false;
-        for (const WayToPay& way : WaysToPay()) {
-            if (way.priced == Priced::PerPeriod || !way.offered(route))
-                continue;
+        for (const WayToPay* offered : ways) {
+            const WayToPay& way = *offered;
             if (below && !(way.option == CostOption::IcCard && !breakEven.againstIcCard))
                 continue;
             const WideAmount cost = SpreadCost(way, route, spread, icMonths, scratch);
