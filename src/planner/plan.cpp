@@ -39,15 +39,20 @@ struct Rides {
     int after = 0;
 };
 
-// A pass bought for a day: what it costs, where it ends, and the rides that its peak days leave to pay.
+// A pass bought for a day, as the tables step over it: what it costs, where it ends, and the
+// rides that its peak days leave to pay. (Kept small: every table reads every one.)
 struct PassSpan {
-    int end = 0;               // the day after the pass, at most the horizon's count
-    std::int64_t price = 0;    // as bought: before the revision or after it
-    std::int64_t refund = 0;   // when it runs past the last day
     std::int64_t fixed = 0;    // price less refund, peak rides paid with tickets, IC months closed after the first
-    Rides first;               // IC peak rides in the month of its first day
+    int end = 0;               // the day after the pass, at most the horizon's count
     bool closesMonth = false;  // the first day's month (or the horizon) ends inside the pass
+    Rides first;               // IC peak rides in the month of its first day
     Rides carried;             // IC peak rides of the month of `end`, before it (when closesMonth)
+};
+
+// What a pass bought for a day costs, as the plan lists it.
+struct PassBought {
+    std::int64_t price = 0;   // as bought: before the revision or after it
+    std::int64_t refund = 0;  // when it runs past the last day
 };
 
 // The horizon's days, indexed 0 .. count - 1 from `start`, and the prices that hold on them.
@@ -74,21 +79,26 @@ struct Horizon {
     // the horizon's end cost, month by month; count + 1 entries.
     std::vector<std::int64_t> monthsFrom;
     std::vector<PassOffer> offers;
-    std::vector<std::array<PassSpan, 2 * PassPeriods.size()>> passes;  // [i][offer]
+    std::vector<std::array<PassSpan, 2 * PassPeriods.size()>> passes;    // [i][offer]
+    std::vector<std::array<PassBought, 2 * PassPeriods.size()>> bought;  // [i][offer]
     bool icCard = false;
     std::array<std::int64_t, MonthRideSlots> monthCostBefore{};  // of a month's IC rides
     std::array<std::int64_t, MonthRideSlots> monthCostAfter{};
     std::vector<std::int64_t> splitCost;  // of the divided month: [before * MonthRideSlots + after]
     int splitBefore = 0;                  // the most rides that splitCost holds before the revision
     int splitAfter = 0;                   // and from it
-    // What each way priced all together costs for 0 .. the horizon's travel days, at the fares
-    // before the revision ([0]) and from it ([1]); filled when first asked, as the plan asks for
-    // the same counts again and again.
+    // What each way priced all together costs for 0 .. the travel days before the revision at
+    // their fares ([0]) and for 0 .. those from it at theirs ([1]); filled when first asked, as the
+    // plan asks for the same counts again and again. One entry per way to pay.
     mutable std::vector<std::array<std::vector<WideAmount>, 2>> countPrices;
 
-    // Returns: what `way` costs for `travelDays` (0 .. remaining[0]) at the fares before the
-    // revision or from it. Preconditions: `way` is offered.
-    WideAmount CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const;
+    // Returns: what `way` costs for 0 .. the travel days before the revision at the fares before
+    // it, or for 0 .. those from it at the fares from it. Preconditions: `way` is offered.
+    std::span<const WideAmount> CountPrices(const WayToPay& way, bool revised) const;
+    WideAmount CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const
+    {
+        return CountPrices(way, revised)[travelDays];
+    }
 
     bool Travel(int i) const { return storage::IsTravel(days[i]); }
     bool Peak(int i) const { return IsPeak(days[i]); }
@@ -114,38 +124,65 @@ struct Horizon {
     }
 };
 
-PassSpan SpanOf(const Horizon& horizon, int i, int end, bool offPeak, std::int64_t price, std::int64_t refund)
+// Sets `span` to the pass from day i to `end`. Written in place: a span returned by value was
+// copied in wide loads from parts just stored, which stalls, for every day and offer.
+void SetSpan(PassSpan& span, const Horizon& horizon, int i, int end, bool offPeak, std::int64_t price,
+             std::int64_t refund)
 {
-    PassSpan span;
+    span = {};
     span.end = end;
-    span.price = price;
-    span.refund = refund;
     span.fixed = price - refund;
     if (!offPeak || !horizon.icCard) {
         if (offPeak)
             span.fixed += horizon.peakFaresBefore[end] - horizon.peakFaresBefore[i];
         // No IC rides inside: only whether the first day's month ends inside the pass matters.
         span.closesMonth = end == horizon.count || horizon.monthOf[end] != horizon.monthOf[i];
-        return span;
+        return;
     }
     // The rides of its first month, the months it covers whole, and those of its last month.
     const int firstEnd = horizon.nextMonth[i];
     if (firstEnd > end) {
         span.first = horizon.PeaksIn(i, end);
-        return span;
+        return;
     }
     span.first = horizon.PeaksIn(i, firstEnd);
     span.closesMonth = true;
     const int last = end == horizon.count ? end : horizon.monthStart[end];
     span.fixed += horizon.monthsFrom[firstEnd] - horizon.monthsFrom[last];
     span.carried = horizon.PeaksIn(last, end);
-    return span;
 }
 
 std::int64_t PassPrice(const storage::RouteRecord& prices, int months, bool offPeak)
 {
     return offPeak ? OffPeakPrice(prices, months) : prices.passPrice[months - 1];
 }
+
+// The ends of the periods of 1 .. 6 months from the days of one calendar month, without working
+// out the calendar for each: PeriodEnd of the month's 1st gives the first day of each end month,
+// and a day that the end month lacks moves, as in PeriodEnd, to the first day after it.
+class MonthPeriodEnds {
+public:
+    explicit MonthPeriodEnds(sys_days day)
+    {
+        const year_month_day date{day};
+        first_ = date.year() / date.month() / 1;
+        for (int k = 1; k < std::ssize(ends_); ++k)
+            ends_[k] = PeriodEnd(first_, k);
+    }
+
+    // Returns: whether `day` lies in the month.
+    bool Holds(sys_days day) const { return day >= first_ && day < ends_[1]; }
+
+    // Returns: PeriodEnd(day, months). Preconditions: Holds(day); 1 <= months <= 6.
+    sys_days End(sys_days day, int months) const
+    {
+        return ends_[months] + std::min(day - first_, ends_[months + 1] - ends_[months]);
+    }
+
+private:
+    sys_days first_;
+    std::array<sys_days, PassPeriods.back() + 2> ends_;  // [k]: PeriodEnd of the 1st for k months
+};
 
 // Sets horizon.splitCost[b][a]: what the IC rides of the divided month cost when b of them come
 // before the revision day (at the fare before it) and a from it, each earning by the same rule.
@@ -156,13 +193,19 @@ void PriceDividedMonth(Horizon& horizon, int beforeCap, int afterCap)
     horizon.splitCost.assign(std::size_t(MonthRideSlots) * MonthRideSlots, 0);
     std::array<std::int64_t, MonthRideSlots + 1> before{};  // the first k rides at the old fare
     std::array<std::int64_t, MonthRideSlots + 1> after{};   // rides k + 1 .. n at the new fare
+    std::array<std::int64_t, MonthRideSlots> earnings{};    // of ride k + 1 of the n
     for (int n = 0; n <= std::min(beforeCap + afterCap, MaxMonthRides); ++n) {
-        for (int k = 1; k <= n; ++k)
-            before[k] = before[k - 1] + horizon.before.icFare - IcRideEarning(horizon.before, k, n);
+        // Only the splits that the caps allow: b from low to high.
+        const int low = std::max(0, n - afterCap);
+        const int high = std::min(n, beforeCap);
+        IcRideEarnings(horizon.before, n, std::span(earnings).first(high));
+        for (int k = 1; k <= high; ++k)
+            before[k] = before[k - 1] + horizon.before.icFare - earnings[k - 1];
+        IcRideEarnings(horizon.after, n, std::span(earnings).first(n));
         after[n] = 0;
-        for (int k = n; k >= 1; --k)
-            after[k - 1] = after[k] + horizon.after.icFare - IcRideEarning(horizon.after, k, n);
-        for (int b = std::max(0, n - afterCap); b <= std::min(n, beforeCap); ++b)
+        for (int k = n; k > low; --k)
+            after[k - 1] = after[k] + horizon.after.icFare - earnings[k - 1];
+        for (int b = low; b <= high; ++b)
             horizon.splitCost[std::size_t(b) * MonthRideSlots + (n - b)] = before[b] + after[b];
     }
 }
@@ -190,6 +233,7 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         }
     }
     horizon.icCard = route.icFare > 0;
+    horizon.countPrices.resize(WaysToPay().size());
     for (int n = 0; horizon.icCard && n <= MaxMonthRides; ++n)
         horizon.monthCostBefore[n] = IcMonthCost(horizon.before, n);
     horizon.monthCostAfter = horizon.monthCostBefore;
@@ -238,7 +282,7 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     if (held && held->through >= start) {
         horizon.heldEnd = int(std::min<std::int64_t>((held->through - start).count() + 1, horizon.count));
         horizon.heldOffPeak = held->offPeak;
-        horizon.held = SpanOf(horizon, 0, horizon.heldEnd, held->offPeak, 0, 0);
+        SetSpan(horizon.held, horizon, 0, horizon.heldEnd, held->offPeak, 0, 0);
     }
     // Each offer's price, and the 1- and 3-month prices its refund charges, from either price list.
     struct OfferPrices {
@@ -257,20 +301,17 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
         }
     }
     horizon.passes.resize(horizon.count);
+    horizon.bought.resize(horizon.count);
+    std::optional<MonthPeriodEnds> monthEnds;
     for (int i = 0; i < horizon.count; ++i) {
         const sys_days first = start + days{i};
         // As BoughtBeforeRevision, without finding the revision day again for every day.
         const bool oldPrices =
             !horizon.revisionDay || std::max(first - days{PassSaleDaysAhead}, today) < *horizon.revisionDay;
         const auto& prices = offerPrices[oldPrices ? 0 : 1];
-        // The ends of the periods from the day: its date split once for them all.
-        const year_month_day date{first};
-        std::array<std::optional<sys_days>, PassPeriods.back() + 1> ends;
-        auto endOf = [&](int k) -> sys_days {
-            if (!ends[k])
-                ends[k] = PeriodEnd(date, k);
-            return *ends[k];
-        };
+        if (!monthEnds || !monthEnds->Holds(first))
+            monthEnds.emplace(first);
+        auto endOf = [&](int k) { return monthEnds->End(first, k); };
         for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
             const PassOffer& offer = horizon.offers[o];
             const std::int64_t price = prices[o].price;
@@ -282,49 +323,55 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
                 ++used;
             if (refunds && passEnd > horizon.count)
                 refund = PassRefund(offer.months, used, price, prices[o].oneMonth, prices[o].threeMonths);
-            horizon.passes[i][o] =
-                SpanOf(horizon, i, int(std::min<std::int64_t>(passEnd, horizon.count)), offer.offPeak, price, refund);
+            SetSpan(horizon.passes[i][o],
+                    horizon,
+                    i,
+                    int(std::min<std::int64_t>(passEnd, horizon.count)),
+                    offer.offPeak,
+                    price,
+                    refund);
+            horizon.bought[i][o] = {price, refund};
         }
     }
     return horizon;
 }
 
-WideAmount Horizon::CountPrice(const WayToPay& way, bool revised, std::int64_t travelDays) const
+std::span<const WideAmount> Horizon::CountPrices(const WayToPay& way, bool revised) const
 {
-    const auto ways = WaysToPay();
-    countPrices.resize(ways.size());
-    std::vector<WideAmount>& prices = countPrices[&way - ways.data()][revised];
+    std::vector<WideAmount>& prices = countPrices[&way - WaysToPay().data()][revised];
     if (prices.empty()) {
-        prices.resize(remaining[0] + 1);
+        const std::int64_t most = revised ? remaining[revision] : remaining[0] - remaining[revision];
+        prices.resize(most + 1);
         // Price's work without its fresh scratch each time: a way's price depends on its count alone.
         PeriodResult scratch;
         scratch.months = 1;
-        for (std::int64_t u = 0; u <= remaining[0]; ++u)
+        for (std::int64_t u = 0; u <= most; ++u)
             prices[u] = *way.price(revised ? after : before, {&u, 1}, scratch);
     }
-    return prices[travelDays];
+    return prices;
 }
 
-// Sets row[k] to min(row[k], cost + next[k]) for k in 0 .. width - 1: the tables' inner loop.
-// Vectorised, and built again for processors with wider vector units (picked when the program
-// loads).
-[[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] void LowerBy(std::int64_t* __restrict row,
-                                                                            const std::int64_t* __restrict next,
-                                                                            std::int64_t cost, int width)
+// LowerBy for long rows: vectorised, and built again for processors with wider vector units
+// (picked when the program loads).
+[[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] void LowerByWide(std::int64_t* __restrict row,
+                                                                                const std::int64_t* __restrict next,
+                                                                                std::int64_t cost, int width)
 {
     for (int k = 0; k < width; ++k)
         row[k] = std::min(row[k], cost + next[k]);
 }
 
-// Returns: the least of costs[k] + prices[k] over k in 0 .. width - 1 where costs[k] is reached;
-// Unreachable when none is. Vectorised as LowerBy.
-[[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]] std::int64_t LeastSum(
-    const std::int64_t* __restrict costs, const std::int64_t* __restrict prices, int width)
+// Sets row[k] to min(row[k], cost + next[k]) for k in 0 .. width - 1: the tables' inner loop.
+// Most rows are a few entries wide, for which the call to the vectorised loop costs more than
+// the loop.
+inline void LowerBy(std::int64_t* row, const std::int64_t* next, std::int64_t cost, int width)
 {
-    std::int64_t least = Unreachable;
+    if (width >= 16) {
+        LowerByWide(row, next, cost, width);
+        return;
+    }
     for (int k = 0; k < width; ++k)
-        least = std::min(least, Reached(costs[k]) ? costs[k] + prices[k] : Unreachable);
-    return least;
+        row[k] = std::min(row[k], cost + next[k]);
 }
 
 // The passes of a plan as the choice made on each day: -1 leaves the day to the per-ride way.
@@ -334,6 +381,13 @@ struct Choice {
     std::vector<char> uncovered;    // travel days that no pass covers
     std::vector<char> offPeakRide;  // peak days that an off-peak pass covers
 };
+
+PlannedPass PassOn(const Horizon& horizon, int i, int offer)
+{
+    const PassBought& bought = horizon.bought[i][offer];
+    const PassOffer& kind = horizon.offers[offer];
+    return {horizon.start + days{i}, kind.months, bought.price, kind.offPeak, bought.refund};
+}
 
 Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
 {
@@ -350,7 +404,7 @@ Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
         }
         const PassOffer& offer = horizon.offers[passAt[i]];
         const PassSpan& span = horizon.passes[i][passAt[i]];
-        choice.passes.push_back({horizon.start + days{i}, offer.months, span.price, offer.offPeak, span.refund});
+        choice.passes.push_back(PassOn(horizon, i, passAt[i]));
         for (; i < span.end; ++i)
             choice.offPeakRide[i] = offer.offPeak && horizon.Peak(i);
     }
@@ -359,10 +413,22 @@ Choice MakeChoice(const Horizon& horizon, const std::vector<int>& passAt)
 
 // How a table prices the travel days that no pass covers.
 enum class Uncovered {
-    IcRides,  // the IC card: two rides each in their month
-    Counted,  // a way priced all together: counted, and priced afterwards
-    Tickets   // tickets: two fares of their day each
+    IcRides,   // the IC card: two rides each in their month
+    Counted,   // a way priced all together: counted, and priced afterwards
+    DayPriced  // each at a price of its own (tickets: two fares of their day)
 };
+
+// What an uncovered travel day costs in a table that prices each day apart: before the revision
+// and from it.
+struct DayPrice {
+    std::int64_t before = 0;
+    std::int64_t after = 0;
+};
+
+DayPrice TicketDayPrice(const Horizon& horizon)
+{
+    return {2 * std::int64_t{horizon.before.fare}, 2 * std::int64_t{horizon.after.fare}};
+}
 
 // The most uncovered days that a count table keeps: before the revision (or in all, when the
 // table does not fold) and from it.
@@ -384,9 +450,22 @@ public:
     // `limit`: with Uncovered::Counted, the most uncovered days that the table keeps: it holds
     // no plan that leaves more.
     PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold = nullptr, CountLimit limit = {})
+        : PlanTable(horizon, uncovered, fold, limit, {})
+    {
+    }
+
+    // Each uncovered travel day priced at `dayPrice`.
+    PlanTable(const Horizon& horizon, DayPrice dayPrice)
+        : PlanTable(horizon, Uncovered::DayPriced, nullptr, {}, dayPrice)
+    {
+    }
+
+private:
+    PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold, CountLimit limit, DayPrice dayPrice)
         : horizon_(horizon),
           countUncovered_(uncovered == Uncovered::Counted),
-          tickets_(uncovered == Uncovered::Tickets),
+          dayPriced_(uncovered == Uncovered::DayPriced),
+          dayPrice_(dayPrice),
           folding_(fold && countUncovered_ && horizon.revision > 0 && horizon.revision < horizon.count),
           at_(horizon.count + 1),
           uWidth_(horizon.count + 1),
@@ -442,6 +521,7 @@ public:
             start_ = {0, 0, 0};
     }
 
+public:
     // Prices the uncovered days from the revision by `way` instead: the rows from the revision
     // on do not depend on the way, so only those before it are filled again.
     void Refold(const WayToPay& way)
@@ -519,61 +599,76 @@ private:
     // from the day would end inside its first month (none does: a pass runs a month at least).
     bool FillNarrow(int i)
     {
-        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            if (!horizon_.passes[i][o].closesMonth)
-                return false;
-        }
+        // A pass closes the month it starts in: what follows is the same for every n.
+        FirstMonths firsts;
+        const std::optional<std::size_t> distinct = PassesByFirstMonth(i, firsts);
+        if (!distinct)
+            return false;
         const int width = nWidth_[i];
         std::int64_t* row = least_.get() + at_[i];
         std::fill(row, row + width, Unreachable);
         if (horizon_.monthOf[i] == horizon_.splitMonth) {
-            FillDivided(i, row);
+            FillDivided(i, row, firsts, *distinct);
             return true;
         }
         const auto& monthCost = horizon_.Revised(i) ? horizon_.monthCostAfter : horizon_.monthCostBefore;
         // The day left to the per-ride way: its fares, or its IC rides added to the month's.
         const int t = horizon_.Travel(i);
-        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
-        const int rides = tickets_ ? 0 : 2 * t;
+        const std::int64_t fares = dayPriced_ ? t * DayPriceOn(i) : 0;
+        const int rides = dayPriced_ ? 0 : 2 * t;
         const std::int64_t* next = least_.get() + at_[i + 1];
         if (horizon_.NewMonth(i, i + 1))
             LowerBy(row, monthCost.data() + rides, fares + next[0], width);
         else
             LowerBy(row, next + rides, fares, std::min(width, nWidth_[i + 1] - rides));
-        // A pass closes the month it starts in: what follows is the same for every n. Passes whose
-        // first month brings the same rides (all regular ones, all off-peak ones) differ only in
-        // that, so the least of them is taken first.
-        std::array<std::pair<int, std::int64_t>, 2 * PassPeriods.size()> firsts;  // rides, least cost
+        for (std::size_t at = 0; at < *distinct; ++at)
+            LowerBy(row, monthCost.data() + firsts[at].before + firsts[at].after, firsts[at].cost, width);
+        return true;
+    }
+
+    // Passes from a day that bring the same IC rides to its month (all regular ones, all off-peak
+    // ones) differ only in what they cost up to their end and after it: the least of that.
+    // (No initialisers: a row's array is filled as far as it is read, and clearing it cost more.)
+    struct FirstMonth {
+        int before;  // the rides before the revision
+        int after;   // and from it
+        std::int64_t cost;
+    };
+    using FirstMonths = std::array<FirstMonth, 2 * PassPeriods.size()>;
+
+    // Sets `firsts` to the passes from day i grouped by the rides of the day's month. Returns: the
+    // number of groups; nothing when a pass ends inside that month.
+    std::optional<std::size_t> PassesByFirstMonth(int i, FirstMonths& firsts) const
+    {
         std::size_t distinct = 0;
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
             const PassSpan& span = horizon_.passes[i][o];
+            if (!span.closesMonth)
+                return std::nullopt;
             const int carried = Encode(span.end, span.carried);
             if (carried >= nWidth_[span.end])
                 continue;
-            const int rides = span.first.before + span.first.after;
             const std::int64_t cost = span.fixed + least_[at_[span.end] + carried];
             std::size_t at = 0;
-            while (at < distinct && firsts[at].first != rides)
+            while (at < distinct && (firsts[at].before != span.first.before || firsts[at].after != span.first.after))
                 ++at;
             if (at == distinct)
-                firsts[distinct++] = {rides, cost};
-            firsts[at].second = std::min(firsts[at].second, cost);
+                firsts[distinct++] = {span.first.before, span.first.after, cost};
+            firsts[at].cost = std::min(firsts[at].cost, cost);
         }
-        for (std::size_t at = 0; at < distinct; ++at)
-            LowerBy(row, monthCost.data() + firsts[at].first, firsts[at].second, width);
-        return true;
+        return distinct;
     }
 
     // FillNarrow for a row of the divided month, whose n holds the rides before the revision
     // (b) and, from the revision on, those from it (a).
-    void FillDivided(int i, std::int64_t* row)
+    void FillDivided(int i, std::int64_t* row, const FirstMonths& firsts, std::size_t distinct)
     {
         const int stride = horizon_.Split(i) ? stride_[i] : 1;
         const int befores = nWidth_[i] / stride;
         const std::int64_t* monthCost = horizon_.splitCost.data();
         const int t = horizon_.Travel(i);
-        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
-        const int rides = tickets_ ? 0 : 2 * t;
+        const std::int64_t fares = dayPriced_ ? t * DayPriceOn(i) : 0;
+        const int rides = dayPriced_ ? 0 : 2 * t;
         const bool revised = horizon_.Revised(i);
         const bool monthEnds = horizon_.NewMonth(i, i + 1);
         for (int b = 0; revised && b < befores; ++b) {
@@ -604,27 +699,21 @@ private:
                     least = std::min(least, fares + least_[at_[i + 1] + next]);
             }
         }
-        for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
-            const PassSpan& span = horizon_.passes[i][o];
-            const int carried = Encode(span.end, span.carried);
-            if (carried >= nWidth_[span.end])
-                continue;
-            const std::int64_t then = least_[at_[span.end] + carried];
+        for (std::size_t at = 0; at < distinct; ++at) {
             for (int b = 0; b < befores; ++b)
                 LowerBy(row + b * stride,
-                        monthCost + std::size_t(b + span.first.before) * MonthRideSlots + span.first.after,
-                        span.fixed + then,
+                        monthCost + std::size_t(b + firsts[at].before) * MonthRideSlots + firsts[at].after,
+                        firsts[at].cost,
                         stride);
         }
     }
 
     // Fills row i of the count table as Fill does for each n, with what every n shares worked out
-    // once. Returns false, having filled nothing, for a row whose steps touch the divided month,
-    // which Fill handles.
+    // once. Returns false, having filled nothing, for a row of the divided month, which Fill
+    // handles.
     bool FillCounted(int i)
     {
-        const int split = horizon_.splitMonth;
-        if (horizon_.monthOf[i] == split)
+        if (horizon_.monthOf[i] == horizon_.splitMonth)
             return false;
         struct Way {
             std::int64_t fixed;
@@ -637,9 +726,9 @@ private:
         const int width = uWidth_[i];
         for (std::size_t o = 0; o < horizon_.offers.size(); ++o) {
             const PassSpan& span = horizon_.passes[i][o];
-            if (!span.closesMonth || horizon_.monthOf[span.end] == split)
+            if (!span.closesMonth)
                 return false;
-            const int carried = span.carried.before + span.carried.after;
+            const int carried = Encode(span.end, span.carried);
             Way& way = ways[o];
             way = {span.fixed, monthCost.data() + span.first.before + span.first.after, nullptr, 0};
             if (carried >= nWidth_[span.end])
@@ -696,6 +785,8 @@ private:
         }
     }
 
+    std::int64_t DayPriceOn(int i) const { return horizon_.Revised(i) ? dayPrice_.after : dayPrice_.before; }
+
     // Whether a step from day `from` to day j crosses into the rows whose uncovered days are folded.
     bool Crosses(int from, int j) const { return folding_ && from < horizon_.revision && j >= horizon_.revision; }
 
@@ -736,14 +827,18 @@ private:
         for (int j = r; j <= horizon_.count; ++j) {
             for (int n = 0; n < nWidth_[j]; ++n) {
                 const std::int64_t* costs = least_.get() + Index(j, 0, n);
-                const std::int64_t least = LeastSum(costs, price.data(), uWidth_[j]);
-                if (least == Unreachable)
+                std::int64_t least = Unreachable;
+                int first = -1;  // the first u that gives it
+                for (int u = 0; u < uWidth_[j]; ++u) {
+                    if (Reached(costs[u]) && costs[u] + price[u] < least) {
+                        least = costs[u] + price[u];
+                        first = u;
+                    }
+                }
+                if (first < 0)
                     continue;
-                int u = 0;  // the first that gives it
-                while (!Reached(costs[u]) || costs[u] + price[u] != least)
-                    ++u;
                 folded_[FoldIndex(j, n)] = least;
-                foldedU_[FoldIndex(j, n)] = u;
+                foldedU_[FoldIndex(j, n)] = first;
             }
         }
     }
@@ -773,8 +868,8 @@ private:
     {
         Rides rides = Decode(i, n);
         const int t = horizon_.Travel(i);
-        const std::int64_t fares = tickets_ ? 2 * t * std::int64_t{horizon_.RouteOn(i).fare} : 0;
-        if (!countUncovered_ && !tickets_)
+        const std::int64_t fares = dayPriced_ ? t * DayPriceOn(i) : 0;
+        if (!countUncovered_ && !dayPriced_)
             (horizon_.Revised(i) ? rides.after : rides.before) += 2 * t;
         if (horizon_.NewMonth(i, i + 1))
             return {fares + horizon_.MonthCost(i, rides), 0};
@@ -851,7 +946,8 @@ private:
 
     const Horizon& horizon_;
     bool countUncovered_;
-    bool tickets_;
+    bool dayPriced_;
+    DayPrice dayPrice_;
     bool folding_;
     // Of the rides from the revision in the divided month's n: one more than those that the days
     // from the revision before day i can bring, so that no n is spent on a state no plan reaches.
@@ -882,6 +978,14 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
     WideAmount costAfter = 0;
     Rides month;
     std::int64_t monthCost = 0;  // of `month`'s rides: it changes only with them
+    WideAmount sum = 0;          // of them all
+    // The way's prices by count, on either side of the revision where there are days.
+    std::span<const WideAmount> pricesBefore;
+    std::span<const WideAmount> pricesAfter;
+    if (!icWay && horizon.revision > 0)
+        pricesBefore = horizon.CountPrices(way, false);
+    if (!icWay && horizon.revision < horizon.count)
+        pricesAfter = horizon.CountPrices(way, true);
     for (int i = 0; i < horizon.count; ++i) {
         bool changed = i == 0;
         if (i > 0 && horizon.NewMonth(i - 1, i)) {
@@ -895,21 +999,29 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
             icRides += 2;
             changed = true;
         }
-        if (choice.uncovered[i] && !icWay && revised)
-            costAfter = horizon.CountPrice(way, true, ++uncoveredAfter);
-        if (choice.uncovered[i] && !icWay && !revised)
-            costBefore = horizon.CountPrice(way, false, ++uncoveredBefore);
+        if (choice.uncovered[i] && !icWay && revised) {
+            costAfter = pricesAfter[++uncoveredAfter];
+            changed = true;
+        }
+        if (choice.uncovered[i] && !icWay && !revised) {
+            costBefore = pricesBefore[++uncoveredBefore];
+            changed = true;
+        }
         if (choice.offPeakRide[i] && horizon.icCard) {
             ++icRides;
             changed = true;
         }
-        if (choice.offPeakRide[i] && !horizon.icCard)
+        if (choice.offPeakRide[i] && !horizon.icCard) {
             settled += horizon.RouteOn(i).fare;
+            changed = true;
+        }
         // Within a month the cost of its rides depends on them alone (the divided month has its
-        // own table), so it is looked up again only when they change.
-        if (changed)
+        // own table), so it is looked up, and the sum made, again only when something changes.
+        if (changed) {
             monthCost = horizon.MonthCost(i, month);
-        soFar[i] = settled + monthCost + costBefore + costAfter;
+            sum = settled + monthCost + costBefore + costAfter;
+        }
+        soFar[i] = sum;
     }
     return soFar;
 }
@@ -917,32 +1029,37 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
 CostSeries Cumulative(const Horizon& horizon, const std::vector<PlannedPass>& passes,
                       const std::vector<WideAmount>& rideCostSoFar)
 {
-    CostSeries series;
-    // At most a point a day, two a pass and three more: room made once.
-    series.reserve(horizon.count + 2 * passes.size() + 3);
-    series.push_back({horizon.start, 0});
+    // At most a point a day, two a pass and three more: written in place, the rest cut off after.
+    CostSeries series(horizon.count + 2 * passes.size() + 3);
+    std::size_t size = 0;
+    CostPoint back{horizon.start, 0};  // the last point written
+    auto add = [&](sys_days day, WideAmount amount) {
+        back = {day, amount};
+        series[size++] = back;
+    };
+    add(horizon.start, 0);
     WideAmount passTotal = 0;
     WideAmount refunds = 0;
     auto nextPass = passes.begin();
     for (int i = 0; i < horizon.count; ++i) {
         const sys_days day = horizon.start + days{i};
-        const WideAmount before = series.back().amount;
         if (nextPass != passes.end() && nextPass->first == day) {
-            if (series.back().day != day)
-                series.push_back({day, before});
+            if (back.day != day)
+                add(day, back.amount);
             passTotal += nextPass->price;
             refunds += nextPass->refund;
             ++nextPass;
         }
         const WideAmount after = passTotal + (rideCostSoFar.empty() ? 0 : rideCostSoFar[i]);
-        if (after != series.back().amount)
-            series.push_back({day, after});
+        if (after != back.amount)
+            add(day, after);
     }
     const sys_days last = horizon.start + days{std::max(horizon.count - 1, 0)};
-    if (series.back().day != last)
-        series.push_back({last, series.back().amount});
+    if (back.day != last)
+        add(last, back.amount);
     if (refunds > 0)  // given back the day after: shown on the last day, after its rides
-        series.push_back({last, series.back().amount - refunds});
+        add(last, back.amount - refunds);
+    series.resize(size);
     return series;
 }
 
@@ -1019,68 +1136,52 @@ struct Candidate {
     WideAmount total = 0;
 };
 
-// Returns: what the plan of `passAt` costs with `way` for the days that no pass covers.
-WideAmount CostWith(const Horizon& horizon, const WayToPay& way, const std::vector<int>& passAt)
+// Returns: what the plan of `passAt` costs with each of `ways` (priced all together) for the
+// days that no pass covers. Only the uncovered days' price depends on the way, and it depends on
+// their counts before the revision and from it alone: the rides are priced once, with the first.
+std::vector<WideAmount> CostsWith(const Horizon& horizon, const std::vector<const WayToPay*>& ways,
+                                  const std::vector<int>& passAt)
 {
     const Choice choice = MakeChoice(horizon, passAt);
-    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, way, choice);
-    WideAmount total = soFar.empty() ? 0 : soFar.back();
+    std::int64_t before = 0;
+    std::int64_t after = 0;
+    for (int i = 0; i < horizon.count; ++i)
+        (horizon.Revised(i) ? after : before) += choice.uncovered[i];
+    // As RideCostSoFar adds them up: nothing for a side without uncovered days.
+    auto uncoveredPrice = [&](const WayToPay& way) {
+        return (before > 0 ? horizon.CountPrice(way, false, before) : 0) +
+               (after > 0 ? horizon.CountPrice(way, true, after) : 0);
+    };
+    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, *ways.front(), choice);
+    WideAmount first = soFar.empty() ? 0 : soFar.back();
     for (const PlannedPass& pass : choice.passes)
-        total += pass.price - pass.refund;
-    return total;
+        first += pass.price - pass.refund;
+    std::vector<WideAmount> totals;
+    for (const WayToPay* way : ways)
+        totals.push_back(first - uncoveredPrice(*ways.front()) + uncoveredPrice(*way));
+    return totals;
 }
 
-// A lower bound on what the count table holds for a plan that leaves u travel days uncovered
-// (before the revision, when it divides the horizon): every travel day that a pass covers costs
-// at least the least price per travel day of any pass, the days from the revision left uncovered
-// cost the way's price there, and nothing else costs less than nothing. It tells how many
-// uncovered days the table must keep for a way priced all together: with more, no plan can cost
-// less than one already found.
-class CoverBound {
+// A lower bound on the totals of the plans that leave u travel days uncovered (before the
+// revision, when it divides the horizon, and from it), for a way priced all together. A table that
+// prices each uncovered day apart, at `dayPrice`, holds the least of passes, IC rides and day prices
+// over the same plans; so any plan's passes and IC rides cost at least that least less the day
+// prices of the days it leaves uncovered, and its total at least that plus its way's price. It tells
+// how many uncovered days the count table must keep: with more, no plan can cost less than one
+// already found.
+class CountBound {
 public:
-    CoverBound(const Horizon& horizon, bool divided) : horizon_(horizon), divided_(divided)
+    CountBound(const Horizon& horizon, bool divided, DayPrice dayPrice)
+        : horizon_(horizon), divided_(divided), dayPrice_(dayPrice), table_(horizon, dayPrice), least_(table_.Least(0))
     {
-        parts_.reserve(WaysToPay().size());
         const int cut = divided ? std::max(horizon.revision, horizon.heldEnd) : horizon.count;
-        coverable_ = horizon.remaining[horizon.heldEnd] - horizon.remaining[cut];
-        afterDays_ = horizon.remaining[cut];
-        auto negative = [](const auto& costs) {
-            return std::any_of(costs.begin(), costs.end(), [](std::int64_t cost) { return cost < 0; });
-        };
-        sound_ = horizon.before.fare >= 0 && horizon.after.fare >= 0 && !negative(horizon.monthCostBefore) &&
-                 !negative(horizon.monthCostAfter) && !negative(horizon.splitCost);
-        // What an IC ride of a month costs at least, on average (rounded down): the peak rides of
-        // an off-peak pass that its price leaves out cost at least that each.
-        std::int64_t ride = 0;
-        if (horizon.icCard) {
-            ride = std::numeric_limits<std::int64_t>::max();
-            for (std::int64_t n = 1; n < MonthRideSlots; ++n)
-                ride = std::min({ride, horizon.monthCostBefore[n] / n, horizon.monthCostAfter[n] / n});
-            const int most = std::min(horizon.splitBefore + horizon.splitAfter, MaxMonthRides);
-            for (int n = 1; horizon.splitMonth >= 0 && n <= most; ++n) {
-                for (int b = std::max(0, n - horizon.splitAfter); b <= std::min(n, horizon.splitBefore); ++b)
-                    ride = std::min(ride, horizon.splitCost[std::size_t(b) * MonthRideSlots + (n - b)] / n);
-            }
-        }
-        for (int i = horizon.heldEnd; sound_ && i < horizon.count; ++i) {
-            for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
-                const PassSpan& span = horizon.passes[i][o];
-                const std::int64_t days = horizon.remaining[i] - horizon.remaining[span.end];
-                sound_ = sound_ && span.fixed >= 0;
-                // Its price holds the IC rides of the months it covers whole; those of its first
-                // and last months are priced with their months.
-                const std::int64_t peaks =
-                    span.first.before + span.first.after + span.carried.before + span.carried.after;
-                const std::int64_t least = span.fixed + (horizon.offers[o].offPeak ? ride * peaks : 0);
-                // The least of price / days, compared without dividing.
-                if (days > 0 && (price_ < 0 || WideAmount{least} * days_ < WideAmount{price_} * days)) {
-                    price_ = least;
-                    days_ = days;
-                }
-            }
-        }
-        sound_ = sound_ && price_ >= 0;
+        beforeDays_ = horizon.remaining[horizon.heldEnd] - horizon.remaining[cut];
+        afterDays_ = divided ? horizon.remaining[cut] : 0;
     }
+
+    // Returns: the passes of the least plan of the table that prices each day apart: a plan
+    // whose total with a way gives a ceiling for Limit.
+    std::vector<int> Plan() const { return Reached(least_) ? table_.Trace(0) : std::vector<int>(horizon_.count, -1); }
 
     // Returns: whether a table that keeps `limit` uncovered days finds the least total of `way`
     // (at the fares from the revision when `revisedFares`), given that the least it found is
@@ -1093,22 +1194,32 @@ public:
 
     // Returns: the most uncovered days (among 0 .. most before the revision, or in all, and among
     // the travel days from it) with which a plan could cost `ceiling` or less with `way` (at the
-    // fares from the revision when `revisedFares`); all of them when the bound does not hold.
+    // fares from the revision when `revisedFares`); all of them when the table finds no plan.
     CountLimit Limit(const WayToPay& way, bool revisedFares, WideAmount ceiling, int most) const
     {
-        if (!sound_)
+        if (!Reached(least_))
             return {most, afterDays_};
-        const Parts& parts = PartsOf(way, revisedFares, most);
-        const WideAmount cap = WideAmount{days_} * ceiling;
+        // The way's price less the day prices, for each number of uncovered days on either side.
+        const std::span<const WideAmount> prices = horizon_.CountPrices(way, revisedFares);
+        std::vector<WideAmount> before(std::min(most, beforeDays_) + 1);
+        for (int u = 0; u < std::ssize(before); ++u)
+            before[u] = prices[u] - WideAmount{dayPrice_.before} * u;
+        std::vector<WideAmount> after(afterDays_ + 1);
+        const std::span<const WideAmount> revisedPrices =
+            divided_ ? horizon_.CountPrices(way, true) : std::span<const WideAmount>{};
+        for (int u = 0; divided_ && u <= afterDays_; ++u)
+            after[u] = revisedPrices[u] - WideAmount{dayPrice_.after} * u;
+        const WideAmount leastBefore = *std::min_element(before.begin(), before.end());
+        const WideAmount leastAfter = *std::min_element(after.begin(), after.end());
         CountLimit limit{0, 0};
-        for (int u = most; u > 0; --u) {
-            if (parts.before[u] + parts.leastAfter <= cap) {
+        for (int u = std::ssize(before) - 1; u > 0; --u) {
+            if (least_ + before[u] + leastAfter <= ceiling) {
                 limit.before = u;
                 break;
             }
         }
-        for (int u = divided_ ? afterDays_ : 0; u > 0; --u) {
-            if (parts.leastBefore + parts.after[u] <= cap) {
+        for (int u = afterDays_; u > 0; --u) {
+            if (least_ + leastBefore + after[u] <= ceiling) {
                 limit.after = u;
                 break;
             }
@@ -1117,45 +1228,59 @@ public:
     }
 
 private:
-    // The bound's two parts for each number of uncovered days, times days_, and their least.
-    struct Parts {
-        const WayToPay* way = nullptr;
-        std::vector<WideAmount> before;
-        std::vector<WideAmount> after;
-        WideAmount leastBefore = 0;
-        WideAmount leastAfter = 0;
-    };
-
-    const Parts& PartsOf(const WayToPay& way, bool revisedFares, int most) const
-    {
-        for (const Parts& parts : parts_) {
-            if (parts.way == &way)
-                return parts;
-        }
-        Parts& parts = parts_.emplace_back();
-        parts.way = &way;
-        parts.before.resize(most + 1);
-        for (int u = 0; u <= most; ++u)
-            parts.before[u] = WideAmount{price_} * std::max(coverable_ - u, 0) +
-                              WideAmount{days_} * horizon_.CountPrice(way, revisedFares, u);
-        parts.after.resize(afterDays_ + 1);
-        for (int u = 0; divided_ && u <= afterDays_; ++u)
-            parts.after[u] =
-                WideAmount{price_} * (afterDays_ - u) + WideAmount{days_} * horizon_.CountPrice(way, true, u);
-        parts.leastBefore = *std::min_element(parts.before.begin(), parts.before.end());
-        parts.leastAfter = *std::min_element(parts.after.begin(), parts.after.end());
-        return parts;
-    }
-
-    mutable std::vector<Parts> parts_;  // reserved for every way, so that none moves
     const Horizon& horizon_;
     bool divided_ = false;
-    bool sound_ = false;
-    int coverable_ = 0;        // travel days that passes can cover (before the revision, when divided)
-    int afterDays_ = 0;        // travel days from the revision, when divided
-    std::int64_t price_ = -1;  // of the pass with the least price per travel day it covers
-    std::int64_t days_ = 1;    // those days
+    DayPrice dayPrice_;
+    PlanTable table_;         // prices each day apart
+    std::int64_t least_ = 0;  // of table_
+    int beforeDays_ = 0;      // travel days that may be left uncovered (before the revision, when divided)
+    int afterDays_ = 0;       // travel days from the revision, when divided
 };
+
+// Returns: the price of an uncovered day for CountBound: nine tenths of what the cheapest of the
+// counted ways costs a day on average over the days it may price (no more than the tickets' two
+// fares, no less than 0). Below each way's rate, its price less the day prices grows with the days
+// left uncovered, which is what bounds them; close to it, the table's least stays close to the
+// plans the ways would pick.
+DayPrice BoundDayPrice(const Horizon& horizon, bool divided, bool revisedFares,
+                       const std::vector<const WayToPay*>& counted)
+{
+    const int cut = divided ? std::max(horizon.revision, horizon.heldEnd) : horizon.count;
+    const std::int64_t beforeDays = horizon.remaining[horizon.heldEnd] - horizon.remaining[cut];
+    const std::int64_t afterDays = horizon.remaining[cut];
+    const DayPrice tickets = TicketDayPrice(horizon);
+    auto price = [&](bool revised, std::int64_t days, std::int64_t ticketsDay) {
+        if (days == 0 || ticketsDay <= 0)
+            return std::int64_t{0};
+        WideAmount least = ticketsDay;
+        for (const WayToPay* way : counted)
+            least = std::min(least, horizon.CountPrice(*way, revised, days) * 9 / (10 * days));
+        return std::int64_t(std::max<WideAmount>(least, 0));
+    };
+    if (!divided) {
+        const std::int64_t day = price(revisedFares, beforeDays, revisedFares ? tickets.after : tickets.before);
+        return {day, day};
+    }
+    return {price(false, beforeDays, tickets.before), price(true, afterDays, tickets.after)};
+}
+
+// Returns: the most uncovered days that the count table must keep for any of the counted ways:
+// those with which a plan could cost no more than the bound's own plan, or the tickets' plan
+// when there is one, priced by that way.
+CountLimit NeededLimit(const Horizon& horizon, const CountBound& bound, const std::vector<const WayToPay*>& counted,
+                       bool revisedFares, const PlanTable* tickets)
+{
+    const std::vector<WideAmount> boundPlan = CostsWith(horizon, counted, bound.Plan());
+    const std::vector<WideAmount> ticketPlan =
+        tickets ? CostsWith(horizon, counted, tickets->Trace(0)) : std::vector<WideAmount>{};
+    CountLimit limit{0, 0};
+    for (std::size_t w = 0; w < counted.size(); ++w) {
+        const WideAmount ceiling = tickets ? std::min(boundPlan[w], ticketPlan[w]) : boundPlan[w];
+        const CountLimit needed = bound.Limit(*counted[w], revisedFares, ceiling, horizon.remaining[0]);
+        limit = {std::max(limit.before, needed.before), std::max(limit.after, needed.after)};
+    }
+    return limit;
+}
 
 // One candidate per per-ride way, each the least for its way; the earlier way keeps a tie.
 Candidate Cheapest(const Horizon& horizon)
@@ -1176,23 +1301,28 @@ Candidate Cheapest(const Horizon& horizon)
         return way.priced == Priced::AllTogether && way.offered(horizon.before) &&
                !(way.option == CostOption::Ticket && (divided || !othersCounted));
     };
-    std::optional<PlanTable> tickets;  // tickets day by day; also a plan that bounds the count
+    std::vector<const WayToPay*> countedWays;
+    for (const WayToPay& way : ways) {
+        if (counted(way))
+            countedWays.push_back(&way);
+    }
+    std::optional<PlanTable> tickets;  // tickets day by day; its plan also bounds the count
     std::optional<PlanTable> byCount;  // shared by the ways priced all together
     // Before the revision when it divides the horizon, else at the fares of every day.
     const bool revisedFares = !divided && horizon.Revised(0);
     const int most = horizon.remaining[0];
     CountLimit limit{most, most};
-    std::optional<CoverBound> bound;
+    std::optional<CountBound> bound;
     // The least total of `way` over the uncovered days the table keeps, and the least such days.
     auto leastOf = [&](const WayToPay& way) {
         int bestU = -1;
         WideAmount least = 0;
+        const std::span<const WideAmount> prices = horizon.CountPrices(way, revisedFares);
         for (int u = 0; u <= most; ++u) {
             const std::int64_t passes = byCount->Least(u);
             if (!Reached(passes))
                 continue;
-            const std::int64_t travelDays = u;
-            const WideAmount total = passes + horizon.CountPrice(way, revisedFares, travelDays);
+            const WideAmount total = passes + prices[u];
             if (bestU < 0 || total < least) {
                 least = total;
                 bestU = u;
@@ -1206,24 +1336,12 @@ Candidate Cheapest(const Horizon& horizon)
         if (way.priced == Priced::AllTogether && !counted(way)) {
             // Fares add up day by day: no count needed (unless the count is made anyway).
             if (!tickets)
-                tickets.emplace(horizon, Uncovered::Tickets);
+                tickets.emplace(horizon, TicketDayPrice(horizon));
             consider(way, tickets->Least(0), [&] { return tickets->Trace(0); });
         } else if (way.priced == Priced::AllTogether) {
             if (!byCount) {
-                // Keep only the uncovered days with which a plan could beat the tickets' plan
-                // priced by any of these ways.
-                if (!tickets)
-                    tickets.emplace(horizon, Uncovered::Tickets);
-                const std::vector<int> ticketPlan = tickets->Trace(0);
-                bound.emplace(horizon, divided);
-                limit = {0, 0};
-                for (const WayToPay& other : ways) {
-                    if (!counted(other))
-                        continue;
-                    const CountLimit needed =
-                        bound->Limit(other, revisedFares, CostWith(horizon, other, ticketPlan), most);
-                    limit = {std::max(limit.before, needed.before), std::max(limit.after, needed.after)};
-                }
+                bound.emplace(horizon, divided, BoundDayPrice(horizon, divided, revisedFares, countedWays));
+                limit = NeededLimit(horizon, *bound, countedWays, revisedFares, tickets ? &*tickets : nullptr);
                 byCount.emplace(horizon, Uncovered::Counted, &way, limit);
             } else {
                 byCount->Refold(way);
@@ -1250,46 +1368,89 @@ const WayToPay& TicketWay()
         ways.begin(), ways.end(), [](const WayToPay& way) { return way.option == CostOption::Ticket; });
 }
 
-SingleWay SingleOf(const Horizon& horizon, const WayToPay& way, const Choice& choice)
+// `soFar`: RideCostSoFar of the passes' choice.
+SingleWay SingleOf(const Horizon& horizon, CostOption way, const std::vector<PlannedPass>& passes,
+                   const std::vector<WideAmount>& soFar)
 {
-    const std::vector<WideAmount> soFar = RideCostSoFar(horizon, way, choice);
     WideAmount total = soFar.empty() ? 0 : soFar.back();
-    for (const PlannedPass& pass : choice.passes)
+    for (const PlannedPass& pass : passes)
         total += pass.price - pass.refund;
-    return {way.option, 0, total, Cumulative(horizon, choice.passes, soFar)};
+    return {way, 0, total, Cumulative(horizon, passes, soFar)};
 }
 
 std::vector<SingleWay> Singles(const Horizon& horizon)
 {
     std::vector<SingleWay> singles;
+    // Passes back to back cover every day after the held pass, so the rides left to pay (the
+    // peak rides of off-peak passes) are the same whatever their months: priced once a kind.
+    std::array<std::vector<WideAmount>, 2> passRides;  // regular, off-peak
+    std::array<bool, 2> priced{};
     for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
-        std::vector<int> passAt(horizon.count, -1);
+        const PassOffer& offer = horizon.offers[o];
+        std::vector<PlannedPass> passes;
         for (int i = horizon.heldEnd; i < horizon.count; i = horizon.passes[i][o].end)
-            passAt[i] = int(o);
-        SingleWay single = SingleOf(horizon, TicketWay(), MakeChoice(horizon, passAt));
-        single.way = horizon.offers[o].offPeak ? CostOption::OffPeakPass : CostOption::Pass;
-        single.months = horizon.offers[o].months;
+            passes.push_back(PassOn(horizon, i, int(o)));
+        if (!priced[offer.offPeak]) {
+            std::vector<int> passAt(horizon.count, -1);
+            for (const PlannedPass& pass : passes)
+                passAt[(pass.first - horizon.start).count()] = int(o);
+            passRides[offer.offPeak] = RideCostSoFar(horizon, TicketWay(), MakeChoice(horizon, passAt));
+            priced[offer.offPeak] = true;
+        }
+        const CostOption kind = offer.offPeak ? CostOption::OffPeakPass : CostOption::Pass;
+        SingleWay single = SingleOf(horizon, kind, passes, passRides[offer.offPeak]);
+        single.months = offer.months;
         singles.push_back(std::move(single));
     }
-    const std::vector<int> noPasses(horizon.count, -1);
+    const Choice noPasses = MakeChoice(horizon, std::vector<int>(horizon.count, -1));
     for (const WayToPay& way : WaysToPay()) {
         if (way.priced != Priced::PerPeriod && way.offered(horizon.before))
-            singles.push_back(SingleOf(horizon, way, MakeChoice(horizon, noPasses)));
+            singles.push_back(SingleOf(horizon, way.option, noPasses.passes, RideCostSoFar(horizon, way, noPasses)));
     }
     return singles;
 }
 
-// Sets counts[m] to the trips of `trips` spread evenly over the `periodDays` days from the first of
-// `starts` (trip n on day floor(n * days / trips)) that fall into calendar month m of `starts`.
-void SpreadByMonth(const std::vector<std::int64_t>& starts, std::int64_t trips, std::int64_t periodDays,
-                   std::vector<std::int64_t>& counts)
-{
-    // Trips n with floor(n * days / trips) >= a are those from ceil(a * trips / days).
-    auto from = [&](std::int64_t a) { return (a * trips + periodDays - 1) / periodDays; };
-    counts.resize(starts.size() - 1);
-    for (std::size_t m = 0; m < counts.size(); ++m)
-        counts[m] = from(starts[m + 1]) - from(starts[m]);
-}
+// The trips spread evenly over the `periodDays` days of a period (trip n on day
+// floor(n * days / trips)) that fall into each of its calendar months, for 0, 1, 2, ... trips in
+// turn. Trips n with floor(n * days / trips) >= a are those from ceil(a * trips / days): each
+// month's first such trip is kept as a running quotient and remainder, so that no step divides.
+class EvenSpread {
+public:
+    // `starts`: MonthStarts of the period.
+    EvenSpread(std::vector<std::int64_t> starts, std::int64_t periodDays)
+        : periodDays_(periodDays),
+          starts_(std::move(starts)),
+          from_(starts_.size(), 0),
+          remainder_(starts_.size(), periodDays - 1),
+          counts_(starts_.size() - 1, 0)
+    {
+    }
+
+    // Returns: the trips of each calendar month.
+    const std::vector<std::int64_t>& Counts() const { return counts_; }
+
+    // One trip more.
+    void Next()
+    {
+        for (std::size_t m = 0; m < starts_.size(); ++m) {
+            // (a * trips + days - 1) grows by a <= days: the quotient by one at most.
+            remainder_[m] += starts_[m];
+            if (remainder_[m] >= periodDays_) {
+                remainder_[m] -= periodDays_;
+                ++from_[m];
+            }
+        }
+        for (std::size_t m = 0; m < counts_.size(); ++m)
+            counts_[m] = from_[m + 1] - from_[m];
+    }
+
+private:
+    std::int64_t periodDays_;
+    std::vector<std::int64_t> starts_;
+    std::vector<std::int64_t> from_;       // ceil(start * trips / days) for each month's start
+    std::vector<std::int64_t> remainder_;  // of (start * trips + days - 1) / days
+    std::vector<std::int64_t> counts_;
+};
 
 // Returns: the cost of the round trips `spread` (by calendar month) with `way`; the IC card's from
 // `icMonths`, what a month's rides cost by their number (as PriceIcCard adds them up).
@@ -1310,21 +1471,31 @@ WideAmount SpreadCost(const WayToPay& way, const storage::RouteRecord& route, co
 void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int periodDays,
                    const std::array<std::int64_t, MonthRideSlots>& icMonths, BreakEven& breakEven)
 {
-    const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
-    const bool icCard = std::any_of(WaysToPay().begin(), WaysToPay().end(), [&](const WayToPay& way) {
-        return way.option == CostOption::IcCard && way.offered(route);
-    });
-    std::vector<std::int64_t> spread;
+    // The per-ride ways the route offers, in the report's order: asked once, not for every count.
+    std::vector<const WayToPay*> ways;
+    for (const WayToPay& way : WaysToPay()) {
+        if (way.priced != Priced::PerPeriod && way.offered(route))
+            ways.push_back(&way);
+    }
+    const bool icCard =
+        std::any_of(ways.begin(), ways.end(), [](const WayToPay* way) { return way->option == CostOption::IcCard; });
+    EvenSpread even(MonthStarts(start, periodDays), periodDays);
     PeriodResult scratch;  // shared: a way's price depends on the rides alone
     scratch.months = 1;
-    for (std::int64_t trips = 0; trips <= periodDays; ++trips) {
-        SpreadByMonth(starts, trips, periodDays, spread);
+    for (std::int64_t trips = 0; trips <= periodDays; ++trips, even.Next()) {
+        const std::vector<std::int64_t>& spread = even.Counts();
         std::optional<WideAmount> least;
         CostOption cheapest = CostOption::Ticket;
-        for (const WayToPay& way : WaysToPay()) {
-            if (way.priced == Priced::PerPeriod || !way.offered(route))
+        // Once a way costs less than the pass, so does the cheapest: on a count before the last
+        // (whose cheapest way is the answer when none breaks even) only the IC card's own break-even
+        // is still looked for, until the round trips are found.
+        bool below = false;
+        for (const WayToPay* offered : ways) {
+            const WayToPay& way = *offered;
+            if (below && !(way.option == CostOption::IcCard && !breakEven.againstIcCard))
                 continue;
             const WideAmount cost = SpreadCost(way, route, spread, icMonths, scratch);
+            below = below || (cost < breakEven.price && !breakEven.roundTrips && trips < periodDays);
             if (!least || cost < *least) {
                 least = cost;
                 cheapest = way.option;
@@ -1334,7 +1505,7 @@ void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int period
             if (cost >= breakEven.price && way.option == CostOption::IcCard && !breakEven.againstIcCard)
                 breakEven.againstIcCard = trips;
         }
-        if (!breakEven.roundTrips) {
+        if (!breakEven.roundTrips && !below) {
             breakEven.against = cheapest;
             if (*least >= breakEven.price)
                 breakEven.roundTrips = trips;
@@ -1351,10 +1522,9 @@ std::optional<std::int64_t> MostPeakRides(const storage::RouteRecord& route, sys
                                           std::int64_t price, std::int64_t regularPrice,
                                           const std::array<std::int64_t, MonthRideSlots>& icMonths)
 {
-    const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
-    std::vector<std::int64_t> spread;
-    for (std::int64_t rides = 0; rides <= periodDays; ++rides) {
-        SpreadByMonth(starts, rides, periodDays, spread);
+    EvenSpread even(MonthStarts(start, periodDays), periodDays);
+    for (std::int64_t rides = 0; rides <= periodDays; ++rides, even.Next()) {
+        const std::vector<std::int64_t>& spread = even.Counts();
         // PeakRidesCost, with the IC card's months from the table.
         std::int64_t cost = 0;
         for (const std::int64_t monthRides : spread) {

@@ -111,12 +111,12 @@ std::int64_t PerMilleOf(std::int64_t fare, std::int64_t perMille)
 // first start of 0; 0 when there is none. Of bands with equal starts the first listed holds.
 std::int64_t BandRate(const storage::RouteRecord& route, std::int64_t n)
 {
-    std::optional<storage::IcBand> holding;
+    const storage::IcBand* holding = nullptr;
     for (const storage::IcBand& band : route.icBands) {
         if (band.from == 0)
             break;
         if (band.from <= n && (!holding || band.from > holding->from))
-            holding = band;
+            holding = &band;
     }
     return holding ? holding->perMille : 0;
 }
@@ -231,6 +231,20 @@ std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride,
         PerMilleOf(fare, route.icPointsPerMille) + route.icFixedPoints + ShapeEarning(route, ride, monthRides);
     // A ride never earns back more than its fare: no way to pay costs less than nothing.
     return std::min(earned, fare);
+}
+
+void IcRideEarnings(const storage::RouteRecord& route, std::int64_t monthRides, std::span<std::int64_t> earnings)
+{
+    const std::int64_t fare = route.icFare;
+    const std::int64_t points = PerMilleOf(fare, route.icPointsPerMille) + route.icFixedPoints;
+    // The month's band holds for every ride of the month: its shape's part worked out once.
+    const bool monthBand = route.icRuleShape == storage::IcRuleShape::MonthBand;
+    const std::int64_t monthShape = monthBand ? ShapeEarning(route, 1, monthRides) : 0;
+    for (std::size_t k = 0; k < earnings.size(); ++k) {
+        const std::int64_t ride = std::int64_t(k) + 1;
+        const std::int64_t shape = monthBand ? monthShape : ShapeEarning(route, ride, monthRides);
+        earnings[k] = std::min(points + shape, fare);
+    }
 }
 
 std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride)

@@ -91,6 +91,9 @@ PeriodResult ComparePeriod(const storage::RouteRecord& route, int months, std::i
 // rides) earns back on the IC card of `route`: the flat and the fixed points, and what the rule's
 // shape gives (a shape byte of no known shape reads as OneFareBack); never more than the fare.
 std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride, std::int64_t monthRides);
+// Sets earnings[k] to IcRideEarning of ride k + 1 of a month of `monthRides` rides, for each k.
+// Preconditions: earnings.size() <= monthRides.
+void IcRideEarnings(const storage::RouteRecord& route, std::int64_t monthRides, std::span<std::int64_t> earnings);
 // Returns: IcRideEarning of ride `ride` as the last of its month.
 std::int64_t IcRideEarning(const storage::RouteRecord& route, std::int64_t ride);
 // Returns: what the `rides` rides of a calendar month earn back together.
