@@ -107,18 +107,14 @@ void StartUp(benchmark::State& state)
             }
             firstOfTurn = (firstOfTurn + 1) % 3;
         }
-        const auto wall = [&](std::size_t which) {
+        const auto figures = [&](std::size_t which, double Process::Cost::*figure) {
             std::vector<double> ms;
             for (const Process::Cost& cost : costs[which])
-                ms.push_back(cost.wallMs);
+                ms.push_back(cost.*figure);
             return ms;
         };
-        const auto cpu = [&](std::size_t which) {
-            std::vector<double> ms;
-            for (const Process::Cost& cost : costs[which])
-                ms.push_back(cost.cpuMs);
-            return ms;
-        };
+        const auto wall = [&](std::size_t which) { return figures(which, &Process::Cost::wallMs); };
+        const auto cpu = [&](std::size_t which) { return figures(which, &Process::Cost::cpuMs); };
         ReportRatio(state, "", wall(0), wall(1));
         ReportRatio(state, "cpu_", cpu(0), cpu(1));
         // The floor that text sets: the text window against the bare one, and the program against it.
