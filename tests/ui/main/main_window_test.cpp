@@ -49,6 +49,17 @@ protected:
         form_->show();
         return *form_;
     }
+    // The range of the undo tests, 9 to 20 August 2027, its second day a peak day and its third a
+    // day without travel, stored before the window starts.
+    static constexpr std::chrono::sys_days UndoFirst{
+        std::chrono::year_month_day{std::chrono::year{2027}, std::chrono::August, std::chrono::day{9}}};
+    static constexpr std::chrono::sys_days UndoLast = UndoFirst + std::chrono::days{11};
+    MainWindow& StartWithAPeakDayAndADayWithoutTravel()
+    {
+        storage::SetUsage(Dir(), UndoFirst + std::chrono::days{1}, storage::Usage::Peak);
+        storage::SetUsage(Dir(), UndoFirst + std::chrono::days{2}, storage::Usage::NotTravelled);
+        return Start();
+    }
     // Destroys the window, which writes the settings file; returns its lines.
     QStringList CloseAndReadSettings()
     {
@@ -543,11 +554,9 @@ TEST_F(MainWindowTest, UndoAndRedoOfAStoredRangeRestoreEveryDaysUsage)
 {
     using namespace std::chrono;
     using storage::Usage;
-    const sys_days first = sys_days{2027y / August / 9};
-    const sys_days last = sys_days{2027y / August / 20};
-    storage::SetUsage(Dir(), first + days{1}, Usage::Peak);
-    storage::SetUsage(Dir(), first + days{2}, Usage::NotTravelled);
-    Start();
+    const sys_days first = UndoFirst;
+    const sys_days last = UndoLast;
+    StartWithAPeakDayAndADayWithoutTravel();
     const std::vector<Usage> before = storage::ReadUsages(Dir(), first, last);
     ASSERT_EQ(before[1], Usage::Peak);
     auto* undo = Find<QAction>("UndoItem");
@@ -581,11 +590,9 @@ TEST_F(MainWindowTest, UndoAndRedoOfARangeAroundALaterFlipOfItsDay)
 {
     using namespace std::chrono;
     using storage::Usage;
-    const sys_days first = sys_days{2027y / August / 9};
-    const sys_days last = sys_days{2027y / August / 20};
-    storage::SetUsage(Dir(), first + days{1}, Usage::Peak);
-    storage::SetUsage(Dir(), first + days{2}, Usage::NotTravelled);
-    Start();
+    const sys_days first = UndoFirst;
+    const sys_days last = UndoLast;
+    StartWithAPeakDayAndADayWithoutTravel();
     const auto read = [&] { return storage::ReadUsages(Dir(), first, last); };
     const auto size = [&] { return std::filesystem::file_size(Dir() / "Day.dat"); };
     std::vector<std::vector<Usage>> states{read()};
