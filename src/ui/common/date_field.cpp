@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "ui/common/dates.h"
 #include "ui/common/int_edit.h"
+#include "ui/common/language.h"
 #include "ui/common/message_box.h"
 
 namespace velmo::ui {
@@ -87,10 +89,10 @@ std::optional<int> EraYear(const QString& era, const QString& number)
 
 DateField::DateField(QWidget* parent) : QDateEdit(parent)
 {
-    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-    setLocale(japanese);
+    setLocale(InterfaceLanguage() == Language::Japanese ? QLocale(QLocale::Japanese, QLocale::Japan)
+                                                        : QLocale(QLocale::English, QLocale::UnitedStates));
     setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    setDisplayFormat(DateFormat());
     setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
 
     entry_ = new QLineEdit(this);
@@ -190,9 +192,8 @@ void DateField::FinishTyping(bool take)
         return;
     }
     // After the focus has settled: a box opened while it moves would take it again.
-    QTimer::singleShot(0, this, [this, typed] {
-        ShowWarning(window(), QStringLiteral("%1 は日付として正しくありません。").arg(typed));
-    });
+    QTimer::singleShot(
+        0, this, [this, typed] { ShowWarning(window(), tr("%1 は日付として正しくありません。").arg(typed)); });
 }
 
 // The entry has a place of its own in the window's focus chain, which the window's tab order

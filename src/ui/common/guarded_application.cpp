@@ -27,10 +27,10 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     } catch (const storage::IoError& error) {
         ShowErrorBox(QString::fromStdString(error.what()));
     } catch (const std::exception& error) {
-        ShowErrorBox(QStringLiteral("内部エラーが発生しました。操作は中断されました。\n%1")
-                         .arg(QString::fromLocal8Bit(error.what())));
+        ShowErrorBox(
+            tr("内部エラーが発生しました。操作は中断されました。\n%1").arg(QString::fromLocal8Bit(error.what())));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("内部エラーが発生しました。操作は中断されました。"));
+        ShowErrorBox(tr("内部エラーが発生しました。操作は中断されました。"));
     }
     return true;  // handled: the event goes no further
 }

@@ -1,5 +1,7 @@
 #include "ui/common/help_launcher.h"
 
+#include <QCoreApplication>
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
@@ -100,11 +102,13 @@ public:
 private:
     QString NothingOpensText() const
     {
-        QString text = QStringLiteral(
-            "ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm を"
-            "インストールして下さい（sudo apt-get install xchm）。");
+        QString text = QCoreApplication::translate("velmo::ui::HelpLauncher",
+                                                   "ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm を"
+                                                   "インストールして下さい（sudo apt-get install xchm）。");
         if (!htmlPage_.isEmpty())
-            text += QStringLiteral("\n同じヘルプを HTML でブラウザから開けます: %1").arg(htmlPage_);
+            text +=
+                QCoreApplication::translate("velmo::ui::HelpLauncher", "\n同じヘルプを HTML でブラウザから開けます: %1")
+                    .arg(htmlPage_);
         return text;
     }
 
@@ -132,7 +136,8 @@ HelpDesktop RealDesktop()
 void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desktop)
 {
     if (!QFileInfo::exists(places.chmFile)) {
-        ShowWarning(parent, QStringLiteral("velmo.chmファイルが見つかりません！"));
+        ShowWarning(parent,
+                    QCoreApplication::translate("velmo::ui::HelpLauncher", "velmo.chmファイルが見つかりません！"));
         return;
     }
     std::vector<Attempt> attempts;

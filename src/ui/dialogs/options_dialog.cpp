@@ -10,7 +10,7 @@
 namespace velmo::ui {
 
 OptionsDialog::OptionsDialog(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("オプション"), QSize(241, 125))
+    : VelmoDialog(session, parent, tr("オプション"), QSize(241, 125))
 {
     setObjectName(QStringLiteral("OpForm"));
     SetUpControls();
@@ -21,13 +21,12 @@ OptionsDialog::OptionsDialog(Session& session, QWidget* parent)
 
 void OptionsDialog::SetUpControls()
 {
-    ui_.doubleClick =
-        new RadioGroup(this,
-                       "RadioGroup1",
-                       QStringLiteral("表の上でのダブルクリックの動作"),
-                       {8, 8, 217, 65},
-                       {QStringLiteral("使用区分入力ダイアログを開く(&I)"), QStringLiteral("使用区分を変更する(&U)")},
-                       1);
+    ui_.doubleClick = new RadioGroup(this,
+                                     "RadioGroup1",
+                                     tr("表の上でのダブルクリックの動作"),
+                                     {8, 8, 217, 65},
+                                     {tr("使用区分入力ダイアログを開く(&I)"), tr("使用区分を変更する(&U)")},
+                                     1);
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {24, 88, 81, 25});
     ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {128, 88, 83, 25});
 }

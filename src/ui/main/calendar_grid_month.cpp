@@ -166,17 +166,17 @@ void CalendarGrid::NameDay(int day)
 {
     const auto shown = *drawnMonth_;
     const auto cell = layout_.dayToCell[day];
-    QStringList parts{QStringLiteral("%1年%2月%3日").arg(YearOf(shown)).arg(MonthOf(shown)).arg(day),
+    QStringList parts{tr("%1年%2月%3日").arg(YearOf(shown)).arg(MonthOf(shown)).arg(day),
                       QString::fromUtf8(SpokenWeekdays[cell.column])};
     const std::string holiday = calendar::HolidayName(YearOf(shown), MonthOf(shown), day);
     if (!holiday.empty())
         parts << QString::fromStdString(holiday);
     if (IsToday(cell.column, cell.row))
-        parts << QStringLiteral("今日");
+        parts << tr("今日");
     const QString mark = Cell(cell.column, cell.row);
-    parts << (mark == UsageMark  ? QStringLiteral("使用しない")
-              : mark == PeakMark ? QStringLiteral("使用する（ピーク時間帯）")
-                                 : QStringLiteral("使用する"));
+    parts << (mark == UsageMark  ? tr("使用しない")
+              : mark == PeakMark ? tr("使用する（ピーク時間帯）")
+                                 : tr("使用する"));
     const QString name = parts.join(QLatin1Char(' '));
     for (const int row : {cell.row - 1, cell.row})
         Item(cell.column, row).setData(Qt::AccessibleTextRole, name);

@@ -99,9 +99,9 @@ void MainWindow::SetUpControls()
     setCentralWidget(ui_.surface);
     QWidget* surface = ui_.surface;
 
-    ui_.startLabel = AddLabel(surface, "Label1", QStringLiteral("使用開始日"), {8, 8});
+    ui_.startLabel = AddLabel(surface, "Label1", tr("使用開始日"), {8, 8});
     ui_.start = AddDateField(surface, "DateTimePicker1", {8, 32, 169, 20});
-    ui_.compare = AddButton(surface, "Button2", QStringLiteral("計算"), {8, 64, 75, 25});
+    ui_.compare = AddButton(surface, "Button2", tr("計算"), {8, 64, 75, 25});
     ui_.report = Named(new QPlainTextEdit(surface), "Memo1");
     ui_.report->setGeometry(8, 104, 169, 169);
     ui_.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -109,12 +109,12 @@ void MainWindow::SetUpControls()
     ui_.report->setTabChangesFocus(true);
     // A caret, so that a screen reader can read it line by line.
     ui_.report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    ui_.report->setAccessibleName(QStringLiteral("計算結果"));
+    ui_.report->setAccessibleName(tr("計算結果"));
     ui_.startLabel->setBuddy(ui_.start);
-    ui_.chooseRoute = AddButton(surface, "Button3", QStringLiteral("定期利用区間"), {184, 8, 81, 25});
+    ui_.chooseRoute = AddButton(surface, "Button3", tr("定期利用区間"), {184, 8, 81, 25});
     ui_.route = AddEdit(surface, "Edit1", {272, 8, 281, 20});
     ui_.route->setReadOnly(true);
-    ui_.route->setAccessibleName(QStringLiteral("使用中の定期利用区間"));
+    ui_.route->setAccessibleName(tr("使用中の定期利用区間"));
     ui_.yearMonth = AddButton(surface, "Button1", QString(), {184, 40, 81, 25});
 
     for (std::size_t i = 0; i < NavigationButtons.size(); ++i) {
@@ -171,7 +171,7 @@ void MainWindow::SetUpMenus()
         return action;
     };
 
-    QMenu* operation = bar->addMenu(QStringLiteral("操作(&F)"));
+    QMenu* operation = bar->addMenu(tr("操作(&F)"));
     add(operation, "利用区間選択(&S)...", "RouteSelectionItem", &MainWindow::OpenRouteSelection);
     add(operation, "使用区分入力(&I)...", "UsageInputItem", &MainWindow::OpenUsageInputFromMenu);
     add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
@@ -194,12 +194,12 @@ void MainWindow::SetUpMenus()
     operation->addSeparator();
     add(operation, "終了(&X)", "ExitItem", &MainWindow::close);
 
-    QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
+    QMenu* settings = bar->addMenu(tr("設定(&S)"));
     add(settings, "定期情報(&T)...", "RouteSettingsItem", &MainWindow::OpenRouteSettings);
     add(settings, "休日設定(&H)...", "HolidaySettingsItem", &MainWindow::OpenHolidaySettings);
     add(settings, "オプション(&O)...", "OptionsItem", &MainWindow::OpenOptions);
 
-    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
     QAction* helpItem = add(help, "ヘルプ(&H)", "HelpItem", &MainWindow::OpenHelp);
     // F1 opens the help from every window of the program, the dialogs included.
     helpItem->setShortcut(Qt::Key_F1);
@@ -262,9 +262,8 @@ void MainWindow::ConnectHints()
     }
     connect(ui_.calendar, &CalendarGrid::PointerMoved, this, [this] {
         SetStatusText(1,
-                      session_.FlipsOnDoubleClick()
-                          ? QStringLiteral("ダブルクリックすると使用区分を変更します。")
-                          : QStringLiteral("ダブルクリックすると使用区分ダイアログが開きます。"));
+                      session_.FlipsOnDoubleClick() ? tr("ダブルクリックすると使用区分を変更します。")
+                                                    : tr("ダブルクリックすると使用区分ダイアログが開きます。"));
     });
 }
 
@@ -279,11 +278,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             if (!ui_.surface->childAt(move->position().toPoint()))
                 SetStatusText(1, {});
         } else if (watched == ui_.yearMonth) {
-            SetStatusText(1, QStringLiteral("カレンダーの年月を変更します。"));
+            SetStatusText(1, tr("カレンダーの年月を変更します。"));
         } else if (watched == ui_.compare) {
-            SetStatusText(1, QStringLiteral("計算します。"));
+            SetStatusText(1, tr("計算します。"));
         } else if (watched == ui_.chooseRoute) {
-            SetStatusText(1, QStringLiteral("定期利用区間を選択します。"));
+            SetStatusText(1, tr("定期利用区間を選択します。"));
         } else {
             const auto found = std::find(ui_.navigation.begin(), ui_.navigation.end(), watched);
             if (found != ui_.navigation.end())
@@ -506,7 +505,7 @@ void MainWindow::PrintReport()
         return;
     QTextDocument document;
     document.setDefaultFont(DesignFont());
-    document.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("計算結果"));
+    document.setMetaInformation(QTextDocument::DocumentTitle, tr("計算結果"));
     document.setPlainText(ui_.report->toPlainText());
     PrintDocument(this, document);
 }
