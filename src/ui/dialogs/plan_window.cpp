@@ -95,15 +95,24 @@ QString AskFile(QWidget* parent, PlanWindow::FileKind kind)
         const char* suffix;
     };
     static constexpr Choice Choices[] = {
-        {"グラフの保存", "購入プラン.png", "PNG 画像 (*.png)", ".png"},
-        {"CSVで保存", "購入プラン.csv", "CSV ファイル (*.csv)", ".csv"},
-        {"PDFで保存", "購入プラン.pdf", "PDF ファイル (*.pdf)", ".pdf"},
+        {QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "グラフの保存"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "購入プラン.png"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "PNG 画像 (*.png)"),
+         ".png"},
+        {QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "CSVで保存"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "購入プラン.csv"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "CSV ファイル (*.csv)"),
+         ".csv"},
+        {QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "PDFで保存"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "購入プラン.pdf"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "PDF ファイル (*.pdf)"),
+         ".pdf"},
     };
     const Choice& choice = Choices[int(kind)];
     QString file = QFileDialog::getSaveFileName(parent,
-                                                QString::fromUtf8(choice.caption),
-                                                QDir::home().filePath(QString::fromUtf8(choice.name)),
-                                                QString::fromUtf8(choice.filter));
+                                                PlanWindow::tr(choice.caption),
+                                                QDir::home().filePath(PlanWindow::tr(choice.name)),
+                                                PlanWindow::tr(choice.filter));
     const QString suffix = QString::fromLatin1(choice.suffix);
     if (!file.isEmpty() && !file.endsWith(suffix, Qt::CaseInsensitive))
         file += suffix;

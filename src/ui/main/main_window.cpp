@@ -34,6 +34,7 @@
 #include "ui/dialogs/dialog_set.h"
 #include "ui/main/calendar_grid.h"
 #include "ui/main/navigation_pictures.h"
+#include "ui/main/report_text.h"
 
 namespace velmo::ui {
 namespace {
@@ -56,11 +57,31 @@ struct NavigationButton {
 
 // SpeedButton1..5, left to right.
 constexpr std::array<NavigationButton, 5> NavigationButtons{{
-    {CalendarStep::PreviousYear, 272, "昨年", "昨年を表示します。", "表示する月の前の年"},
-    {CalendarStep::PreviousMonth, 296, "昨月", "昨月を表示します。", "表示する月の前の月"},
-    {CalendarStep::CurrentMonth, 320, "今月", "今月を表示します。", "今月"},
-    {CalendarStep::NextMonth, 344, "翌月", "翌月を表示します。", "表示する月の次の月"},
-    {CalendarStep::NextYear, 368, "翌年", "翌年を表示します。", "表示する月の次の年"},
+    {CalendarStep::PreviousYear,
+     272,
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "昨年"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "昨年を表示します。"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "表示する月の前の年")},
+    {CalendarStep::PreviousMonth,
+     296,
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "昨月"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "昨月を表示します。"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "表示する月の前の月")},
+    {CalendarStep::CurrentMonth,
+     320,
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "今月"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "今月を表示します。"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "今月")},
+    {CalendarStep::NextMonth,
+     344,
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "翌月"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "翌月を表示します。"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "表示する月の次の月")},
+    {CalendarStep::NextYear,
+     368,
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "翌年"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "翌年を表示します。"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "表示する月の次の年")},
 }};
 
 }  // namespace
@@ -126,8 +147,8 @@ void MainWindow::SetUpControls()
         button->setFocusPolicy(Qt::StrongFocus);
         button->setIcon(NavigationPicture(navigation.step));
         button->setIconSize(QSize(Scaled(17), Scaled(19)));
-        button->setToolTip(QString::fromUtf8(navigation.toolTip));
-        button->setAccessibleName(QString::fromUtf8(navigation.spokenName));
+        button->setToolTip(tr(navigation.toolTip));
+        button->setAccessibleName(tr(navigation.spokenName));
         connect(button, &QToolButton::clicked, this, [this, step = navigation.step] { MoveCalendar(step); });
         ui_.navigation[i] = button;
     }
@@ -164,20 +185,20 @@ void MainWindow::SetUpMenus()
 {
     auto* bar = Named(new QMenuBar(this), "MainMenu1");
     setMenuBar(bar);
-    const auto add = [this](QMenu* menu, const char* caption, const char* name, auto handler) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
+    const auto add = [this](QMenu* menu, const QString& caption, const char* name, auto handler) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
 
     QMenu* operation = bar->addMenu(tr("操作(&F)"));
-    add(operation, "利用区間選択(&S)...", "RouteSelectionItem", &MainWindow::OpenRouteSelection);
-    add(operation, "使用区分入力(&I)...", "UsageInputItem", &MainWindow::OpenUsageInputFromMenu);
-    add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
-    add(operation, "購入プラン(&P)...", "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
-    add(operation, "月別の実績(&M)...", "MonthsBehindItem", &MainWindow::OpenMonthsBehind);
-    add(operation, "計算結果の印刷(&T)...", "PrintReportItem", &MainWindow::PrintReport);
+    add(operation, tr("利用区間選択(&S)..."), "RouteSelectionItem", &MainWindow::OpenRouteSelection);
+    add(operation, tr("使用区分入力(&I)..."), "UsageInputItem", &MainWindow::OpenUsageInputFromMenu);
+    add(operation, tr("計算(&C)"), "CompareItem", &MainWindow::ShowComparison);
+    add(operation, tr("購入プラン(&P)..."), "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
+    add(operation, tr("月別の実績(&M)..."), "MonthsBehindItem", &MainWindow::OpenMonthsBehind);
+    add(operation, tr("計算結果の印刷(&T)..."), "PrintReportItem", &MainWindow::PrintReport);
     operation->addSeparator();
     ui_.undo = operation->addAction(QString());
     ui_.undo->setObjectName(QStringLiteral("UndoItem"));
@@ -192,23 +213,23 @@ void MainWindow::SetUpMenus()
     connect(&changes, &QUndoStack::indexChanged, this, &MainWindow::ShowUndoSteps);
     connect(&changes, &QUndoStack::cleanChanged, this, &MainWindow::ShowUndoSteps);
     operation->addSeparator();
-    add(operation, "終了(&X)", "ExitItem", &MainWindow::close);
+    add(operation, tr("終了(&X)"), "ExitItem", &MainWindow::close);
 
     QMenu* settings = bar->addMenu(tr("設定(&S)"));
-    add(settings, "定期情報(&T)...", "RouteSettingsItem", &MainWindow::OpenRouteSettings);
-    add(settings, "休日設定(&H)...", "HolidaySettingsItem", &MainWindow::OpenHolidaySettings);
-    add(settings, "オプション(&O)...", "OptionsItem", &MainWindow::OpenOptions);
+    add(settings, tr("定期情報(&T)..."), "RouteSettingsItem", &MainWindow::OpenRouteSettings);
+    add(settings, tr("休日設定(&H)..."), "HolidaySettingsItem", &MainWindow::OpenHolidaySettings);
+    add(settings, tr("オプション(&O)..."), "OptionsItem", &MainWindow::OpenOptions);
 
     QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
-    QAction* helpItem = add(help, "ヘルプ(&H)", "HelpItem", &MainWindow::OpenHelp);
+    QAction* helpItem = add(help, tr("ヘルプ(&H)"), "HelpItem", &MainWindow::OpenHelp);
     // F1 opens the help from every window of the program, the dialogs included.
     helpItem->setShortcut(Qt::Key_F1);
     helpItem->setShortcutContext(Qt::ApplicationShortcut);
     help->addSeparator();
-    add(help, "バージョン情報(&A)...", "AboutItem", &MainWindow::OpenAbout);
+    add(help, tr("バージョン情報(&A)..."), "AboutItem", &MainWindow::OpenAbout);
 
     ui_.calendarMenu = Named(new QMenu(this), "PopupMenu1");
-    add(ui_.calendarMenu, "使用区分入力(&U)", "UsageInputPopupItem", &MainWindow::OpenUsageInputForSelection);
+    add(ui_.calendarMenu, tr("使用区分入力(&U)"), "UsageInputPopupItem", &MainWindow::OpenUsageInputForSelection);
     ui_.calendar->SetPopupMenu(ui_.calendarMenu);
 }
 
@@ -286,7 +307,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         } else {
             const auto found = std::find(ui_.navigation.begin(), ui_.navigation.end(), watched);
             if (found != ui_.navigation.end())
-                SetStatusText(1, QString::fromUtf8(NavigationButtons[found - ui_.navigation.begin()].hint));
+                SetStatusText(1, tr(NavigationButtons[found - ui_.navigation.begin()].hint));
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -481,10 +502,7 @@ void MainWindow::ShowComparison()
         return;
     }
     // After a failed file step the report shows the lines written before it.
-    QStringList lines;
-    for (const auto& line : report.Lines())
-        lines << QString::fromStdString(line);
-    ui_.report->setPlainText(lines.join(QLatin1Char('\n')));
+    ui_.report->setPlainText(ReportText::Lines(report).join(QLatin1Char('\n')));
 }
 
 void MainWindow::RefreshReport()
@@ -514,13 +532,11 @@ void MainWindow::PrintReport()
 void MainWindow::ShowUndoSteps()
 {
     const QUndoStack& changes = session_.CalendarChanges();
-    const auto caption = [](const char* verb, const QString& what, const char* mnemonic) {
-        return QString::fromUtf8(verb) + (what.isEmpty() ? QString() : QStringLiteral(": ") + what) +
-               QString::fromLatin1(mnemonic);
-    };
-    ui_.undo->setText(caption("元に戻す", changes.undoText(), "(&U)"));
+    const QString undo = changes.undoText();
+    const QString redo = changes.redoText();
+    ui_.undo->setText(undo.isEmpty() ? tr("元に戻す(&U)") : tr("元に戻す: %1(&U)").arg(undo));
     ui_.undo->setEnabled(changes.canUndo());
-    ui_.redo->setText(caption("やり直し", changes.redoText(), "(&R)"));
+    ui_.redo->setText(redo.isEmpty() ? tr("やり直し(&R)") : tr("やり直し: %1(&R)").arg(redo));
     ui_.redo->setEnabled(changes.canRedo());
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The texts that the core writes in Japanese (holiday names, file errors), in the interface's
+// language. The core stays without Qt and its texts stay as they are stored and tested.
+
+#include <QString>
+#include <string>
+
+namespace velmo::ui {
+
+// Returns: the name of a public holiday as calendar::HolidayName gives it, translated.
+QString HolidayDisplayName(const std::string& japaneseName);
+
+// Returns: the message of a storage::IoError or another core error, its Japanese reason
+// translated; the file's name stays as it is.
+QString CoreErrorText(const std::string& japaneseMessage);
+
+}  // namespace velmo::ui
