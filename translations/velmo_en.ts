@@ -5,205 +5,205 @@
     <name>ReportText</name>
     <message>
         <source>使用区間:</source>
-        <translation type="unfinished"></translation>
+        <translation>Route:</translation>
     </message>
     <message>
         <source>定期券の値段が登録されていません</source>
-        <translation type="unfinished"></translation>
+        <translation>No commuter pass prices are registered for this route</translation>
     </message>
     <message>
         <source>&#x3000;運賃改定:%1（計算は改定前の運賃）</source>
-        <translation type="unfinished"></translation>
+        <translation>  Fare revision: %1 (figures use the fares before it)</translation>
     </message>
     <message numerus="yes">
         <source>%nヶ月</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&#x3000;使用回数:%1往復(%2回)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  Uses: %1 round trip (%2 rides)</numerusform>
+            <numerusform>  Uses: %1 round trips (%2 rides)</numerusform>
         </translation>
     </message>
     <message>
         <source>&#x3000;定期代:%1円</source>
-        <translation type="unfinished"></translation>
+        <translation>  Commuter pass: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;切符代:%1円</source>
-        <translation type="unfinished"></translation>
+        <translation>  Single tickets: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;回数券:%1円</source>
-        <translation type="unfinished"></translation>
+        <translation>  Coupon tickets: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;(%1冊と切符%2枚)</source>
-        <translation type="unfinished"></translation>
+        <translation>    (%1 coupon books and %2 single tickets)</translation>
     </message>
     <message>
         <source>&#x3000;プリカ:%1円</source>
-        <translation type="unfinished"></translation>
+        <translation>  Prepaid card: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;(%1枚と現金%2円)</source>
-        <translation type="unfinished"></translation>
+        <translation>    (%1 cards and %2 yen in cash)</translation>
     </message>
     <message>
         <source>&#x3000;ICカード:%1円</source>
-        <translation type="unfinished"></translation>
+        <translation>  IC card: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;(還元%1円)</source>
-        <translation type="unfinished"></translation>
+        <translation>    (%1 yen paid back in points)</translation>
     </message>
     <message>
         <source>&#x3000;オフピーク定期:%1円</source>
-        <translation type="unfinished"></translation>
+        <translation>  Off-peak pass: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;(ピーク時%1回 %2円)</source>
-        <translation type="unfinished"></translation>
+        <translation>    (%1 peak-hour rides, %2 yen)</translation>
     </message>
     <message>
         <source>&#x3000;切符購入が得</source>
-        <translation type="unfinished"></translation>
+        <translation>  Single tickets are cheaper</translation>
     </message>
     <message numerus="yes">
         <source>&#x3000;%nヶ月定期が得</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  The %n-month pass is cheaper</numerusform>
+            <numerusform>  The %n-month pass is cheaper</numerusform>
         </translation>
     </message>
     <message>
         <source>&#x3000;回数券が得</source>
-        <translation type="unfinished"></translation>
+        <translation>  Coupon tickets are cheaper</translation>
     </message>
     <message>
         <source>&#x3000;プリペイドカードが得</source>
-        <translation type="unfinished"></translation>
+        <translation>  The prepaid card is cheaper</translation>
     </message>
     <message>
         <source>&#x3000;オフピーク定期が得</source>
-        <translation type="unfinished"></translation>
+        <translation>  The off-peak pass is cheaper</translation>
     </message>
     <message>
         <source>&#x3000;ICカードが得</source>
-        <translation type="unfinished"></translation>
+        <translation>  The IC card is cheaper</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::AboutDialog</name>
     <message>
         <source>バージョン情報</source>
-        <translation type="unfinished"></translation>
+        <translation>About Velmo</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::CalendarGrid</name>
     <message>
         <source>カレンダー</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Sun</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon</translation>
     </message>
     <message>
         <source>火</source>
-        <translation type="unfinished"></translation>
+        <translation>Tue</translation>
     </message>
     <message>
         <source>水</source>
-        <translation type="unfinished"></translation>
+        <translation>Wed</translation>
     </message>
     <message>
         <source>木</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu</translation>
     </message>
     <message>
         <source>金</source>
-        <translation type="unfinished"></translation>
+        <translation>Fri</translation>
     </message>
     <message>
         <source>土</source>
-        <translation type="unfinished"></translation>
+        <translation>Sat</translation>
     </message>
     <message>
         <source>日曜日</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunday</translation>
     </message>
     <message>
         <source>月曜日</source>
-        <translation type="unfinished"></translation>
+        <translation>Monday</translation>
     </message>
     <message>
         <source>火曜日</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuesday</translation>
     </message>
     <message>
         <source>水曜日</source>
-        <translation type="unfinished"></translation>
+        <translation>Wednesday</translation>
     </message>
     <message>
         <source>木曜日</source>
-        <translation type="unfinished"></translation>
+        <translation>Thursday</translation>
     </message>
     <message>
         <source>金曜日</source>
-        <translation type="unfinished"></translation>
+        <translation>Friday</translation>
     </message>
     <message>
         <source>土曜日</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturday</translation>
     </message>
     <message>
         <source>%1年%2月%3日</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3</translation>
     </message>
     <message>
         <source>今日</source>
-        <translation type="unfinished"></translation>
+        <translation>today</translation>
     </message>
     <message>
         <source>使用しない</source>
-        <translation type="unfinished"></translation>
+        <translation>No travel</translation>
     </message>
     <message>
         <source>使用する（ピーク時間帯）</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel (peak hours)</translation>
     </message>
     <message>
         <source>使用する</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::CalendarUndo</name>
     <message>
         <source>休日設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Holiday settings</translation>
     </message>
     <message>
         <source>～</source>
-        <translation type="unfinished"></translation>
+        <translation> – </translation>
     </message>
     <message>
         <source> 使用する</source>
-        <translation type="unfinished"></translation>
+        <translation>: travel</translation>
     </message>
     <message>
         <source> 使用しない</source>
-        <translation type="unfinished"></translation>
+        <translation>: no travel</translation>
     </message>
 </context>
 <context>
@@ -211,101 +211,103 @@
     <message>
         <source>%1 にはデータファイルがありますが、このフォルダーはほかのユーザーも書き込めるため、データは %2 に保存します。
 %1 のデータを使うには、Velmo.ini、Velmo.dat、Day.dat、SpDay.dat を %2 へ移すかコピーするか、%1 をあなただけが書き込めるフォルダーにして下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 holds data files, but other users can write to that folder, so Velmo keeps your data in %2.
+To use the data in %1, move or copy Velmo.ini, Velmo.dat, Day.dat and SpDay.dat to %2, or make %1 a folder that only you can write to.</translation>
     </message>
     <message>
         <source>データを保存するフォルダー %1 は、ほかのユーザーのものか、ほかのユーザーも書き込めるか、あなたが書き込めないため、使えません。Velmo を終了します。
 %1 をあなたのものにしてあなただけが書き込めるようにするか (chmod 700)、中身を確かめてから削除して、Velmo を起動し直して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo cannot use the data folder %1: it belongs to another user, other users can write to it, or you cannot write to it. Velmo will close.
+Make %1 yours and writable only by you (chmod 700), or check its contents and delete it, then start Velmo again.</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::DateField</name>
     <message>
         <source>%1 は日付として正しくありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a valid date.</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::Dates</name>
     <message>
         <source>yyyy/MM/dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::ErrorReasons</name>
     <message>
         <source>ファイルが見つかりません</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found</translation>
     </message>
     <message>
         <source>アクセスが拒否されました</source>
-        <translation type="unfinished"></translation>
+        <translation>Access denied</translation>
     </message>
     <message>
         <source>読み取り専用のファイルシステムには書き込めません</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write to a read-only file system</translation>
     </message>
     <message>
         <source>ディスクの空き領域が足りません</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough free disk space</translation>
     </message>
     <message>
         <source>ディスクの使用量の上限を超えました</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk quota exceeded</translation>
     </message>
     <message>
         <source>入出力エラーが発生しました</source>
-        <translation type="unfinished"></translation>
+        <translation>Input/output error</translation>
     </message>
     <message>
         <source>ファイルではなくディレクトリです</source>
-        <translation type="unfinished"></translation>
+        <translation>This is a folder, not a file</translation>
     </message>
     <message>
         <source>パスの途中がディレクトリではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>A part of the path is not a folder</translation>
     </message>
     <message>
         <source>ファイルが既に存在します</source>
-        <translation type="unfinished"></translation>
+        <translation>The file already exists</translation>
     </message>
     <message>
         <source>開いているファイルが多すぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many open files</translation>
     </message>
     <message>
         <source>ファイルが大きすぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large</translation>
     </message>
     <message>
         <source>ファイル名が長すぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>The file name is too long</translation>
     </message>
     <message>
         <source>ファイルは使用中です</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is in use</translation>
     </message>
     <message>
         <source>ファイルの終わりを越えて読もうとしました</source>
-        <translation type="unfinished"></translation>
+        <translation>Tried to read past the end of the file</translation>
     </message>
     <message>
         <source>通常のファイルではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a regular file</translation>
     </message>
     <message>
         <source>読み取り専用のファイルです</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is read-only</translation>
     </message>
     <message>
         <source>他のユーザーが作ったシンボリックリンクです</source>
-        <translation type="unfinished"></translation>
+        <translation>A symbolic link made by another user</translation>
     </message>
     <message>
         <source>%1 に書き込めません</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write to %1</translation>
     </message>
 </context>
 <context>
@@ -313,1466 +315,1472 @@
     <message>
         <source>内部エラーが発生しました。操作は中断されました。
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An internal error occurred. The operation was stopped.
+%1</translation>
     </message>
     <message>
         <source>内部エラーが発生しました。操作は中断されました。</source>
-        <translation type="unfinished"></translation>
+        <translation>An internal error occurred. The operation was stopped.</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::HelpLauncher</name>
     <message>
         <source>ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm をインストールして下さい（sudo apt-get install xchm）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot show the help. To read it, install the CHM viewer xchm (sudo apt-get install xchm).</translation>
     </message>
     <message>
         <source>
 同じヘルプを HTML でブラウザから開けます: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+The same help can be opened as HTML in a web browser: %1</translation>
     </message>
     <message>
         <source>velmo.chmファイルが見つかりません！</source>
-        <translation type="unfinished"></translation>
+        <translation>The help file velmo.chm was not found!</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::HolidayNames</name>
     <message>
         <source>元旦</source>
-        <translation type="unfinished"></translation>
+        <translation>New Year&apos;s Day</translation>
     </message>
     <message>
         <source>成人の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Coming of Age Day</translation>
     </message>
     <message>
         <source>建国記念の日</source>
-        <translation type="unfinished"></translation>
+        <translation>National Foundation Day</translation>
     </message>
     <message>
         <source>天皇誕生日</source>
-        <translation type="unfinished"></translation>
+        <translation>Emperor&apos;s Birthday</translation>
     </message>
     <message>
         <source>春分の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernal Equinox Day</translation>
     </message>
     <message>
         <source>緑の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Greenery Day</translation>
     </message>
     <message>
         <source>昭和の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Showa Day</translation>
     </message>
     <message>
         <source>憲法記念日</source>
-        <translation type="unfinished"></translation>
+        <translation>Constitution Memorial Day</translation>
     </message>
     <message>
         <source>子供の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Children&apos;s Day</translation>
     </message>
     <message>
         <source>海の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Marine Day</translation>
     </message>
     <message>
         <source>スポーツの日</source>
-        <translation type="unfinished"></translation>
+        <translation>Sports Day</translation>
     </message>
     <message>
         <source>山の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Mountain Day</translation>
     </message>
     <message>
         <source>敬老の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Respect for the Aged Day</translation>
     </message>
     <message>
         <source>秋分の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Autumnal Equinox Day</translation>
     </message>
     <message>
         <source>体育の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Health and Sports Day</translation>
     </message>
     <message>
         <source>文化の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Culture Day</translation>
     </message>
     <message>
         <source>勤労感謝の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Labour Thanksgiving Day</translation>
     </message>
     <message>
         <source>皇太子明仁親王の結婚の儀</source>
-        <translation type="unfinished"></translation>
+        <translation>Wedding of Crown Prince Akihito</translation>
     </message>
     <message>
         <source>昭和天皇の大喪の礼</source>
-        <translation type="unfinished"></translation>
+        <translation>Funeral of Emperor Showa</translation>
     </message>
     <message>
         <source>即位礼正殿の儀</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthronement Ceremony</translation>
     </message>
     <message>
         <source>皇太子徳仁親王の結婚の儀</source>
-        <translation type="unfinished"></translation>
+        <translation>Wedding of Crown Prince Naruhito</translation>
     </message>
     <message>
         <source>天皇の即位の日</source>
-        <translation type="unfinished"></translation>
+        <translation>Emperor&apos;s Enthronement Day</translation>
     </message>
     <message>
         <source>振休</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitute holiday</translation>
     </message>
     <message>
         <source>国民の休日</source>
-        <translation type="unfinished"></translation>
+        <translation>Citizens&apos; Holiday</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::HolidaySettingsDialog</name>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Sun</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon</translation>
     </message>
     <message>
         <source>火</source>
-        <translation type="unfinished"></translation>
+        <translation>Tue</translation>
     </message>
     <message>
         <source>水</source>
-        <translation type="unfinished"></translation>
+        <translation>Wed</translation>
     </message>
     <message>
         <source>木</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu</translation>
     </message>
     <message>
         <source>金</source>
-        <translation type="unfinished"></translation>
+        <translation>Fri</translation>
     </message>
     <message>
         <source>土</source>
-        <translation type="unfinished"></translation>
+        <translation>Sat</translation>
     </message>
     <message>
         <source>日付</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>休日名</source>
-        <translation type="unfinished"></translation>
+        <translation>Holiday name</translation>
     </message>
     <message>
         <source>休日設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Holiday settings</translation>
     </message>
     <message>
         <source>追加(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>修正(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>削除(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>曜日を休日とする</source>
-        <translation type="unfinished"></translation>
+        <translation>: day off</translation>
     </message>
     <message>
         <source>祝日/振替休日も休日とする。</source>
-        <translation type="unfinished"></translation>
+        <translation>Public and substitute holidays are days off too</translation>
     </message>
     <message>
         <source>曜日設定保存(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;weekdays</translation>
     </message>
     <message>
         <source>ピーク時間帯に乗車する曜日</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekdays I ride in peak hours</translation>
     </message>
     <message>
         <source>曜日はピーク時間帯に乗車する</source>
-        <translation type="unfinished"></translation>
+        <translation>: ride in peak hours</translation>
     </message>
     <message>
         <source>特定日</source>
-        <translation type="unfinished"></translation>
+        <translation>Special days</translation>
     </message>
     <message>
         <source>特定日の一覧</source>
-        <translation type="unfinished"></translation>
+        <translation>List of special days</translation>
     </message>
     <message>
         <source>閉じる(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>変更を保存しますか？</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the changes?</translation>
     </message>
     <message>
         <source>確認</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>選択した特定日は、一覧を表示した後に変更または削除されています。
 一覧を新しくしましたので、もう一度選択して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected special day was changed or deleted after the list was shown.
+The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>修正する特定日を選択して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the special day to edit!</translation>
     </message>
     <message>
         <source>削除する特定日を選択して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the special day to delete!</translation>
     </message>
     <message>
         <source>の特定日を削除してもよろしいですか？</source>
-        <translation type="unfinished"></translation>
+        <translation>: delete this special day?</translation>
     </message>
     <message>
         <source>特定日の削除 </source>
-        <translation type="unfinished"></translation>
+        <translation>Delete special day </translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::IntEdit</name>
     <message>
         <source>は整数で入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation> must be a whole number!</translation>
     </message>
     <message>
         <source>%1は%2～%3%4で入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 must be from %2 to %3%4!</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::MainWindow</name>
     <message>
         <source>昨年</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous year</translation>
     </message>
     <message>
         <source>昨年を表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the previous year.</translation>
     </message>
     <message>
         <source>表示する月の前の年</source>
-        <translation type="unfinished"></translation>
+        <translation>One year back</translation>
     </message>
     <message>
         <source>昨月</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous month</translation>
     </message>
     <message>
         <source>昨月を表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the previous month.</translation>
     </message>
     <message>
         <source>表示する月の前の月</source>
-        <translation type="unfinished"></translation>
+        <translation>One month back</translation>
     </message>
     <message>
         <source>今月</source>
-        <translation type="unfinished"></translation>
+        <translation>This month</translation>
     </message>
     <message>
         <source>今月を表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows this month.</translation>
     </message>
     <message>
         <source>翌月</source>
-        <translation type="unfinished"></translation>
+        <translation>Next month</translation>
     </message>
     <message>
         <source>翌月を表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the next month.</translation>
     </message>
     <message>
         <source>表示する月の次の月</source>
-        <translation type="unfinished"></translation>
+        <translation>One month forward</translation>
     </message>
     <message>
         <source>翌年</source>
-        <translation type="unfinished"></translation>
+        <translation>Next year</translation>
     </message>
     <message>
         <source>翌年を表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the next year.</translation>
     </message>
     <message>
         <source>表示する月の次の年</source>
-        <translation type="unfinished"></translation>
+        <translation>One year forward</translation>
     </message>
     <message>
         <source>使用開始日</source>
-        <translation type="unfinished"></translation>
+        <translation>Start date</translation>
     </message>
     <message>
         <source>計算</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare</translation>
     </message>
     <message>
         <source>計算結果</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparison</translation>
     </message>
     <message>
         <source>定期利用区間</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
     <message>
         <source>使用中の定期利用区間</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuter route in use</translation>
     </message>
     <message>
         <source>操作(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>利用区間選択(&amp;S)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Select route...</translation>
     </message>
     <message>
         <source>使用区分入力(&amp;I)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter &amp;travel days...</translation>
     </message>
     <message>
         <source>計算(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compare</translation>
     </message>
     <message>
         <source>購入プラン(&amp;P)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase &amp;plan...</translation>
     </message>
     <message>
         <source>月別の実績(&amp;M)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Months so far...</translation>
     </message>
     <message>
         <source>計算結果の印刷(&amp;T)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prin&amp;t comparison...</translation>
     </message>
     <message>
         <source>終了(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>設定(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>定期情報(&amp;T)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Routes and fares...</translation>
     </message>
     <message>
         <source>休日設定(&amp;H)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Holidays...</translation>
     </message>
     <message>
         <source>オプション(&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>ヘルプ(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>バージョン情報(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About Velmo...</translation>
     </message>
     <message>
         <source>使用区分入力(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter &amp;travel days</translation>
     </message>
     <message>
         <source>ダブルクリックすると使用区分を変更します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click a day to switch between travel and no travel.</translation>
     </message>
     <message>
         <source>ダブルクリックすると使用区分ダイアログが開きます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click a day to open the travel days dialog.</translation>
     </message>
     <message>
         <source>カレンダーの年月を変更します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the month shown in the calendar.</translation>
     </message>
     <message>
         <source>計算します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Compares the ways to pay.</translation>
     </message>
     <message>
         <source>定期利用区間を選択します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Selects the commuter route.</translation>
     </message>
     <message>
         <source>元に戻す(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>元に戻す: %1(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo: %1</translation>
     </message>
     <message>
         <source>やり直し(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>やり直し: %1(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo: %1</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::MessageBox</name>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>確認</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>定期利用区間を設定して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Please set up a commuter route first!</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::MonthLayout</name>
     <message>
         <source>%1年%2月</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::MonthsBehindWindow</name>
     <message>
         <source>%1年%2月</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2</translation>
     </message>
     <message>
         <source>%1日まで</source>
-        <translation type="unfinished"></translation>
+        <translation>to day %1</translation>
     </message>
     <message>
         <source>から改定後の運賃</source>
-        <translation type="unfinished"></translation>
+        <translation> onward: revised fares</translation>
     </message>
     <message>
         <source>、</source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>運賃 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fare </translation>
     </message>
     <message>
         <source>ICカード </source>
-        <translation type="unfinished"></translation>
+        <translation>IC card </translation>
     </message>
     <message>
         <source>&#x3000;</source>
-        <translation type="unfinished"></translation>
+        <translation>  </translation>
     </message>
     <message>
         <source>年月</source>
-        <translation type="unfinished"></translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>乗車日数</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel days</translation>
     </message>
     <message>
         <source>ピーク日数</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak days</translation>
     </message>
     <message>
         <source>金額</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>支払い方法</source>
-        <translation type="unfinished"></translation>
+        <translation>Way to pay</translation>
     </message>
     <message>
         <source>備考</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks</translation>
     </message>
     <message>
         <source>%1日</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 days</translation>
     </message>
     <message>
         <source>CSVで保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as CSV</translation>
     </message>
     <message>
         <source>PDFで保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PDF</translation>
     </message>
     <message>
         <source>月別の実績</source>
-        <translation type="unfinished"></translation>
+        <translation>Months so far</translation>
     </message>
     <message>
         <source>CSV ファイル (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>PDF ファイル (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>月別の実績の表</source>
-        <translation type="unfinished"></translation>
+        <translation>Table of months so far</translation>
     </message>
     <message>
         <source>CSVで保存(&amp;V)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ve as CSV...</translation>
     </message>
     <message>
         <source>印刷(&amp;P)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>PDFで保存(&amp;D)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as P&amp;DF...</translation>
     </message>
     <message>
         <source>閉じる(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>データを読み込めませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>The data could not be read.</translation>
     </message>
     <message>
         <source>使用区分を記録した日がまだありません。最初の記録の月から表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>No travel days are recorded yet. The table starts at the month of the first record.</translation>
     </message>
     <message>
         <source>記録は%1からありますが、直近の%2ヶ月を表示しています。</source>
-        <translation type="unfinished"></translation>
+        <translation>Records start in %1; the last %2 months are shown.</translation>
     </message>
     <message>
         <source>最初の記録の月から今月の今日までです。</source>
-        <translation type="unfinished"></translation>
+        <translation>From the month of the first record to today.</translation>
     </message>
     <message>
         <source>経路: </source>
-        <translation type="unfinished"></translation>
+        <translation>Route: </translation>
     </message>
     <message>
         <source>運賃改定 %1から</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare revision from %1</translation>
     </message>
     <message>
         <source>月別の実績&#x3000;</source>
-        <translation type="unfinished"></translation>
+        <translation>Months so far  </translation>
     </message>
     <message>
         <source>&#x3000;%1～%2</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 – %2</translation>
     </message>
     <message>
         <source>経路</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::OptionsDialog</name>
     <message>
         <source>オプション</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>表の上でのダブルクリックの動作</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click on the calendar</translation>
     </message>
     <message>
         <source>使用区分入力ダイアログを開く(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens the travel days d&amp;ialog</translation>
     </message>
     <message>
         <source>使用区分を変更する(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Switches travel / no travel (&amp;U)</translation>
     </message>
     <message>
         <source>自動</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>次に起動したときから変わります</source>
-        <translation type="unfinished"></translation>
+        <translation>The language changes the next time Velmo starts.</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::PlanChart</name>
     <message>
         <source>%1年%2月</source>
-        <translation type="unfinished"></translation>
+        <translation>%2/%1</translation>
     </message>
     <message>
         <source>%1月</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>累計</source>
-        <translation type="unfinished"></translation>
+        <translation>Running total</translation>
     </message>
     <message>
         <source>購入プラン</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase plan</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::PlanTexts</name>
     <message>
         <source>開始日</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>終了日</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>購入</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy</translation>
     </message>
     <message>
         <source>乗車日数</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel days</translation>
     </message>
     <message>
         <source>金額</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>購入時期</source>
-        <translation type="unfinished"></translation>
+        <translation>When to buy</translation>
     </message>
     <message>
         <source>切符</source>
-        <translation type="unfinished"></translation>
+        <translation>Single tickets</translation>
     </message>
     <message>
         <source>回数券</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupon tickets</translation>
     </message>
     <message>
         <source>プリペイドカード</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepaid card</translation>
     </message>
     <message>
         <source>ICカード</source>
-        <translation type="unfinished"></translation>
+        <translation>IC card</translation>
     </message>
     <message>
         <source>%1ヶ月定期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-month pass</translation>
     </message>
     <message>
         <source>を続けて買う</source>
-        <translation type="unfinished"></translation>
+        <translation>, renewed each time</translation>
     </message>
     <message>
         <source>すべて</source>
-        <translation type="unfinished"></translation>
+        <translation>All by </translation>
     </message>
     <message>
         <source>%1は%2より得になりません</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is never cheaper than %2</translation>
     </message>
     <message>
         <source>%1は%2往復以上で得（%3と比べて）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pays off from %2 round trips (against %3)</translation>
     </message>
     <message>
         <source>合計</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>%1円</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yen</translation>
     </message>
     <message>
         <source>%1ヶ月オフピーク定期</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-month off-peak pass</translation>
     </message>
     <message>
         <source>のみ</source>
-        <translation type="unfinished"></translation>
+        <translation> only</translation>
     </message>
     <message>
         <source>手持ちのオフピーク定期</source>
-        <translation type="unfinished"></translation>
+        <translation>Off-peak pass you hold</translation>
     </message>
     <message>
         <source>手持ちの定期</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass you hold</translation>
     </message>
     <message>
         <source>（～%1）</source>
-        <translation type="unfinished"></translation>
+        <translation> (to %1)</translation>
     </message>
     <message>
         <source>%1までに購入（改定前の運賃）</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy by %1 (fare before the revision)</translation>
     </message>
     <message>
         <source>%1から購入</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy from %1</translation>
     </message>
     <message>
         <source> 払戻し</source>
-        <translation type="unfinished"></translation>
+        <translation> refund</translation>
     </message>
     <message>
         <source>%1～%2（%3）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
         <source>%1ヶ月</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 months</translation>
     </message>
     <message>
         <source>最終日まで</source>
-        <translation type="unfinished"></translation>
+        <translation>to a last day</translation>
     </message>
     <message>
         <source>このプラン：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>This plan: %1</translation>
     </message>
     <message>
         <source>ひとつの買い方でいちばん安いのは</source>
-        <translation type="unfinished"></translation>
+        <translation>The cheapest single way to pay is</translation>
     </message>
     <message>
         <source>&#x3000;%1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: %2</translation>
     </message>
     <message>
         <source>このプランで %1 得</source>
-        <translation type="unfinished"></translation>
+        <translation>This plan saves %1</translation>
     </message>
     <message>
         <source>組み合わせても安くなりません</source>
-        <translation type="unfinished"></translation>
+        <translation>Combining ways to pay saves nothing</translation>
     </message>
     <message>
         <source>&#x3000;%1%2ヶ月は%3往復</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 %2 month(s): %3 round trips</translation>
     </message>
     <message>
         <source>%1はピーク時%2回までなら得</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pays off with up to %2 peak-hour rides</translation>
     </message>
     <message>
         <source>最初の</source>
-        <translation type="unfinished"></translation>
+        <translation>First</translation>
     </message>
     <message>
         <source>定期券の値段が登録されていません</source>
-        <translation type="unfinished"></translation>
+        <translation>No commuter pass prices are registered for this route</translation>
     </message>
     <message>
         <source>改定後の最初の</source>
-        <translation type="unfinished"></translation>
+        <translation>First after the revision,</translation>
     </message>
     <message>
         <source>運賃改定（%1）から:</source>
-        <translation type="unfinished"></translation>
+        <translation>From the fare revision (%1):</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::PlanWindow</name>
     <message>
         <source>合計</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>～</source>
-        <translation type="unfinished"></translation>
+        <translation> – </translation>
     </message>
     <message>
         <source>%1日</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 days</translation>
     </message>
     <message>
         <source>グラフの保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the chart</translation>
     </message>
     <message>
         <source>購入プラン.png</source>
-        <translation type="unfinished"></translation>
+        <translation>purchase-plan.png</translation>
     </message>
     <message>
         <source>PNG 画像 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG images (*.png)</translation>
     </message>
     <message>
         <source>CSVで保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as CSV</translation>
     </message>
     <message>
         <source>購入プラン.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>purchase-plan.csv</translation>
     </message>
     <message>
         <source>CSV ファイル (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>PDFで保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PDF</translation>
     </message>
     <message>
         <source>購入プラン.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>purchase-plan.pdf</translation>
     </message>
     <message>
         <source>PDF ファイル (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot; width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;th&gt;期間&lt;/th&gt;&lt;th&gt;購入&lt;/th&gt;&lt;th&gt;乗車日数&lt;/th&gt;&lt;th&gt;金額&lt;/th&gt;%1&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot; width=&quot;100%&quot;&gt;&lt;tr&gt;&lt;th&gt;Period&lt;/th&gt;&lt;th&gt;Buy&lt;/th&gt;&lt;th&gt;Travel days&lt;/th&gt;&lt;th&gt;Amount&lt;/th&gt;%1&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;th&gt;購入時期&lt;/th&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;th&gt;When to buy&lt;/th&gt;</translation>
     </message>
     <message>
         <source>購入プラン</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase plan</translation>
     </message>
     <message>
         <source>6ヶ月</source>
-        <translation type="unfinished"></translation>
+        <translation>6 months</translation>
     </message>
     <message>
         <source>12ヶ月</source>
-        <translation type="unfinished"></translation>
+        <translation>12 months</translation>
     </message>
     <message>
         <source>最終日まで</source>
-        <translation type="unfinished"></translation>
+        <translation>to a last day</translation>
     </message>
     <message>
         <source>期間 最終日</source>
-        <translation type="unfinished"></translation>
+        <translation>Period last day</translation>
     </message>
     <message>
         <source>なし</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>通常</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>オフピーク</source>
-        <translation type="unfinished"></translation>
+        <translation>Off-peak</translation>
     </message>
     <message>
         <source>手持ちの定期 有効期限</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass you hold, valid until</translation>
     </message>
     <message>
         <source>期間</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>購入</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy</translation>
     </message>
     <message>
         <source>乗車日数</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel days</translation>
     </message>
     <message>
         <source>金額</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>購入時期</source>
-        <translation type="unfinished"></translation>
+        <translation>When to buy</translation>
     </message>
     <message>
         <source>グラフをPNGで保存(&amp;S)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save chart as PNG...</translation>
     </message>
     <message>
         <source>CSVで保存(&amp;V)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ve as CSV...</translation>
     </message>
     <message>
         <source>印刷(&amp;P)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>PDFで保存(&amp;D)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as P&amp;DF...</translation>
     </message>
     <message>
         <source>閉じる(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>購入プランの表</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase plan table</translation>
     </message>
     <message>
         <source>累計費用のグラフ</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart of the running cost</translation>
     </message>
     <message>
         <source>手持ちの定期</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass you hold</translation>
     </message>
     <message>
         <source>まで</source>
-        <translation type="unfinished"></translation>
+        <translation>valid until</translation>
     </message>
     <message>
         <source>（%1～%2 の間）</source>
-        <translation type="unfinished"></translation>
+        <translation>(between %1 and %2)</translation>
     </message>
     <message>
         <source>データを読み込めませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>The data could not be read.</translation>
     </message>
     <message>
         <source>、</source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1～%2&#x3000;乗車日数 %3日</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2  Travel days: %3</translation>
     </message>
     <message>
         <source>購入プラン&#x3000;%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase plan  %1%2</translation>
     </message>
     <message>
         <source>&#x3000;</source>
-        <translation type="unfinished"></translation>
+        <translation>  </translation>
     </message>
     <message>
         <source>&#x3000;合計 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Total </translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::Program</name>
     <message>
         <source>ほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。Velmo を同時に二つ使うと、データが失われることがあります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmo could not make the lock that keeps a second copy from running in a safe place. Running two copies of Velmo at once can lose data.</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::RangeProgress</name>
     <message>
         <source>使用区分入力</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel days</translation>
     </message>
     <message>
         <source>使用区分を保存しています...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the travel days...</translation>
     </message>
     <message>
         <source>中止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>中止しています...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopping...</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::RouteDialog</name>
     <message>
         <source>○回目で1回分、以降○%</source>
-        <translation type="unfinished"></translation>
+        <translation>One fare back after N rides, then N %</translation>
     </message>
     <message>
         <source>回数帯ごとの率</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate by number of rides</translation>
     </message>
     <message>
         <source>月の回数で決まる率</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate set by the month&apos;s rides</translation>
     </message>
     <message>
         <source>（選ぶと下の欄に写します）</source>
-        <translation type="unfinished"></translation>
+        <translation>(choose to copy into the fields below)</translation>
     </message>
     <message>
         <source>%1から
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>From %1
+%2</translation>
     </message>
     <message>
         <source>円</source>
-        <translation type="unfinished"></translation>
+        <translation>yen</translation>
     </message>
     <message>
         <source>名&#x3000;称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>区&#x3000;間</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>－</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>切符代</source>
-        <translation type="unfinished"></translation>
+        <translation>Single ticket</translation>
     </message>
     <message>
         <source>回数券</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupon tickets</translation>
     </message>
     <message>
         <source>枚</source>
-        <translation type="unfinished"></translation>
+        <translation>tickets</translation>
     </message>
     <message>
         <source>区間</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>始め</source>
-        <translation type="unfinished"></translation>
+        <translation>from</translation>
     </message>
     <message>
         <source>終わり</source>
-        <translation type="unfinished"></translation>
+        <translation>to</translation>
     </message>
     <message>
         <source>枚数</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickets</translation>
     </message>
     <message>
         <source>定期券</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuter pass</translation>
     </message>
     <message>
         <source>１ヶ月</source>
-        <translation type="unfinished"></translation>
+        <translation>1 month</translation>
     </message>
     <message>
         <source>３ヶ月</source>
-        <translation type="unfinished"></translation>
+        <translation>3 months</translation>
     </message>
     <message>
         <source>６ヶ月</source>
-        <translation type="unfinished"></translation>
+        <translation>6 months</translation>
     </message>
     <message>
         <source>プリペイドカード</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepaid card</translation>
     </message>
     <message>
         <source>購入金額</source>
-        <translation type="unfinished"></translation>
+        <translation>Price</translation>
     </message>
     <message>
         <source>使用金額</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>備&#x3000;&#x3000;&#x3000;考</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks</translation>
     </message>
     <message>
         <source>ICカード</source>
-        <translation type="unfinished"></translation>
+        <translation>IC card</translation>
     </message>
     <message>
         <source>IC運賃</source>
-        <translation type="unfinished"></translation>
+        <translation>IC fare</translation>
     </message>
     <message>
         <source>還元開始</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebate from</translation>
     </message>
     <message>
         <source>回/月</source>
-        <translation type="unfinished"></translation>
+        <translation>rides/month</translation>
     </message>
     <message>
         <source>還元率</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebate rate</translation>
     </message>
     <message>
         <source>乗車ポイント</source>
-        <translation type="unfinished"></translation>
+        <translation>Ride points</translation>
     </message>
     <message>
         <source>オフピーク定期</source>
-        <translation type="unfinished"></translation>
+        <translation>Off-peak pass</translation>
     </message>
     <message>
         <source>1ヶ月</source>
-        <translation type="unfinished"></translation>
+        <translation>1 month</translation>
     </message>
     <message>
         <source>3ヶ月</source>
-        <translation type="unfinished"></translation>
+        <translation>3 months</translation>
     </message>
     <message>
         <source>6ヶ月</source>
-        <translation type="unfinished"></translation>
+        <translation>6 months</translation>
     </message>
     <message>
         <source>オフピーク定期 </source>
-        <translation type="unfinished"></translation>
+        <translation>Off-peak pass </translation>
     </message>
     <message>
         <source>ICカードの還元ルール</source>
-        <translation type="unfinished"></translation>
+        <translation>IC card rebate rule</translation>
     </message>
     <message>
         <source>鉄道会社のルール</source>
-        <translation type="unfinished"></translation>
+        <translation>Railway company&apos;s rule</translation>
     </message>
     <message>
         <source>還元の方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind of rebate</translation>
     </message>
     <message>
         <source>帯%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Band %1</translation>
     </message>
     <message>
         <source>回目から</source>
-        <translation type="unfinished"></translation>
+        <translation>th ride on</translation>
     </message>
     <message>
         <source>還元帯%1 開始回</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebate band %1 first ride</translation>
     </message>
     <message>
         <source>還元帯%1 率(0.1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebate band %1 rate (0.1 %)</translation>
     </message>
     <message>
         <source>固定ポイント</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed points</translation>
     </message>
     <message>
         <source>円/回</source>
-        <translation type="unfinished"></translation>
+        <translation>yen/ride</translation>
     </message>
     <message>
         <source>固定ポイント(円/回)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed points (yen/ride)</translation>
     </message>
     <message>
         <source>運賃改定</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare revision</translation>
     </message>
     <message>
         <source>運賃改定あり(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fares are &amp;revised</translation>
     </message>
     <message>
         <source>改定日</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
         <source> 改定日</source>
-        <translation type="unfinished"></translation>
+        <translation> date</translation>
     </message>
     <message>
         <source> 定期券</source>
-        <translation type="unfinished"></translation>
+        <translation> commuter pass</translation>
     </message>
     <message>
         <source> オフピーク定期</source>
-        <translation type="unfinished"></translation>
+        <translation> off-peak pass</translation>
     </message>
     <message>
         <source>（ルール表を読めません）</source>
-        <translation type="unfinished"></translation>
+        <translation>(cannot read the rule table)</translation>
     </message>
     <message>
         <source>定期情報－追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Route – Add</translation>
     </message>
     <message>
         <source>定期情報－修正</source>
-        <translation type="unfinished"></translation>
+        <translation>Route – Edit</translation>
     </message>
     <message>
         <source>名称を入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a name!</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>切符代は1円以上で入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>The single ticket fare must be at least 1 yen!</translation>
     </message>
     <message>
         <source>１ヶ月定期券</source>
-        <translation type="unfinished"></translation>
+        <translation>1-month pass</translation>
     </message>
     <message>
         <source>３ヶ月定期券</source>
-        <translation type="unfinished"></translation>
+        <translation>3-month pass</translation>
     </message>
     <message>
         <source>６ヶ月定期券</source>
-        <translation type="unfinished"></translation>
+        <translation>6-month pass</translation>
     </message>
     <message>
         <source>備考</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks</translation>
     </message>
     <message>
         <source>回</source>
-        <translation type="unfinished"></translation>
+        <translation>rides</translation>
     </message>
     <message>
         <source>(0.1%単位)</source>
-        <translation type="unfinished"></translation>
+        <translation>(in 0.1 %)</translation>
     </message>
     <message>
         <source>還元帯の開始回</source>
-        <translation type="unfinished"></translation>
+        <translation>The first ride of a rebate band</translation>
     </message>
     <message>
         <source>還元帯の率</source>
-        <translation type="unfinished"></translation>
+        <translation>The rate of a rebate band</translation>
     </message>
     <message>
         <source>還元帯は帯1から順に、開始回の小さい順に入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the rebate bands in order from band 1, each starting at a later ride!</translation>
     </message>
     <message>
         <source>還元率と乗車ポイントの合計が運賃の100%を超えています！</source>
-        <translation type="unfinished"></translation>
+        <translation>The rebate rate and the ride points together exceed 100 % of the fare!</translation>
     </message>
     <message>
         <source>固定ポイントはIC運賃以下で入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>The fixed points must not exceed the IC fare!</translation>
     </message>
     <message>
         <source>運賃改定の切符代</source>
-        <translation type="unfinished"></translation>
+        <translation>Revised single ticket fare</translation>
     </message>
     <message>
         <source>運賃改定のIC運賃</source>
-        <translation type="unfinished"></translation>
+        <translation>Revised IC fare</translation>
     </message>
     <message>
         <source>運賃改定の１ヶ月定期券</source>
-        <translation type="unfinished"></translation>
+        <translation>Revised 1-month pass</translation>
     </message>
     <message>
         <source>運賃改定の３ヶ月定期券</source>
-        <translation type="unfinished"></translation>
+        <translation>Revised 3-month pass</translation>
     </message>
     <message>
         <source>運賃改定の６ヶ月定期券</source>
-        <translation type="unfinished"></translation>
+        <translation>Revised 6-month pass</translation>
     </message>
     <message>
         <source>運賃改定の１ヶ月オフピーク定期</source>
-        <translation type="unfinished"></translation>
+        <translation>Revised 1-month off-peak pass</translation>
     </message>
     <message>
         <source>運賃改定の３ヶ月オフピーク定期</source>
-        <translation type="unfinished"></translation>
+        <translation>Revised 3-month off-peak pass</translation>
     </message>
     <message>
         <source>運賃改定の６ヶ月オフピーク定期</source>
-        <translation type="unfinished"></translation>
+        <translation>Revised 6-month off-peak pass</translation>
     </message>
     <message>
         <source>は0円以上で入力して下さい！（0は据え置き）</source>
-        <translation type="unfinished"></translation>
+        <translation> must be 0 yen or more! (0 keeps the current price)</translation>
     </message>
     <message>
         <source>運賃改定の新しい運賃を入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the new fares of the revision!</translation>
     </message>
     <message>
         <source>に使用できない文字が含まれています！</source>
-        <translation type="unfinished"></translation>
+        <translation> contains characters that cannot be stored!</translation>
     </message>
     <message>
         <source>修正する定期情報は既に削除されています！</source>
-        <translation type="unfinished"></translation>
+        <translation>The route to edit has already been deleted!</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::RouteListDialog</name>
     <message>
         <source>項目を選択して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select an item!</translation>
     </message>
     <message>
         <source>選択した定期情報は、一覧を表示した後に変更または削除されています。
 一覧を新しくしましたので、もう一度選択して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected route was changed or deleted after the list was shown.
+The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>定期利用区間の一覧</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuter routes</translation>
     </message>
     <message>
         <source>修正(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>削除(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>閉じる(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>定期情報がありません！
 [設定]-[定期情報]で定期情報を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no routes yet!
+Enter one under Settings &gt; Routes and fares.</translation>
     </message>
     <message>
         <source>定期利用区間の選択</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a commuter route</translation>
     </message>
     <message>
         <source>定期情報の設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Routes and fares</translation>
     </message>
     <message>
         <source>選択(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Select</translation>
     </message>
     <message>
         <source>追加(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>定期利用区間を選択して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a commuter route!</translation>
     </message>
     <message>
         <source>「</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete &quot;</translation>
     </message>
     <message>
         <source>」を削除してもよろしいですか？</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;?</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::SpecialDayDialog</name>
     <message>
         <source>特定日－修正（</source>
-        <translation type="unfinished"></translation>
+        <translation>Special day – Edit (</translation>
     </message>
     <message>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>特定日設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Special day</translation>
     </message>
     <message>
         <source>特定日－追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Special day – Add</translation>
     </message>
     <message>
         <source>休日名</source>
-        <translation type="unfinished"></translation>
+        <translation>Holiday name</translation>
     </message>
     <message>
         <source>月&#x3000;日</source>
-        <translation type="unfinished"></translation>
+        <translation>Month/Day</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>月は整数で入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>The month must be a whole number!</translation>
     </message>
     <message>
         <source>日は整数で入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>The day must be a whole number!</translation>
     </message>
     <message>
         <source>休日名を入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the holiday name!</translation>
     </message>
     <message>
         <source>休日名に使用できない文字が含まれています！</source>
-        <translation type="unfinished"></translation>
+        <translation>The holiday name contains characters that cannot be stored!</translation>
     </message>
     <message>
         <source>月は1～12で入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>The month must be from 1 to 12!</translation>
     </message>
     <message>
         <source>日は1～%1で入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>The day must be from 1 to %1!</translation>
     </message>
     <message>
         <source>特定日の追加 </source>
-        <translation type="unfinished"></translation>
+        <translation>Add special day </translation>
     </message>
     <message>
         <source>特定日の修正 </source>
-        <translation type="unfinished"></translation>
+        <translation>Edit special day </translation>
     </message>
     <message>
         <source>修正する特定日は既に削除されています！</source>
-        <translation type="unfinished"></translation>
+        <translation>The special day to edit has already been deleted!</translation>
     </message>
     <message>
         <source>%1には特定日「%2」があります。置き換えてもよろしいですか？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 already has the special day &quot;%2&quot;. Replace it?</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::UpDown</name>
     <message>
         <source>1増やす</source>
-        <translation type="unfinished"></translation>
+        <translation>Up by 1</translation>
     </message>
     <message>
         <source>1減らす</source>
-        <translation type="unfinished"></translation>
+        <translation>Down by 1</translation>
     </message>
 </context>
 <context>
@@ -1780,98 +1788,99 @@
     <message>
         <source>使用区分の保存を中止しました。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the travel days was stopped.
+</translation>
     </message>
     <message>
         <source>保存した日はありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>No day was saved.</translation>
     </message>
     <message>
         <source>%1～%2 を保存しました。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 were saved.</translation>
     </message>
     <message>
         <source>使用区分入力</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel days</translation>
     </message>
     <message>
         <source>入力区分</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>個別</source>
-        <translation type="unfinished"></translation>
+        <translation>One day</translation>
     </message>
     <message>
         <source>一括</source>
-        <translation type="unfinished"></translation>
+        <translation>A range</translation>
     </message>
     <message>
         <source>日付</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>～</source>
-        <translation type="unfinished"></translation>
+        <translation>to</translation>
     </message>
     <message>
         <source>日付 終わり</source>
-        <translation type="unfinished"></translation>
+        <translation>Date to</translation>
     </message>
     <message>
         <source>使用区分</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel</translation>
     </message>
     <message>
         <source>使用しない</source>
-        <translation type="unfinished"></translation>
+        <translation>No travel</translation>
     </message>
     <message>
         <source>使用する</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel</translation>
     </message>
     <message>
         <source>使用する（ピーク時間帯）</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel (peak hours)</translation>
     </message>
     <message>
         <source>%1～%2 の %3 日を「%4」にします。よろしいですか？</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the %3 days %1 – %2 to &quot;%4&quot;?</translation>
     </message>
 </context>
 <context>
     <name>velmo::ui::YearMonthDialog</name>
     <message>
         <source>年月の入力</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to month</translation>
     </message>
     <message>
         <source>表示したい年月を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the year and month to show.</translation>
     </message>
     <message>
         <source>年</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>表示する年</source>
-        <translation type="unfinished"></translation>
+        <translation>Year to show</translation>
     </message>
     <message>
         <source>表示する月</source>
-        <translation type="unfinished"></translation>
+        <translation>Month to show</translation>
     </message>
     <message>
         <source>正しい年を入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid year!</translation>
     </message>
     <message>
         <source>正しい月を入力して下さい！</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid month!</translation>
     </message>
 </context>
 </TS>
