@@ -31,27 +31,27 @@
     </message>
     <message>
         <source>&#x3000;定期代:%1円</source>
-        <translation>  Commuter pass: %1 yen</translation>
+        <translation>  Pass: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;切符代:%1円</source>
-        <translation>  Single tickets: %1 yen</translation>
+        <translation>  Tickets: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;回数券:%1円</source>
-        <translation>  Coupon tickets: %1 yen</translation>
+        <translation>  Coupons: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;(%1冊と切符%2枚)</source>
-        <translation>    (%1 coupon books and %2 single tickets)</translation>
+        <translation>    (%1 books + %2 tickets)</translation>
     </message>
     <message>
         <source>&#x3000;プリカ:%1円</source>
-        <translation>  Prepaid card: %1 yen</translation>
+        <translation>  Prepaid: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;(%1枚と現金%2円)</source>
-        <translation>    (%1 cards and %2 yen in cash)</translation>
+        <translation>    (%1 cards + %2 yen cash)</translation>
     </message>
     <message>
         <source>&#x3000;ICカード:%1円</source>
@@ -59,42 +59,42 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;(還元%1円)</source>
-        <translation>    (%1 yen paid back in points)</translation>
+        <translation>    (%1 yen back)</translation>
     </message>
     <message>
         <source>&#x3000;オフピーク定期:%1円</source>
-        <translation>  Off-peak pass: %1 yen</translation>
+        <translation>  Off-peak: %1 yen</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;(ピーク時%1回 %2円)</source>
-        <translation>    (%1 peak-hour rides, %2 yen)</translation>
+        <translation>    (%1 peak rides, %2 yen)</translation>
     </message>
     <message>
         <source>&#x3000;切符購入が得</source>
-        <translation>  Single tickets are cheaper</translation>
+        <translation>  Tickets are cheaper</translation>
     </message>
     <message numerus="yes">
         <source>&#x3000;%nヶ月定期が得</source>
         <translation>
-            <numerusform>  The %n-month pass is cheaper</numerusform>
-            <numerusform>  The %n-month pass is cheaper</numerusform>
+            <numerusform>  %n-month pass is cheaper</numerusform>
+            <numerusform>  %n-month pass is cheaper</numerusform>
         </translation>
     </message>
     <message>
         <source>&#x3000;回数券が得</source>
-        <translation>  Coupon tickets are cheaper</translation>
+        <translation>  Coupons are cheaper</translation>
     </message>
     <message>
         <source>&#x3000;プリペイドカードが得</source>
-        <translation>  The prepaid card is cheaper</translation>
+        <translation>  Prepaid card is cheaper</translation>
     </message>
     <message>
         <source>&#x3000;オフピーク定期が得</source>
-        <translation>  The off-peak pass is cheaper</translation>
+        <translation>  Off-peak pass is cheaper</translation>
     </message>
     <message>
         <source>&#x3000;ICカードが得</source>
-        <translation>  The IC card is cheaper</translation>
+        <translation>  IC card is cheaper</translation>
     </message>
 </context>
 <context>
