@@ -1459,7 +1459,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>鉄道会社のルール</source>
-        <translation>Railway company&apos;s rule</translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>還元の方式</source>
@@ -1670,7 +1670,7 @@ Enter one under Settings &gt; Routes and fares.</translation>
     </message>
     <message>
         <source>定期利用区間の選択</source>
-        <translation>Select a commuter route</translation>
+        <translation>Select route</translation>
     </message>
     <message>
         <source>定期情報の設定</source>
@@ -1717,11 +1717,11 @@ Enter one under Settings &gt; Routes and fares.</translation>
     </message>
     <message>
         <source>休日名</source>
-        <translation>Holiday name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>月&#x3000;日</source>
-        <translation>Month/Day</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>月</source>
@@ -1770,6 +1770,16 @@ Enter one under Settings &gt; Routes and fares.</translation>
     <message>
         <source>%1には特定日「%2」があります。置き換えてもよろしいですか？</source>
         <translation>%1 already has the special day &quot;%2&quot;. Replace it?</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <comment>unit</comment>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>unit</comment>
+        <translation>(month/day)</translation>
     </message>
 </context>
 <context>
@@ -1859,14 +1869,6 @@ Enter one under Settings &gt; Routes and fares.</translation>
         <translation>Enter the year and month to show.</translation>
     </message>
     <message>
-        <source>年</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>Month</translation>
-    </message>
-    <message>
         <source>表示する年</source>
         <translation>Year to show</translation>
     </message>
@@ -1881,6 +1883,16 @@ Enter one under Settings &gt; Routes and fares.</translation>
     <message>
         <source>正しい月を入力して下さい！</source>
         <translation>Please enter a valid month!</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <comment>unit</comment>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <comment>unit</comment>
+        <translation>(year/month)</translation>
     </message>
 </context>
 </TS>

@@ -75,9 +75,9 @@ void SpecialDayDialog::SetUpControls()
     ui_.name = AddEdit(this, "Edit1", {56, 24, 161, 20});
     QLabel* dateLabel = AddLabel(this, "Label2", tr("月　日"), {8, 56});
     ui_.month = AddNumberBox(this, "ComboBox1", {56, 56, 49, 20}, 12);
-    QLabel* monthUnit = AddLabel(this, "Label3", tr("月"), {112, 56});
+    QLabel* monthUnit = AddLabel(this, "Label3", tr("月", "unit"), {112, 56});
     ui_.day = AddNumberBox(this, "ComboBox2", {136, 56, 49, 20}, 31);
-    QLabel* dayUnit = AddLabel(this, "Label4", tr("日"), {192, 56});
+    QLabel* dayUnit = AddLabel(this, "Label4", tr("日", "unit"), {192, 56});
     nameLabel->setBuddy(ui_.name);
     dateLabel->setBuddy(ui_.month);
     monthUnit->setBuddy(ui_.month);

@@ -49,12 +49,12 @@ void YearMonthDialog::SetUpControls()
     QLabel* prompt = AddLabel(this, "Label1", tr("表示したい年月を入力して下さい。"), {8, 8});
     ui_.year = AddEdit(this, "Edit1", {16, 32, 57, 20});
     ui_.yearArrows = new UpDown(this, "UpDown1", {73, 32, 15, 20}, ui_.year, 1900, 2050);
-    QLabel* yearUnit = AddLabel(this, "Label2", tr("年"), {96, 40});
+    QLabel* yearUnit = AddLabel(this, "Label2", tr("年", "unit"), {96, 40});
     ui_.month = Named(new QComboBox(this), "ComboBox1");
     ui_.month->setGeometry(112, 32, 49, 20);
     ui_.month->setEditable(true);
     ui_.month->setInsertPolicy(QComboBox::NoInsert);
-    QLabel* monthUnit = AddLabel(this, "Label3", tr("月"), {168, 40});
+    QLabel* monthUnit = AddLabel(this, "Label3", tr("月", "unit"), {168, 40});
     prompt->setBuddy(ui_.year);
     yearUnit->setBuddy(ui_.year);
     monthUnit->setBuddy(ui_.month);

@@ -1,16 +1,22 @@
 // Where every dialog appears, and whether its texts fit: captions in their title bars, labels
 // beside their fields.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 
 #include "dialogs_fixture.h"
 #include "storage/routes.h"
 #include "storage/special_days.h"
 #include "ui/common/dates.h"
+#include "ui/common/language.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
 #include "ui/dialogs/options_dialog.h"
@@ -100,6 +106,57 @@ TEST_F(DialogLayoutTest, ALargerDesktopFontGrowsTextAndBoundsTogether)
     All().Route().OpenForAdd();
     EXPECT_EQ(Find<QLineEdit>(&All().Route(), "Edit1")->geometry(), QRect(84, 12, 494, 30));
     QApplication::setFont(desktop);
+}
+
+// Returns: "text / how" for each button, check box, radio button or group title of `dialog` whose
+// text is wider than the control shows.
+QStringList CutTexts(QWidget* dialog)
+{
+    QStringList faults;
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(dialog) || button->text().isEmpty())
+            continue;
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        int needed = button->fontMetrics().horizontalAdvance(text);
+        if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
+            needed += button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button);
+        if (button->width() < needed)
+            faults << button->text() + QStringLiteral(" / %1 < %2").arg(button->width()).arg(needed);
+    }
+    for (const QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
+        if (group->isVisibleTo(dialog) && group->width() < group->fontMetrics().horizontalAdvance(group->title()))
+            faults << group->title() + QStringLiteral(" / group");
+    }
+    return faults;
+}
+
+// In either language and at the design's size or a larger desktop font, every text shows whole.
+TEST_F(DialogLayoutTest, EveryTextShowsWholeInEitherLanguage)
+{
+    const QFont desktop = QApplication::font();
+    for (const Language language : {Language::Japanese, Language::English}) {
+        for (const int pixels : {0, 18}) {
+            SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+            SCOPED_TRACE(pixels);
+            UseLanguage(testing::TestApplication(), language);
+            QFont font = desktop;
+            if (pixels)
+                font.setPixelSize(pixels);
+            QApplication::setFont(font);
+            Start();
+            for (const Opening& opening : Openings) {
+                SCOPED_TRACE(opening.title);
+                QWidget* dialog = opening.Open(All());
+                EXPECT_EQ(CutLabels(dialog), QStringList());
+                EXPECT_EQ(CutTexts(dialog), QStringList());
+                EXPECT_GE(dialog->width(), TitleBarWidthFor(dialog->windowTitle()));
+                dialog->hide();
+            }
+        }
+    }
+    QApplication::setFont(desktop);
+    UseLanguage(testing::TestApplication(), Language::Japanese);
 }
 
 TEST_F(DialogLayoutTest, TheRemarksFieldStartsAfterItsCaptionAndEndsAsDesigned)
