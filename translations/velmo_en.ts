@@ -438,6 +438,10 @@ The same help can be opened as HTML in a web browser: %1</translation>
         <source>国民の休日</source>
         <translation>Citizens&apos; Holiday</translation>
     </message>
+    <message>
+        <source>%1月%2日</source>
+        <translation>%1-%2</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::HolidaySettingsDialog</name>

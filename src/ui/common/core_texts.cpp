@@ -62,6 +62,13 @@ QString HolidayDisplayName(const std::string& japaneseName)
     return QCoreApplication::translate("velmo::ui::HolidayNames", japaneseName.c_str());
 }
 
+QString MonthDayDisplay(int month, int day)
+{
+    return QCoreApplication::translate("velmo::ui::HolidayNames", "%1月%2日")
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'));
+}
+
 QString CoreErrorText(const std::string& japaneseMessage)
 {
     const QString message = QString::fromStdString(japaneseMessage);

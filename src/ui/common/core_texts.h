@@ -10,6 +10,9 @@ namespace velmo::ui {
 // Returns: the name of a public holiday as calendar::HolidayName gives it, translated.
 QString HolidayDisplayName(const std::string& japaneseName);
 
+// Returns: a special day's date as storage::MonthDayText writes it ("01月05日"), or translated.
+QString MonthDayDisplay(int month, int day);
+
 // Returns: the message of a storage::IoError or another core error, its Japanese reason
 // translated; the file's name stays as it is.
 QString CoreErrorText(const std::string& japaneseMessage);

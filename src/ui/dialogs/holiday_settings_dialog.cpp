@@ -12,6 +12,7 @@
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "ui/common/calendar_undo.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
@@ -193,7 +194,7 @@ void HolidaySettingsDialog::ReloadSpecialDays()
     RunReportingErrors(this, [&] {
         for (const auto& special : storage::ReadSpecialDays(session_.DataDirectory())) {
             auto* row = new QTreeWidgetItem(ui_.specialDays);
-            row->setText(0, QString::fromStdString(storage::MonthDayText(special.month, special.day)));
+            row->setText(0, MonthDayDisplay(special.month, special.day));
             row->setText(1, QString::fromStdString(special.name));
             row->setData(0, RecordRole, QVariant::fromValue<qint64>(special.record));
             row->setData(0, MonthRole, special.month);

@@ -11,6 +11,7 @@
 #include "storage/special_days.h"
 #include "storage/text_field.h"
 #include "ui/common/calendar_undo.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/error_report.h"
 #include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
@@ -33,8 +34,7 @@ QComboBox* AddNumberBox(QWidget* parent, const char* name, const QRect& bounds, 
 // When changing, the caption names the day's former date.
 QString ChangeCaption(int month, int day)
 {
-    return QCoreApplication::translate("velmo::ui::SpecialDayDialog", "特定日－修正（") +
-           QString::fromStdString(storage::MonthDayText(month, day)) +
+    return QCoreApplication::translate("velmo::ui::SpecialDayDialog", "特定日－修正（") + MonthDayDisplay(month, day) +
            QCoreApplication::translate("velmo::ui::SpecialDayDialog", "）");
 }
 
@@ -170,7 +170,7 @@ void SpecialDayDialog::Store(const SpecialDay& special)
     const bool stored = RunReportingErrors(this, [&] {
         auto before = storage::ReadSpecialDays(dir);
         const QString what = (mode_ == Mode::Add ? tr("特定日の追加 ") : tr("特定日の修正 ")) +
-                             QString::fromStdString(storage::MonthDayText(special.month, special.day));
+                             MonthDayDisplay(special.month, special.day);
         if (mode_ == Mode::Add) {
             storage::StoreSpecialDay(dir, special.month, special.day, name);
         } else {
@@ -210,7 +210,7 @@ bool SpecialDayDialog::MayReplaceOther(const SpecialDay& special)
         return false;
     if (!other)
         return true;
-    const QString date = QString::fromStdString(storage::MonthDayText(special.month, special.day));
+    const QString date = MonthDayDisplay(special.month, special.day);
     if (AskYesNo(this, tr("%1には特定日「%2」があります。置き換えてもよろしいですか？").arg(date, *other)))
         return true;
     ui_.day->setFocus();
