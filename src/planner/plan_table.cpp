@@ -36,8 +36,7 @@ PlanTable::PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay
     for (int i = horizon.count - 1; i >= 0; --i) {
         if (folding_ && i == horizon.revision - 1)
             Fold(*fold);
-        for (int n = 0; n < nWidth_[i]; ++n)
-            Fill(i, n);
+        Fill(i);
     }
     start_ = {0, -1, 0, 0, 0};
     if (horizon.heldEnd > 0)
@@ -94,24 +93,24 @@ void PlanTable::Shape(Uncovered uncovered, CountLimit limit)
     least_.assign(size, Unreachable);
 }
 
-int PlanTable::Encode(int i, Rides rides) const
+inline int PlanTable::Encode(int i, Rides rides) const
 {
     return horizon_.Split(i) ? rides.before * stride_[i] + rides.after : rides.before + rides.after;
 }
 
-Rides PlanTable::Decode(int i, int n) const
+inline Rides PlanTable::Decode(int i, int n) const
 {
     return horizon_.Split(i) ? Rides{n / stride_[i], n % stride_[i]} : Rides{n, 0};
 }
 
 // Whether a step from day `from` to day j crosses into the rows whose uncovered days are folded.
-bool PlanTable::Crosses(int from, int j) const
+inline bool PlanTable::Crosses(int from, int j) const
 {
     return folding_ && from < horizon_.revision && j >= horizon_.revision;
 }
 
 // Returns: the least from day j on, for a step from day `from`; Unreachable for a state outside the table.
-std::int64_t PlanTable::Least(int from, int j, int u, int n) const
+inline std::int64_t PlanTable::Least(int from, int j, int u, int n) const
 {
     if (u < 0 || n >= nWidth_[j])
         return Unreachable;
@@ -124,7 +123,7 @@ std::int64_t PlanTable::Least(int from, int j, int u, int n) const
 
 // Returns: the step that leaves day i to the per-ride way, from IC rides n; its u is how many
 // uncovered days it takes from u.
-PlanTable::Step PlanTable::DayStep(int i, int u, int n) const
+inline PlanTable::Step PlanTable::DayStep(int i, int u, int n) const
 {
     Rides rides = Decode(i, n);
     const int t = horizon_.Travel(i);
@@ -139,7 +138,7 @@ PlanTable::Step PlanTable::DayStep(int i, int u, int n) const
 
 // Returns: the step that buys `span` (offer `offer`) on day i, from IC rides n: the rides of the
 // month it starts in are settled when that month ends inside it.
-PlanTable::Step PlanTable::PassStep(int i, int offer, const PassSpan& span, int u, int n) const
+inline PlanTable::Step PlanTable::PassStep(int i, int offer, const PassSpan& span, int u, int n) const
 {
     Rides rides = Decode(i, n);
     rides.before += span.first.before;
@@ -149,29 +148,34 @@ PlanTable::Step PlanTable::PassStep(int i, int offer, const PassSpan& span, int 
     return {span.fixed, offer, span.end, u, Encode(span.end, rides)};
 }
 
-// Sets least[i][u][n] for every u: each step's cost plus the least from where it leads, the u
+// Lowers least[i][u][n] for every u to the step's cost plus the least from where it leads, the u
 // there being u less the days the step leaves uncovered.
-void PlanTable::Fill(int i, int n)
+inline void PlanTable::Lower(int i, int n, const Step& step)
 {
+    if (step.n >= nWidth_[step.next])
+        return;
     std::int64_t* row = least_.data() + Index(i, 0, n);
     const int width = uWidth_[i];
-    auto lower = [&](const Step& step) {
-        if (step.n >= nWidth_[step.next])
-            return;
-        const int shift = step.u;  // the step was made from u = 0
-        if (Crosses(i, step.next)) {
-            if (-shift >= 0 && -shift < width)
-                row[-shift] = std::min(row[-shift], step.cost + folded_[FoldIndex(step.next, step.n)]);
-            return;
-        }
-        const std::int64_t* next = least_.data() + Index(step.next, 0, step.n);
-        const int to = std::min(width, uWidth_[step.next] - shift);
-        for (int u = std::max(0, -shift); u < to; ++u)
-            row[u] = std::min(row[u], step.cost + next[u + shift]);
-    };
-    lower(DayStep(i, 0, n));
-    for (std::size_t o = 0; o < horizon_.offers.size(); ++o)
-        lower(PassStep(i, int(o), horizon_.passes[i][o], 0, n));
+    const int shift = step.u;  // the step was made from u = 0
+    if (Crosses(i, step.next)) {
+        if (-shift >= 0 && -shift < width)
+            row[-shift] = std::min(row[-shift], step.cost + folded_[FoldIndex(step.next, step.n)]);
+        return;
+    }
+    const std::int64_t* next = least_.data() + Index(step.next, 0, step.n);
+    const int to = std::min(width, uWidth_[step.next] - shift);
+    for (int u = std::max(0, -shift); u < to; ++u)
+        row[u] = std::min(row[u], step.cost + next[u + shift]);
+}
+
+// Sets least[i][u][n] for every u and n: the least over the steps out of each state.
+void PlanTable::Fill(int i)
+{
+    const std::size_t offers = horizon_.offers.size();
+    for (int n = 0; n < nWidth_[i]; ++n) {
+        for (std::size_t o = 0; o <= offers; ++o)
+            Lower(i, n, o == offers ? DayStep(i, 0, n) : PassStep(i, int(o), horizon_.passes[i][o], 0, n));
+    }
 }
 
 // Prices the rows from the revision on, each u by `way` at the fares from the revision: the least

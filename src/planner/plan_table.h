@@ -81,7 +81,8 @@ private:
 
     PlanTable(const Horizon& horizon, Uncovered uncovered, const WayToPay* fold, CountLimit limit, DayPrice dayPrice);
     void Shape(Uncovered uncovered, CountLimit limit);
-    void Fill(int i, int n);
+    void Fill(int i);
+    void Lower(int i, int n, const Step& step);
     void Fold(const WayToPay& way);
 
     int Encode(int i, Rides rides) const;
