@@ -1,6 +1,7 @@
 // The plan put together: the horizon (plan_horizon.h), the least plan over every per-ride way
 // (cheapest_way.h, on the tables of plan_table.h), its rows and series (plan_rows.h), and the
-// break-even figures (break_even.h). The design is described in docs/planner.md.
+// break-even figures (break_even.h). No rule or price of its own lives here. The design is
+// described in docs/planner.md.
 
 #include "planner/plan.h"
 
