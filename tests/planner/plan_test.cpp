@@ -609,6 +609,40 @@ TEST(CheapestPlanTest, PassesOnlyWhereTheyPay)
     EXPECT_EQ(plan.rows[2].last, sys_days{2025y / 9 / 30});
 }
 
+// The example of the design note, worked by hand there: a held off-peak pass with a peak day in
+// it, tickets for three days of April, and an off-peak pass from 28 April that covers every travel
+// day left.
+TEST(CheapestPlanTest, TheDesignNotesTwoMonthExample)
+{
+    storage::RouteRecord route;
+    route.fare = 200;
+    route.passPrice[0] = 6000;
+    route.offPeakPrice[0] = 5000;
+    const sys_days start = 2027y / 4 / 1;
+    std::vector<storage::Usage> usages(PlanDays(start, 2), storage::Usage::NotTravelled);
+    auto travel = [&](year_month month, std::initializer_list<int> days) {
+        for (int day : days)
+            usages[(sys_days{month / day} - start).count()] = storage::Usage::Travelled;
+    };
+    travel(2027y / 4, {1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 19, 21, 26, 28});
+    travel(2027y / 5, {3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 24, 25, 26});
+    usages[(sys_days{2027y / 4 / 8} - start).count()] = storage::Usage::Peak;
+    usages[(sys_days{2027y / 5 / 12} - start).count()] = storage::Usage::Peak;
+    PlanRequest request;
+    request.start = start;
+    request.months = 2;
+    request.today = start;
+    request.held = HeldPass{true, 2027y / 4 / 15};
+
+    const Plan plan = PlanPurchases(route, usages, request);
+    ASSERT_EQ(plan.passes.size(), 1u);
+    EXPECT_EQ(plan.passes[0].first, sys_days{2027y / 4 / 28});
+    EXPECT_TRUE(plan.passes[0].offPeak);
+    EXPECT_EQ(plan.perRideWay, CostOption::Ticket);
+    EXPECT_EQ(Text(plan.perRideCost), "1600");  // 8 April, 19, 21 and 26 April, 12 May
+    EXPECT_EQ(Text(plan.total), "6600");
+}
+
 TEST(CheapestPlanTest, BreakEvenAgainstTicketsAndTheCard)
 {
     storage::RouteRecord route = SuburbanRoute();
