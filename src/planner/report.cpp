@@ -34,6 +34,14 @@ std::string PaddedText(WideAmount value, std::size_t width)
     return text;
 }
 
+// Returns: "2026/03/14".
+std::string DateText(std::chrono::sys_days day)
+{
+    const std::chrono::year_month_day date{day};
+    return PaddedText(static_cast<int>(date.year()), 4) + "/" + PaddedText(static_cast<unsigned>(date.month()), 2) +
+           "/" + PaddedText(static_cast<unsigned>(date.day()), 2);
+}
+
 }  // namespace
 
 std::string DecimalText(WideAmount value)
@@ -63,10 +71,8 @@ void Report::NoPassPrices()
 
 void Report::RevisionNotice(std::chrono::sys_days firstDay)
 {
-    const std::chrono::year_month_day date{firstDay};
-    lines_.push_back(std::string(Space) + "運賃改定:" + PaddedText(static_cast<int>(date.year()), 4) + "/" +
-                     PaddedText(static_cast<unsigned>(date.month()), 2) + "/" +
-                     PaddedText(static_cast<unsigned>(date.day()), 2) + "（計算は改定前の運賃）");
+    lines_.push_back(std::string(Space) + "運賃改定:" + DateText(firstDay) + "（運賃は各乗車日の運賃、定期代は" +
+                     DateText(firstDay - std::chrono::days{1}) + "までに購入する改定前の値段）");
 }
 
 void Report::PeriodBlock(const PeriodResult& period)

@@ -1,5 +1,6 @@
 #include "ui/dialogs/months_behind_window.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "storage/held_passes.h"
 #include "ui/common/csv.h"
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
@@ -67,12 +69,30 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
-const QStringList ColumnTitles{QStringLiteral("年月"),
-                               QStringLiteral("乗車日数"),
-                               QStringLiteral("ピーク日数"),
-                               QStringLiteral("金額"),
-                               QStringLiteral("支払い方法"),
-                               QStringLiteral("備考")};
+// Asked when a window is made, after the translations are loaded.
+QStringList ColumnTitles()
+{
+    return {QStringLiteral("年月"),
+            QStringLiteral("乗車日数"),
+            QStringLiteral("ピーク日数"),
+            QCoreApplication::translate("MonthsBehindWindow", "定期券の日数"),
+            QStringLiteral("金額"),
+            QStringLiteral("支払い方法"),
+            QStringLiteral("備考")};
+}
+
+constexpr int FirstFigureColumn = 1;
+constexpr int LastFigureColumn = 4;
+
+bool IsFigure(int column)
+{
+    return column >= FirstFigureColumn && column <= LastFigureColumn;
+}
+
+QString TotalText()
+{
+    return QCoreApplication::translate("MonthsBehindWindow", "合計");
+}
 
 // The cells of a month as the window and the pages show them.
 QStringList ShownFields(const planner::MonthBehind& row, const planner::MonthsBehind& months,
@@ -81,9 +101,23 @@ QStringList ShownFields(const planner::MonthBehind& row, const planner::MonthsBe
     return {MonthText(row.month),
             QStringLiteral("%1日").arg(row.travelDays),
             QStringLiteral("%1日").arg(row.peakDays),
+            QStringLiteral("%1日").arg(row.passDays),
             YenText(row.cost),
             WayName(months.way, 0),
             RemarkText(row, route)};
+}
+
+// The sums below the months: no way to pay and no remark of their own.
+QStringList ShownTotalFields(const planner::MonthsBehind& months)
+{
+    const planner::MonthBehind total = planner::MonthsTotal(months);
+    return {TotalText(),
+            QStringLiteral("%1日").arg(total.travelDays),
+            QStringLiteral("%1日").arg(total.peakDays),
+            QStringLiteral("%1日").arg(total.passDays),
+            YenText(total.cost),
+            QString(),
+            QString()};
 }
 
 QString AskFile(QWidget* parent, MonthsBehindWindow::FileKind kind)
@@ -126,8 +160,8 @@ void MonthsBehindWindow::SetUpControls()
     ui_.route = Named(new QLabel(this), "RouteLabel");
     ui_.route->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // First of the focus chain, so that each opening starts on the table.
-    ui_.table = Named(new QTableWidget(0, int(ColumnTitles.size()), this), "MonthsTable");
-    ui_.table->setHorizontalHeaderLabels(ColumnTitles);
+    ui_.table = Named(new QTableWidget(0, int(ColumnTitles().size()), this), "MonthsTable");
+    ui_.table->setHorizontalHeaderLabels(ColumnTitles());
     ui_.table->verticalHeader()->hide();
     ui_.table->verticalHeader()->setDefaultSectionSize(ui_.table->fontMetrics().height() + 8);
     ui_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -196,7 +230,9 @@ void MonthsBehindWindow::Recompute()
         if (route >= storage::RouteCount(session_.DataDirectory()))
             return;
         record = storage::ReadRoute(session_.DataDirectory(), route);
-        months = planner::ListMonthsBehind(session_.DataDirectory(), record, today_());
+        // Figures without a held pass that could not be read would be wrong: the error stops them.
+        const auto held = storage::ReadHeldPass(session_.DataDirectory(), route);
+        months = planner::ListMonthsBehind(session_.DataDirectory(), record, today_(), held);
     });
     if (!months) {
         ShowMessageInstead(ran ? NoRouteWarningText() : QStringLiteral("データを読み込めませんでした。"));
@@ -230,12 +266,18 @@ void MonthsBehindWindow::ShowMessageInstead(const QString& text)
 void MonthsBehindWindow::FillTable()
 {
     const std::vector<planner::MonthBehind>& rows = months_->months;
-    ui_.table->setRowCount(int(rows.size()));
-    for (int row = 0; row < int(rows.size()); ++row) {
-        const QStringList fields = ShownFields(rows[std::size_t(row)], *months_, route_);
+    ui_.table->setRowCount(rows.empty() ? 0 : int(rows.size()) + 1);
+    QFont bold = ui_.table->font();
+    bold.setBold(true);
+    for (int row = 0; row < ui_.table->rowCount(); ++row) {
+        const bool total = row == int(rows.size());
+        const QStringList fields =
+            total ? ShownTotalFields(*months_) : ShownFields(rows[std::size_t(row)], *months_, route_);
         for (int column = 0; column < int(fields.size()); ++column) {
-            const bool figure = column >= 1 && column <= 3;
-            ui_.table->setItem(row, column, Cell(fields[column], figure ? Qt::AlignRight : Qt::AlignLeft));
+            QTableWidgetItem* cell = Cell(fields[column], IsFigure(column) ? Qt::AlignRight : Qt::AlignLeft);
+            if (total)
+                cell->setFont(bold);
+            ui_.table->setItem(row, column, cell);
         }
     }
     // The latest month is the one most often looked for.
@@ -280,6 +322,7 @@ QByteArray MonthsBehindWindow::CsvContent() const
     QList<QStringList> records{{QStringLiteral("年月"),
                                 QStringLiteral("乗車日数"),
                                 QStringLiteral("ピーク日数"),
+                                QCoreApplication::translate("MonthsBehindWindow", "定期券の日数"),
                                 QStringLiteral("金額"),
                                 QStringLiteral("支払い方法"),
                                 QStringLiteral("経路"),
@@ -292,10 +335,22 @@ QByteArray MonthsBehindWindow::CsvContent() const
         records << QStringList{MonthText(row.month),
                                QString::number(row.travelDays),
                                QString::number(row.peakDays),
+                               QString::number(row.passDays),
                                QString::number(row.cost),
                                WayName(months_->way, 0),
                                label,
                                RemarkText(row, route_)};
+    if (!months_->months.empty()) {
+        const planner::MonthBehind total = planner::MonthsTotal(*months_);
+        records << QStringList{TotalText(),
+                               QString::number(total.travelDays),
+                               QString::number(total.peakDays),
+                               QString::number(total.passDays),
+                               QString::number(total.cost),
+                               QString(),
+                               label,
+                               QString()};
+    }
     return CsvBytes(records);
 }
 
@@ -320,17 +375,21 @@ std::unique_ptr<QTextDocument> MonthsBehindWindow::MonthsDocument() const
     QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
                        .arg(Title().toHtmlEscaped(), RouteText().toHtmlEscaped().replace(QLatin1Char('\n'), "<br>"));
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>");
-    for (const QString& title : ColumnTitles)
+    for (const QString& title : ColumnTitles())
         html += QStringLiteral("<th>%1</th>").arg(title);
     html += QStringLiteral("</tr>");
-    for (const planner::MonthBehind& row : months_->months) {
-        const QStringList fields = ShownFields(row, *months_, route_);
+    QList<QStringList> rows;
+    for (const planner::MonthBehind& row : months_->months)
+        rows << ShownFields(row, *months_, route_);
+    if (!rows.isEmpty())
+        rows << ShownTotalFields(*months_);
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QString cell = row == rows.size() - 1 ? QStringLiteral("<td%1><b>%2</b></td>")  // the total
+                                                    : QStringLiteral("<td%1>%2</td>");
         html += QStringLiteral("<tr>");
-        for (int column = 0; column < int(fields.size()); ++column) {
-            const bool figure = column >= 1 && column <= 3;
-            html += QStringLiteral("<td%1>%2</td>")
-                        .arg(figure ? QStringLiteral(" align=\"right\"") : QString(), fields[column].toHtmlEscaped());
-        }
+        for (int column = 0; column < int(rows[row].size()); ++column)
+            html += cell.arg(IsFigure(column) ? QStringLiteral(" align=\"right\"") : QString(),
+                             rows[row][column].toHtmlEscaped());
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table><p>%1</p>").arg(ui_.note->text().toHtmlEscaped());

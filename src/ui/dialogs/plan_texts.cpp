@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include "planner/report.h"
@@ -101,16 +102,40 @@ QString HeldPassName(bool offPeak, std::chrono::sys_days through)
            QStringLiteral("（～%1）").arg(DateText(through));
 }
 
-QString BuyText(const planner::PlanRow& row)
+namespace {
+
+// "2026/03/10～03/13", the year said once; one day alone, "2026/03/13".
+QString DaysText(std::chrono::sys_days first, std::chrono::sys_days last)
 {
+    if (first >= last)
+        return DateText(last);
+    const QDate end = ToQDate(last);
+    const bool sameYear = ToQDate(first).year() == end.year();
+    return QStringLiteral("%1～%2").arg(DateText(first),
+                                        sameYear ? end.toString(QStringLiteral("MM/dd")) : DateText(last));
+}
+
+}  // namespace
+
+QString BuyText(const planner::PlanRow& row, std::chrono::sys_days planDay)
+{
+    using std::chrono::days;
+    const std::chrono::sys_days onSale = std::max(row.first - days{planner::PassSaleDaysAhead}, planDay);
     if (row.buyBy)
-        return QStringLiteral("%1までに購入（改定前の運賃）").arg(DateText(*row.buyBy));
-    if (row.buyFrom)
-        return QStringLiteral("%1から購入").arg(DateText(*row.buyFrom));
+        return QCoreApplication::translate("PlanTexts", "%1に購入（改定前の運賃）").arg(DaysText(onSale, *row.buyBy));
+    if (row.buyFrom) {
+        const std::chrono::sys_days from = std::max(*row.buyFrom, planDay);
+        return QCoreApplication::translate("PlanTexts", "%1に購入").arg(DaysText(from, row.first - days{1}));
+    }
     return QString();
 }
 
-std::vector<PlanLine> PlanLines(const planner::Plan& plan)
+std::chrono::sys_days PlanDay(const planner::PlanRequest& request)
+{
+    return std::min(request.today, request.start);
+}
+
+std::vector<PlanLine> PlanLines(const planner::Plan& plan, std::chrono::sys_days planDay)
 {
     using planner::PlanRowKind;
     std::vector<PlanLine> lines;
@@ -129,7 +154,7 @@ std::vector<PlanLine> PlanLines(const planner::Plan& plan)
         else if (row.kind == PlanRowKind::Refund)
             line.way += QStringLiteral(" 払戻し");
         else
-            line.buy = BuyText(row);
+            line.buy = BuyText(row, planDay);
         lines.push_back(line);
     }
     PlanLine total;
@@ -181,14 +206,20 @@ QStringList SummaryLines(const planner::Plan& plan)
 namespace {
 
 // The break-even lines of one price list; `firstPeriod` names the first period that they count.
+// With `namePrice`, each says the pass price that it holds for.
 QStringList PriceListBreakEvenLines(const std::vector<planner::BreakEven>& breakEvens,
                                     const std::vector<planner::OffPeakBreakEven>& offPeakBreakEvens,
-                                    const QString& firstPeriod)
+                                    const QString& firstPeriod, bool namePrice = false)
 {
+    const auto atPrice = [namePrice](const QString& line, std::int64_t price) {
+        return namePrice
+                   ? line + QCoreApplication::translate("PlanTexts", "（改定前の定期代 %1で）").arg(YenText(price))
+                   : line;
+    };
     QStringList lines;
     for (const planner::BreakEven& breakEven : breakEvens) {
         const QString pass = PassName(breakEven.months);
-        lines << BreakEvenText(pass, PerRideName(breakEven.against), breakEven.roundTrips);
+        lines << atPrice(BreakEvenText(pass, PerRideName(breakEven.against), breakEven.roundTrips), breakEven.price);
         lines << QStringLiteral("　%1%2ヶ月は%3往復")
                      .arg(firstPeriod)
                      .arg(breakEven.months)
@@ -196,9 +227,10 @@ QStringList PriceListBreakEvenLines(const std::vector<planner::BreakEven>& break
     }
     for (const planner::OffPeakBreakEven& breakEven : offPeakBreakEvens) {
         const QString pass = WayName(CostOption::OffPeakPass, breakEven.months);
-        lines << (breakEven.peakRidesUpTo
-                      ? QStringLiteral("%1はピーク時%2回までなら得").arg(pass).arg(*breakEven.peakRidesUpTo)
-                      : QStringLiteral("%1は%2より得になりません").arg(pass, PassName(breakEven.months)));
+        lines << atPrice(breakEven.peakRidesUpTo
+                             ? QStringLiteral("%1はピーク時%2回までなら得").arg(pass).arg(*breakEven.peakRidesUpTo)
+                             : QStringLiteral("%1は%2より得になりません").arg(pass, PassName(breakEven.months)),
+                         breakEven.price);
     }
     return lines;
 }
@@ -207,7 +239,9 @@ QStringList PriceListBreakEvenLines(const std::vector<planner::BreakEven>& break
 
 QStringList BreakEvenLines(const planner::Plan& plan)
 {
-    QStringList lines = PriceListBreakEvenLines(plan.breakEvens, plan.offPeakBreakEvens, QStringLiteral("最初の"));
+    // Before a fare revision inside the horizon, the figures hold at the old prices: they say so.
+    QStringList lines = PriceListBreakEvenLines(
+        plan.breakEvens, plan.offPeakBreakEvens, QStringLiteral("最初の"), plan.revision.has_value());
     if (lines.isEmpty())
         return {QStringLiteral("定期券の値段が登録されていません")};
     // A fare revision inside the horizon: the same figures again at the new prices.

@@ -235,6 +235,9 @@ void PlanWindow::SetUpControls()
     ui_.print = Named(new QPushButton(QStringLiteral("印刷(&P)..."), this), "PrintButton");
     ui_.savePdf = Named(new QPushButton(QStringLiteral("PDFで保存(&D)..."), this), "SavePdfButton");
     ui_.close = Named(new QPushButton(QStringLiteral("閉じる(&C)"), this), "CloseButton");
+    // No button is the default: Enter right after typing a date would open a save dialog.
+    for (QPushButton* button : {ui_.save, ui_.saveCsv, ui_.print, ui_.savePdf, ui_.close})
+        button->setAutoDefault(false);
 
     ui_.table->setAccessibleName(QStringLiteral("購入プランの表"));
     ui_.chartView->setAccessibleName(QStringLiteral("累計費用のグラフ"));
@@ -489,7 +492,7 @@ void PlanWindow::Recompute()
     }
     plan_ = std::move(plan);
     request_ = request;
-    lines_ = PlanLines(*plan_);
+    lines_ = PlanLines(*plan_, PlanDay(request));
     FillHeader(*plan_);
     FillTable();
     ui_.summary->setText(SummaryLines(*plan_).join(QLatin1Char('\n')));
@@ -559,6 +562,22 @@ void PlanWindow::FillTable()
         for (int column = 0; line.total && column < ui_.table->columnCount(); ++column)
             ui_.table->item(row, column)->setFont(bold);
     }
+}
+
+// Enter on a button presses it; in a field, what the field says is already applied, and the plan
+// is computed again. A date field has done that itself: on Enter it gives its date once more.
+void PlanWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        VelmoDialog::keyPressEvent(event);
+        return;
+    }
+    QWidget* focused = focusWidget();
+    if (auto* button = qobject_cast<QPushButton*>(focused))
+        button->click();
+    else if (!ui_.lastDay->isAncestorOf(focused) && !ui_.heldThrough->isAncestorOf(focused) && focused != ui_.lastDay &&
+             focused != ui_.heldThrough)
+        RecomputeIfShown();
 }
 
 bool PlanWindow::eventFilter(QObject* watched, QEvent* event)

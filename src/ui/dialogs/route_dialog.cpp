@@ -297,8 +297,6 @@ void RouteDialog::AddRevisionGroup()
     };
     ui_.revisionDay = AddDateField(ui_.revision, "RevisionDateEdit", bounds(0, 0));
     AddLabel(ui_.revision, nullptr, QStringLiteral("改定日"), {RevisionColumnLeft[0], 28})->setBuddy(ui_.revisionDay);
-    // Day number 0 and those before it read as no revision.
-    ui_.revisionDay->setMinimumDate(QDate(1899, 12, 31));
     ui_.revisionDay->setAccessibleName(group + QStringLiteral(" 改定日"));
     ui_.revisedFare =
         AddField(ui_.revision, "RevisedFareEdit", bounds(1, 0), RevisionColumnLeft[1], QStringLiteral("切符代"), yen);

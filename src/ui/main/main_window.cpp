@@ -474,6 +474,7 @@ void MainWindow::ShowComparison()
         status = planner::CompareCosts(session_.DataDirectory(),
                                        session_.CurrentRoute(),
                                        session_.ComparisonStart(),
+                                       ToSysDays(QDate::currentDate()),
                                        session_.RouteLabel().toStdString(),
                                        report);
     });

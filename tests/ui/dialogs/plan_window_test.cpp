@@ -403,10 +403,63 @@ TEST(PlanLines, LeaveOutStretchesOfNoTravelDay)
         planner::MakePlanRow(FirstDay + days{34}, FirstDay + days{59}, planner::CostOption::IcCard, 0, 4, 1892)};
     plan.travelDays = 19;
     plan.total = 15762;
-    const std::vector<PlanLine> lines = PlanLines(plan);
+    const std::vector<PlanLine> lines = PlanLines(plan, FirstDay);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].first, FirstDay + days{34});
     EXPECT_TRUE(lines[2].total);
+}
+
+// A pass is on sale from 14 days before its first day, and no earlier than the plan's day: at the
+// old prices up to the day before the revision, at the new ones up to the day before it starts.
+TEST(PlanLines, SayTheDaysOnWhichToBuyAPass)
+{
+    const struct {
+        const char* name;
+        sys_days first;
+        std::optional<sys_days> buyBy;
+        std::optional<sys_days> buyFrom;
+        sys_days planDay;
+        const char* expected;
+    } cases[] = {
+        {"one day",
+         sys_days{2026y / 3 / 27},
+         sys_days{2026y / 3 / 13},
+         {},
+         sys_days{2026y / 3 / 1},
+         "2026/03/13に購入（改定前の運賃）"},
+        {"days",
+         sys_days{2026y / 3 / 24},
+         sys_days{2026y / 3 / 13},
+         {},
+         sys_days{2026y / 3 / 1},
+         "2026/03/10～03/13に購入（改定前の運賃）"},
+        {"from the plan's day",
+         sys_days{2026y / 3 / 24},
+         sys_days{2026y / 3 / 13},
+         {},
+         sys_days{2026y / 3 / 12},
+         "2026/03/12～03/13に購入（改定前の運賃）"},
+        {"new prices",
+         sys_days{2026y / 10 / 1},
+         {},
+         sys_days{2026y / 9 / 17},
+         sys_days{2026y / 3 / 1},
+         "2026/09/17～09/30に購入"},
+        {"across a year",
+         sys_days{2027y / 1 / 5},
+         {},
+         sys_days{2026y / 12 / 22},
+         sys_days{2026y / 3 / 1},
+         "2026/12/22～2027/01/04に購入"},
+        {"no revision", sys_days{2026y / 3 / 24}, {}, {}, sys_days{2026y / 3 / 1}, ""},
+    };
+    for (const auto& c : cases) {
+        planner::PlanRow row =
+            planner::MakePlanRow(c.first, c.first + days{30}, planner::CostOption::Pass, 1, 20, 6290);
+        row.buyBy = c.buyBy;
+        row.buyFrom = c.buyFrom;
+        EXPECT_EQ(BuyText(row, c.planDay), QString::fromUtf8(c.expected)) << c.name;
+    }
 }
 
 // A reader hears the chart's lines by their totals; a dark desktop gets a dark chart.
