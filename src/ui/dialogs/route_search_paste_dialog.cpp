@@ -1,0 +1,168 @@
+#include "ui/dialogs/route_search_paste_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/common/controls.h"
+
+namespace velmo::ui {
+namespace {
+
+enum Row { FromRow, ToRow, TicketFareRow, IcFareRow, Pass1Row, Pass3Row, Pass6Row, RowCount };
+
+}  // namespace
+
+RouteSearchPasteDialog::RouteSearchPasteDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RouteSearchPasteDialog"));
+    setWindowTitle(tr("検索結果の貼り付け"));
+    setWindowModality(Qt::WindowModal);
+    SetUpControls();
+    connect(text_, &QPlainTextEdit::textChanged, this, &RouteSearchPasteDialog::ReadText);
+    connect(fill_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void RouteSearchPasteDialog::SetUpControls()
+{
+    auto* prompt = new QLabel(tr("経路検索の結果のテキストを下の欄に貼り付けてください(&T)。\n"
+                                 "Yahoo!乗換案内の共有テキストと、ジョルダンの検索結果のテキストを読み取ります。"),
+                              this);
+    text_ = Named(new QPlainTextEdit(this), "SearchTextEdit");
+    text_->setAccessibleName(tr("検索結果のテキスト"));
+    text_->setMinimumSize(440, 180);
+    prompt->setBuddy(text_);
+
+    status_ = Named(new QLabel(this), "ReadStatusLabel");
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    table_ = Named(new QTableWidget(RowCount, 2, this), "FoundTable");
+    table_->setAccessibleName(tr("読み取った項目"));
+    table_->setHorizontalHeaderLabels({tr("項目"), tr("読み取った値")});
+    table_->setVerticalHeaderLabels({});
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    const QString items[RowCount] = {tr("区間（始め）"),
+                                     tr("区間（終わり）"),
+                                     tr("切符代"),
+                                     tr("IC運賃"),
+                                     tr("定期券 1ヶ月"),
+                                     tr("定期券 3ヶ月"),
+                                     tr("定期券 6ヶ月")};
+    for (int row = 0; row < RowCount; ++row) {
+        table_->setItem(row, 0, new QTableWidgetItem(items[row]));
+        table_->setItem(row, 1, new QTableWidgetItem);
+    }
+    table_->resizeColumnToContents(0);
+    table_->setMinimumHeight(table_->horizontalHeader()->height() + RowCount * table_->rowHeight(0) + 4);
+
+    fill_ = Named(new QPushButton(tr("入力欄に写す(&F)"), this), "FillButton");
+    cancel_ = Named(new QPushButton(tr("キャンセル(&C)"), this), "CancelButton");
+    fill_->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(fill_);
+    buttons->addWidget(cancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(text_, 1);
+    layout->addWidget(status_);
+    layout->addWidget(table_);
+    layout->addLayout(buttons);
+}
+
+void RouteSearchPasteDialog::Start()
+{
+    text_->clear();
+    ReadText();
+    open();
+    text_->setFocus();
+}
+
+void RouteSearchPasteDialog::ReadText()
+{
+    const QString text = text_->toPlainText();
+    if (text.trimmed().isEmpty()) {
+        ShowNothingFound({});
+        return;
+    }
+    try {
+        ShowFound(storage::ReadRouteSearchText(text.toStdString()));
+    } catch (const storage::RouteSearchTextError& error) {
+        ShowNothingFound(ErrorText(error));
+    }
+}
+
+void RouteSearchPasteDialog::ShowFound(const storage::RouteSearchResult& found)
+{
+    const QString notFound = tr("（見つかりません）");
+    const auto station = [&](const std::string& name) {
+        return name.empty() ? notFound : QString::fromStdString(name);
+    };
+    const auto yen = [&](const std::optional<std::int32_t>& amount) {
+        return amount ? tr("%1円").arg(*amount) : notFound;
+    };
+    const QString values[RowCount] = {station(found.from),
+                                      station(found.to),
+                                      yen(found.ticketFare),
+                                      yen(found.icFare),
+                                      yen(found.pass1),
+                                      yen(found.pass3),
+                                      yen(found.pass6)};
+    for (int row = 0; row < RowCount; ++row)
+        table_->item(row, 1)->setText(values[row]);
+
+    const bool anything = !found.from.empty() || !found.to.empty() || found.ticketFare || found.icFare || found.pass1 ||
+                          found.pass3 || found.pass6;
+    found_.reset();
+    if (anything)
+        found_ = found;
+    status_->setText(
+        anything ? tr("%1として読み取りました。「入力欄に写す」で、見つかった項目だけを定期情報の欄に写します。")
+                       .arg(LayoutText(found.layout))
+                 : tr("%1として読みましたが、区間も運賃も見つかりません。").arg(LayoutText(found.layout)));
+    fill_->setEnabled(anything);
+}
+
+void RouteSearchPasteDialog::ShowNothingFound(const QString& why)
+{
+    found_.reset();
+    for (int row = 0; row < RowCount; ++row)
+        table_->item(row, 1)->setText({});
+    status_->setText(why);
+    fill_->setEnabled(false);
+}
+
+QString RouteSearchPasteDialog::ErrorText(const storage::RouteSearchTextError& error) const
+{
+    using Cause = storage::RouteSearchTextError::Cause;
+    switch (error.Why()) {
+    case Cause::UnknownLayout:
+        break;
+    case Cause::BadAmount:
+        return tr("%1 行目の金額が読めません：\n%2").arg(error.Line()).arg(QString::fromStdString(error.LineText()));
+    case Cause::NotUtf8:
+        return tr("%1 行目に文字として読めないところがあります。").arg(error.Line());
+    }
+    return tr(
+        "このテキストは読み取れません。読み取れるのは次の2つです。\n"
+        "・Yahoo!乗換案内の共有テキスト（1行目が「中野⇒新宿」の形のもの）\n"
+        "・ジョルダンの検索結果のテキスト（「発着時間：」や「総額：」の行があるもの）");
+}
+
+QString RouteSearchPasteDialog::LayoutText(storage::RouteSearchLayout layout) const
+{
+    return layout == storage::RouteSearchLayout::Yahoo ? tr("Yahoo!乗換案内の共有テキスト")
+                                                       : tr("ジョルダンの検索結果のテキスト");
+}
+
+}  // namespace velmo::ui
