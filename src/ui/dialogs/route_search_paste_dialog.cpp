@@ -1,11 +1,11 @@
 #include "ui/dialogs/route_search_paste_dialog.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "ui/common/controls.h"
@@ -13,7 +13,15 @@
 namespace velmo::ui {
 namespace {
 
-enum Row { FromRow, ToRow, TicketFareRow, IcFareRow, Pass1Row, Pass3Row, Pass6Row, RowCount };
+constexpr int RowCount = 7;
+// The value shown of each item: the section, the ticket and IC fares, the 1-, 3- and 6-month passes.
+constexpr const char* FoundNames[RowCount] = {"FoundFromLabel",
+                                              "FoundToLabel",
+                                              "FoundFareLabel",
+                                              "FoundIcFareLabel",
+                                              "FoundPass1Label",
+                                              "FoundPass3Label",
+                                              "FoundPass6Label"};
 
 }  // namespace
 
@@ -40,16 +48,12 @@ void RouteSearchPasteDialog::SetUpControls()
 
     status_ = Named(new QLabel(this), "ReadStatusLabel");
     status_->setWordWrap(true);
+    // Room for the longest message, so that the window keeps its size as the text changes.
+    status_->setMinimumHeight(fontMetrics().lineSpacing() * 4);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    table_ = Named(new QTableWidget(RowCount, 2, this), "FoundTable");
-    table_->setAccessibleName(tr("読み取った項目"));
-    table_->setHorizontalHeaderLabels({tr("項目"), tr("読み取った値")});
-    table_->setVerticalHeaderLabels({});
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    auto* foundGroup = Named(new QGroupBox(tr("読み取った項目"), this), "FoundGroup");
+    auto* grid = new QGridLayout(foundGroup);
     const QString items[RowCount] = {tr("区間（始め）"),
                                      tr("区間（終わり）"),
                                      tr("切符代"),
@@ -58,11 +62,15 @@ void RouteSearchPasteDialog::SetUpControls()
                                      tr("定期券 3ヶ月"),
                                      tr("定期券 6ヶ月")};
     for (int row = 0; row < RowCount; ++row) {
-        table_->setItem(row, 0, new QTableWidgetItem(items[row]));
-        table_->setItem(row, 1, new QTableWidgetItem);
+        auto* item = new QLabel(items[row], foundGroup);
+        found_[row] = Named(new QLabel(foundGroup), FoundNames[row]);
+        found_[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        found_[row]->setAccessibleName(items[row]);
+        item->setBuddy(found_[row]);
+        grid->addWidget(item, row, 0);
+        grid->addWidget(found_[row], row, 1);
     }
-    table_->resizeColumnToContents(0);
-    table_->setMinimumHeight(table_->horizontalHeader()->height() + RowCount * table_->rowHeight(0) + 4);
+    grid->setColumnStretch(1, 1);
 
     fill_ = Named(new QPushButton(tr("入力欄に写す(&F)"), this), "FillButton");
     cancel_ = Named(new QPushButton(tr("キャンセル(&C)"), this), "CancelButton");
@@ -76,7 +84,7 @@ void RouteSearchPasteDialog::SetUpControls()
     layout->addWidget(prompt);
     layout->addWidget(text_, 1);
     layout->addWidget(status_);
-    layout->addWidget(table_);
+    layout->addWidget(foundGroup);
     layout->addLayout(buttons);
 }
 
@@ -119,13 +127,13 @@ void RouteSearchPasteDialog::ShowFound(const storage::RouteSearchResult& found)
                                       yen(found.pass3),
                                       yen(found.pass6)};
     for (int row = 0; row < RowCount; ++row)
-        table_->item(row, 1)->setText(values[row]);
+        found_[row]->setText(values[row]);
 
     const bool anything = !found.from.empty() || !found.to.empty() || found.ticketFare || found.icFare || found.pass1 ||
                           found.pass3 || found.pass6;
-    found_.reset();
+    result_.reset();
     if (anything)
-        found_ = found;
+        result_ = found;
     status_->setText(
         anything ? tr("%1として読み取りました。「入力欄に写す」で、見つかった項目だけを定期情報の欄に写します。")
                        .arg(LayoutText(found.layout))
@@ -135,9 +143,9 @@ void RouteSearchPasteDialog::ShowFound(const storage::RouteSearchResult& found)
 
 void RouteSearchPasteDialog::ShowNothingFound(const QString& why)
 {
-    found_.reset();
-    for (int row = 0; row < RowCount; ++row)
-        table_->item(row, 1)->setText({});
+    result_.reset();
+    for (QLabel* value : found_)
+        value->clear();
     status_->setText(why);
     fill_->setEnabled(false);
 }

@@ -4,6 +4,7 @@
 // does the form take the values into its fields; nothing is stored until the form's OK.
 
 #include <QDialog>
+#include <array>
 #include <optional>
 
 #include "storage/route_search_text.h"
@@ -11,7 +12,6 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace velmo::ui {
 
@@ -24,7 +24,7 @@ public:
     void Start();
 
     // What the text gave; nothing while it gives no value.
-    const std::optional<storage::RouteSearchResult>& Found() const { return found_; }
+    const std::optional<storage::RouteSearchResult>& Found() const { return result_; }
 
 private:
     void SetUpControls();
@@ -34,10 +34,10 @@ private:
     QString ErrorText(const storage::RouteSearchTextError& error) const;
     QString LayoutText(storage::RouteSearchLayout layout) const;
 
-    std::optional<storage::RouteSearchResult> found_;
+    std::optional<storage::RouteSearchResult> result_;
     QPlainTextEdit* text_ = nullptr;
     QLabel* status_ = nullptr;
-    QTableWidget* table_ = nullptr;
+    std::array<QLabel*, 7> found_{};  // the value of each item read
     QPushButton* fill_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <fstream>
 
 #include "dialogs_fixture.h"
@@ -670,10 +669,17 @@ TEST_F(RouteDialogsTest, APastedSearchResultFillsTheFieldsItGivesOnlyWhenConfirm
     EXPECT_FALSE(Find<QPushButton>(paste, "FillButton")->isEnabled());
 
     Find<QPlainTextEdit>(paste, "SearchTextEdit")->setPlainText(jorudan);
-    const auto* table = Find<QTableWidget>(paste, "FoundTable");
     QStringList shown;
-    for (int row = 0; row < table->rowCount(); ++row)
-        shown << table->item(row, 0)->text() + QLatin1Char('=') + table->item(row, 1)->text();
+    for (const char* name : {"FoundFromLabel",
+                             "FoundToLabel",
+                             "FoundFareLabel",
+                             "FoundIcFareLabel",
+                             "FoundPass1Label",
+                             "FoundPass3Label",
+                             "FoundPass6Label"}) {
+        const auto* value = Find<QLabel>(paste, name);
+        shown << value->accessibleName() + QLatin1Char('=') + value->text();
+    }
     EXPECT_EQ(shown,
               (QStringList{"区間（始め）=六本木一丁目",
                            "区間（終わり）=新宿",
