@@ -251,8 +251,8 @@ private:
         if (first == std::string_view::npos)
             return;
         const std::size_t last = line.rfind(DoubleArrow);
-        headingFrom_ = TrimBlanks(line.substr(0, first));
-        headingTo_ = TrimBlanks(line.substr(last + DoubleArrow.size()));
+        headingFrom_ = UpToBlank(TrimBlanks(line.substr(0, first)), 0);
+        headingTo_ = UpToBlank(TrimBlanks(line.substr(last + DoubleArrow.size())), 0);
     }
 
     void TakeMarkers(std::string_view plain)

@@ -12,8 +12,8 @@
 //     ■中野  ↓ legs  ■新宿                   ■新宿    8番線着
 //     (運賃内訳) ..., footer
 //
-// The section is the first and the last ■ station (Yahoo's first line where it has none), cut
-// at the first space, which drops a track number. Pass prices are taken wherever 定期券 or 通勤
+// The section is the first and the last ■ station (Yahoo's first line where it has none), each
+// cut at its first blank, which drops a track number. Pass prices are taken wherever 定期券 or 通勤
 // comes before "1ヶ月 9,240円" and the like (ヶ ヵ か カ ケ), on its line or on the lines up to
 // the next blank one; 通学 and オフピーク prices are not the route's. The first price of each
 // length counts. Full-width letters, digits and spaces read as plain ones; lines end in LF,
