@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 #include <utility>
-#include <vector>
 
 namespace velmo::storage {
 namespace {
@@ -71,22 +70,23 @@ int FirstNonUtf8Line(std::string_view text)
     return 0;
 }
 
-// Returns: the lines of `text`, which end in LF, CRLF or CR.
-std::vector<std::string_view> Lines(std::string_view text)
+// Calls `take` with the number (from 1) and the text of each line of `text`, which end in LF,
+// CRLF or CR.
+template <typename Take>
+void ForEachLine(std::string_view text, Take take)
 {
-    std::vector<std::string_view> lines;
+    int number = 0;
     std::size_t start = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
         if (text[pos] != '\n' && text[pos] != '\r')
             continue;
-        lines.push_back(text.substr(start, pos - start));
+        take(++number, text.substr(start, pos - start));
         if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
             ++pos;
         start = pos + 1;
     }
     if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
+        take(++number, text.substr(start));
 }
 
 // Returns: `line` of valid UTF-8 with the full-width forms of ASCII (U+FF01 to U+FF5E) and the
@@ -460,9 +460,7 @@ RouteSearchResult ReadRouteSearchText(std::string_view utf8)
     if (utf8.starts_with(Bom))
         utf8.remove_prefix(Bom.size());
     Reader reader;
-    int number = 0;
-    for (std::string_view line : Lines(utf8))
-        reader.Take(++number, line);
+    ForEachLine(utf8, [&](int number, std::string_view line) { reader.Take(number, line); });
     return reader.Result();
 }
 
