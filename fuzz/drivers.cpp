@@ -19,6 +19,7 @@
 #include "storage/held_passes.h"
 #include "storage/int_text.h"
 #include "storage/io_error.h"
+#include "storage/route_search_text.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
@@ -264,6 +265,22 @@ void Routes(const std::uint8_t* data, std::size_t size)
     AppendRoute(dir, added);
     Require(RouteCount(dir) == std::max(count, 1), "a deletion and an append keep the count");
     UpgradeRouteFile(dir);
+}
+
+// A pasted text is read or refused with the reader's own error; what it reads holds no blank in
+// a station and no price below 0, and a second reading gives the same.
+void RouteSearchText(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        const RouteSearchResult found = ReadRouteSearchText(text);
+        for (const std::string& station : {found.from, found.to})
+            Require(station.find_first_of(" \t\r\n") == std::string::npos, "a station holds no blank");
+        for (const auto& price : {found.icFare, found.ticketFare, found.pass1, found.pass3, found.pass6})
+            Require(!price || *price >= 0, "a price is not below 0");
+        Require(ReadRouteSearchText(text) == found, "a second reading gives the same");
+    } catch (const RouteSearchTextError&) {
+    }
 }
 
 }  // namespace velmo::fuzz

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "storage/routes.h"
@@ -28,6 +29,13 @@ void Seed(const fs::path& corpus, const char* driver, const char* seed, const ch
     fs::create_directories(corpus / driver);
     fs::copy_file(work / name, corpus / driver / seed, fs::copy_options::overwrite_existing);
     fs::remove_all(work);
+}
+
+// A text as it is pasted, copied to `corpus/driver/seed`.
+void SeedText(const fs::path& corpus, const char* driver, const char* seed, const std::string& text)
+{
+    fs::create_directories(corpus / driver);
+    std::ofstream(corpus / driver / seed, std::ios::binary) << text;
 }
 
 }  // namespace
@@ -90,5 +98,18 @@ int main(int argc, char** argv)
         route.version = 100;  // a record of the earliest format, as the upgrade meets it
         AppendRoute(dir, route);
     });
+
+    SeedText(corpus,
+             "route_search_text",
+             "yahoo.txt",
+             "中野 ⇒ 東京\r\n2026年3月2日(月)\r\n07:45発→08:05着\r\n----------\r\n所要時間　20分\r\n"
+             "運賃[IC優先] 1,210円\r\n\r\n■中野\r\n↓ JR中央線快速\r\n■四ツ谷\r\n↓ 丸ノ内線\r\n■東京\r\n\r\n"
+             "(運賃内訳)\r\n中野⇒四ツ谷 170円\r\n\r\n定期券 1ヶ月 9,240円 3ヵ月 26,330円 6か月 49,880円\r\n");
+    SeedText(corpus,
+             "route_search_text",
+             "jorudan.txt",
+             "発着時間：07:45発 → 08:24着\n所要時間：39分\n乗換回数：1回\n総額：410円（現金）\n"
+             "■六本木一丁目    1番線発 \n◇四ッ谷　3番線着\n■新宿    8番線着 \n\n"
+             "定期代\n通学 1ヶ月：5,000円\n通勤 1ヶ月：16,560円  3ヶ月：47,200円\n");
     return 0;
 }

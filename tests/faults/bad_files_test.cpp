@@ -51,6 +51,10 @@ TEST(BadFiles, Routes)
 {
     ReplayFolder("routes", Routes);
 }
+TEST(BadFiles, RouteSearchText)
+{
+    ReplayFolder("route_search_text", RouteSearchText);
+}
 
 }  // namespace
 }  // namespace velmo::fuzz

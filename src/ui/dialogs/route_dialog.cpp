@@ -21,6 +21,7 @@
 #include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
+#include "ui/dialogs/route_search_paste_dialog.h"
 
 namespace velmo::ui {
 namespace {
@@ -121,6 +122,7 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
     AddOffPeakGroup();
     AddIcRuleGroup();
     AddRevisionGroup();
+    AddSearchPasteButton();
     LoadPresets(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
                 storage::RidePointPresetFileName);
     SetTabOrder({ui_.name,
@@ -165,6 +167,7 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
                  ui_.remarks,
                  ui_.ok,
                  ui_.cancel});
+    SetTabOrder({ui_.cancel, ui_.pasteSearch});
     UseEnterToConfirm(ui_.ok);
     // The section is one text in two fields: Enter goes from its start to its end.
     MoveOnWithEnter(ui_.sectionStart);
@@ -174,6 +177,7 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
     connect(ui_.preset, &QComboBox::activated, this, &RouteDialog::ApplyChosenPreset);
     connect(ui_.ruleShape, &QComboBox::currentIndexChanged, this, &RouteDialog::EnableRuleFields);
     connect(ui_.hasRevision, &QCheckBox::toggled, this, &RouteDialog::EnableRevisionFields);
+    connect(ui_.pasteSearch, &QPushButton::clicked, this, &RouteDialog::OpenSearchPaste);
 }
 
 void RouteDialog::SetUpControls()
@@ -327,6 +331,48 @@ void RouteDialog::EnableRevisionFields()
         if (child != ui_.hasRevision)
             child->setEnabled(revised);
     }
+}
+
+// On the buttons' row, at the right edge of the form, clear of the designed buttons.
+void RouteDialog::AddSearchPasteButton()
+{
+    const QRect ok = ui_.ok->geometry();
+    const QString caption = tr("検索結果の貼り付け(&V)...");
+    const int width = std::max(ok.width(), fontMetrics().horizontalAdvance(caption) + 24);
+    ui_.pasteSearch = AddButton(
+        this, "SearchPasteButton", caption, {RightColumnLeft + RightColumnWidth - width, ok.y(), width, ok.height()});
+}
+
+void RouteDialog::OpenSearchPaste()
+{
+    if (!searchPaste_) {
+        searchPaste_ = new RouteSearchPasteDialog(this);
+        connect(searchPaste_, &QDialog::accepted, this, &RouteDialog::FillFromSearch);
+    }
+    searchPaste_->Start();
+}
+
+// Only what the text gave: a field it did not give keeps what it holds.
+void RouteDialog::FillFromSearch()
+{
+    const auto& found = searchPaste_->Found();
+    if (!found)
+        return;
+    const auto fillText = [](QLineEdit* field, const std::string& text) {
+        if (!text.empty())
+            field->setText(ToText(text));
+    };
+    const auto fillAmount = [](QLineEdit* field, const std::optional<std::int32_t>& amount) {
+        if (amount)
+            field->setText(QString::number(*amount));
+    };
+    fillText(ui_.sectionStart, found->from);
+    fillText(ui_.sectionEnd, found->to);
+    fillAmount(ui_.fare, found->ticketFare);
+    fillAmount(ui_.icFare, found->icFare);
+    fillAmount(ui_.pass1, found->pass1);
+    fillAmount(ui_.pass3, found->pass3);
+    fillAmount(ui_.pass6, found->pass6);
 }
 
 void RouteDialog::FillRevision(const storage::RouteRecord& route)

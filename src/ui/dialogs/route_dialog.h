@@ -20,6 +20,7 @@ class QPushButton;
 namespace velmo::ui {
 
 class DateField;
+class RouteSearchPasteDialog;
 
 class RouteDialog : public VelmoDialog {
     Q_OBJECT
@@ -52,6 +53,9 @@ private:
     void AddRevisionGroup();
     void EnableRevisionFields();
     void FillRevision(const storage::RouteRecord& route);
+    void AddSearchPasteButton();
+    void OpenSearchPaste();
+    void FillFromSearch();
     void ApplyChosenPreset(int index);
     void EnableRuleFields();
     void FillRule(const storage::RouteRecord& route);
@@ -74,6 +78,7 @@ private:
     int editedRecord_ = -1;
     storage::RouteRecord editedRoute_;  // as it was read when the form opened
     std::vector<storage::RidePointPreset> presets_;
+    RouteSearchPasteDialog* searchPaste_ = nullptr;  // made at its first opening
 
     struct Controls {
         QLineEdit* name = nullptr;
@@ -112,6 +117,7 @@ private:
         QLineEdit* remarks = nullptr;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;
+        QPushButton* pasteSearch = nullptr;  // 検索結果の貼り付け
     } ui_;
 };
 

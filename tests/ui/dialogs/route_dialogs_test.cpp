@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <fstream>
 
 #include "dialogs_fixture.h"
@@ -12,6 +13,7 @@
 #include "storage/routes.h"
 #include "ui/dialogs/route_dialog.h"
 #include "ui/dialogs/route_list_dialog.h"
+#include "ui/dialogs/route_search_paste_dialog.h"
 
 namespace velmo::ui::test {
 namespace {
@@ -639,6 +641,82 @@ TEST_F(RouteDialogsTest, EveryNewControlHasAnAccessibleName)
     EXPECT_FALSE(offPeak.intersects(rule));
     EXPECT_TRUE(Input()->rect().contains(offPeak));
     EXPECT_TRUE(Input()->rect().contains(rule));
+}
+
+// A route search's result, pasted into the window of 検索結果の貼り付け: the window shows what it
+// found and what not; the form takes only what was found, and only when told; OK stores it.
+TEST_F(RouteDialogsTest, APastedSearchResultFillsTheFieldsItGivesOnlyWhenConfirmed)
+{
+    const QString jorudan = QStringLiteral(
+        "発着時間：07:45発 → 08:24着\r\n所要時間：39分\r\n乗換回数：1回\r\n総額：410円（現金）\r\n\r\n"
+        "■六本木一丁目    1番線発 \r\n◇四ッ谷    3番線着・4番線発\r\n■新宿    8番線着 \r\n\r\n"
+        "定期券\r\n通勤 1ヶ月：16,560円  6ヶ月：89,420円\r\n");
+    Start();
+    OpenAddForm();
+    Fill({{"Edit1", QStringLiteral("南北線")}, {"Edit6", "47000"}, {"IcFareEdit", "402"}});
+
+    Click(Input(), "SearchPasteButton");
+    auto* paste = Input()->findChild<RouteSearchPasteDialog*>();
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(paste->isVisible());
+    EXPECT_FALSE(Find<QPushButton>(paste, "FillButton")->isEnabled());
+
+    Find<QPlainTextEdit>(paste, "SearchTextEdit")->setPlainText(QStringLiteral("明日は新宿まで行きます。"));
+    const QString refusal = Find<QLabel>(paste, "ReadStatusLabel")->text();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Yahoo!乗換案内の共有テキスト")) &&
+                refusal.contains(QStringLiteral("ジョルダンの検索結果のテキスト")))
+        << refusal.toStdString();
+    EXPECT_FALSE(Find<QPushButton>(paste, "FillButton")->isEnabled());
+
+    Find<QPlainTextEdit>(paste, "SearchTextEdit")->setPlainText(jorudan);
+    QStringList shown;
+    for (const char* name : {"FoundFromLabel",
+                             "FoundToLabel",
+                             "FoundFareLabel",
+                             "FoundIcFareLabel",
+                             "FoundPass1Label",
+                             "FoundPass3Label",
+                             "FoundPass6Label"}) {
+        const auto* value = Find<QLabel>(paste, name);
+        shown << value->accessibleName() + QLatin1Char('=') + value->text();
+    }
+    EXPECT_EQ(shown,
+              (QStringList{"区間（始め）=六本木一丁目",
+                           "区間（終わり）=新宿",
+                           "切符代=410円",
+                           "IC運賃=（見つかりません）",
+                           "定期券 1ヶ月=16560円",
+                           "定期券 3ヶ月=（見つかりません）",
+                           "定期券 6ヶ月=89420円"}));
+    // What the form holds: the pasted text's values only once confirmed.
+    const auto fields = [&] {
+        QStringList texts;
+        for (const char* name : {"Edit2", "Edit3", "Edit4", "IcFareEdit", "Edit5", "Edit6", "Edit7"})
+            texts << Find<QLineEdit>(Input(), name)->text();
+        return texts;
+    };
+    const QStringList before = fields();
+
+    Click(paste, "CancelButton");
+    EXPECT_FALSE(paste->isVisible());
+    EXPECT_EQ(fields(), before);
+
+    Click(Input(), "SearchPasteButton");
+    EXPECT_TRUE(Find<QPlainTextEdit>(paste, "SearchTextEdit")->toPlainText().isEmpty());
+    Find<QPlainTextEdit>(paste, "SearchTextEdit")->setPlainText(jorudan);
+    Click(paste, "FillButton");
+    EXPECT_FALSE(paste->isVisible());
+    EXPECT_EQ(fields(), (QStringList{"六本木一丁目", "新宿", "410", "402", "16560", "47000", "89420"}));
+    EXPECT_FALSE(Exists("Velmo.dat"));
+
+    Click(Input(), "Button1");
+    EXPECT_TRUE(recorder.Messages().empty());
+    const storage::RouteRecord stored = storage::ReadRoute(dir, 0);
+    EXPECT_EQ(stored.sectionStart, "六本木一丁目");
+    EXPECT_EQ(stored.sectionEnd, "新宿");
+    EXPECT_EQ(stored.fare, 410);
+    EXPECT_EQ(stored.icFare, 402);
+    EXPECT_EQ(stored.passPrice, (std::array<std::int32_t, 6>{16560, 0, 47000, 0, 0, 89420}));
 }
 
 // The revision spans the form below the IC card and its rule, above the remarks; Tab runs
