@@ -227,7 +227,7 @@ Candidate Cheapest(const Horizon& horizon)
                 byCount.emplace(horizon, Uncovered::Counted, &way, limit);
                 std::tie(bestU, least) = leastOf(way);
             }
-            consider(way, least, [&] { return byCount->Trace(bestU); });
+            consider(way, least, [&, u = bestU] { return byCount->Trace(u); });
         } else {
             const PlanTable byMonth(horizon, Uncovered::IcRides);
             consider(way, byMonth.Least(0), [&] { return byMonth.Trace(0); });
