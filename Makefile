@@ -9,7 +9,7 @@ PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev clang-format \
             qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n \
-            fonts-ipafont-gothic \
+            fonts-ipafont-gothic libicu-dev \
             fp-utils dpkg-dev file desktop-file-utils lintian appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
