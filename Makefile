@@ -17,7 +17,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The fuzz targets (fuzz/), each run for FUZZ_SECONDS; findings land in $(FUZZ_BUILD)/findings.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := settings usage_days special_days routes
+FUZZ_TARGETS := settings usage_days special_days routes ic_history
 SANITIZE_BUILD ?= build-sanitize
 
 .PHONY: deps configure build test test-sanitize bench fuzz run package format clean

@@ -12,5 +12,7 @@ void Settings(const std::uint8_t* data, std::size_t size);     // Velmo.ini
 void UsageDays(const std::uint8_t* data, std::size_t size);    // Day.dat
 void SpecialDays(const std::uint8_t* data, std::size_t size);  // SpDay.dat
 void Routes(const std::uint8_t* data, std::size_t size);       // Velmo.dat
+// Not a stored file: a card's ride history, read from a file or pasted, and what it would change.
+void IcHistory(const std::uint8_t* data, std::size_t size);
 
 }  // namespace velmo::fuzz

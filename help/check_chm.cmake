@@ -11,7 +11,7 @@ if(NOT magic STREQUAL "49545346")  # "ITSF"
 endif()
 
 # The archive's directory keeps each file's name as "/name" in plain bytes.
-file(STRINGS "${CHM}" names REGEX "^/[^/]+\\.(html|css)")
+file(STRINGS "${CHM}" names REGEX "^/[^/]+\\.(html|css|png)")
 file(STRINGS "${SOURCE_DIR}/velmo.hhp" project ENCODING UTF-8)
 list(FIND project "[FILES]" first)
 math(EXPR first "${first} + 1")

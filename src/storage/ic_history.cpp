@@ -465,7 +465,7 @@ IcHistory ReadIcHistoryText(std::string_view bytes, sys_days importDay)
     return HistoryReader(text, importDay).Read();
 }
 
-IcHistory ReadIcHistory(const std::filesystem::path& file, sys_days importDay)
+std::string ReadIcHistoryFile(const std::filesystem::path& file)
 {
     std::error_code error;
     // A FIFO or a device would never end.
@@ -487,7 +487,12 @@ IcHistory ReadIcHistory(const std::filesystem::path& file, sys_days importDay)
     bytes.resize(std::size_t(in.gcount()));
     if (in.bad())
         throw IoError::FromErrno(file, errno);
-    return ReadIcHistoryText(bytes, importDay);
+    return bytes;
+}
+
+IcHistory ReadIcHistory(const std::filesystem::path& file, sys_days importDay)
+{
+    return ReadIcHistoryText(ReadIcHistoryFile(file), importDay);
 }
 
 }  // namespace velmo::storage

@@ -75,8 +75,11 @@ private:
 // mobile table get their year from `importDay`. Throws IcHistoryError. Linear in the input.
 IcHistory ReadIcHistoryText(std::string_view bytes, std::chrono::sys_days importDay);
 
-// ReadIcHistoryText of a file's bytes. Throws IoError (the file cannot be read) or
-// IcHistoryError (among others, a file over IcHistoryMaxBytes, refused before it is read).
+// Returns: the bytes of a history's file. Throws IoError (the file cannot be read, or is no plain
+// file) or IcHistoryError (a file over IcHistoryMaxBytes, refused before it is read).
+std::string ReadIcHistoryFile(const std::filesystem::path& file);
+
+// Returns: ReadIcHistoryText(ReadIcHistoryFile(file), importDay).
 IcHistory ReadIcHistory(const std::filesystem::path& file, std::chrono::sys_days importDay);
 
 // Returns: `utf8` in Unicode normalization form KC (half-width kana made full-width, full-width

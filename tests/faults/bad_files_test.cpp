@@ -51,6 +51,10 @@ TEST(BadFiles, Routes)
 {
     ReplayFolder("routes", Routes);
 }
+TEST(BadFiles, IcHistory)
+{
+    ReplayFolder("ic_history", IcHistory);
+}
 
 }  // namespace
 }  // namespace velmo::fuzz
