@@ -33,7 +33,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr QSize InitialSize(640, 620);
+constexpr QSize InitialSize(640, 560);
 constexpr QSize MinimumSize(560, 520);
 
 sys_days SystemToday()
@@ -184,7 +184,7 @@ void IcHistoryImportDialog::SetUpControls()
     layout->addWidget(ui_.saveSection);
     layout->addWidget(ui_.absentNotTravelled);
     layout->addWidget(ui_.absentReason);
-    layout->addWidget(ui_.preview, 2);
+    layout->addWidget(ui_.preview, 1);
     layout->addWidget(ui_.handRecorded);
     layout->addWidget(ui_.skipped);
     layout->addLayout(buttons);
