@@ -315,7 +315,7 @@ private:
             RowError(number, line);
         if (cells[EntryKind] == "入" && cells[ExitKind] == "出" && !cells[EntryPlace].empty() &&
             !cells[ExitPlace].empty())
-            AddRide({day, cells[EntryPlace], cells[ExitPlace], -*amount, false, number});
+            AddRide({day, cells[EntryPlace], cells[ExitPlace], *amount < 0 ? -*amount : *amount, false, number});
         else
             AddSkipped(day, {number, cells[EntryKind]});
     }

@@ -177,7 +177,7 @@ void MainWindow::SetUpMenus()
     add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
     add(operation, "購入プラン(&P)...", "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
     add(operation, "月別の実績(&M)...", "MonthsBehindItem", &MainWindow::OpenMonthsBehind);
-    QAction* importHistory = operation->addAction(tr("ICカードの履歴を取り込む(&I)..."));
+    QAction* importHistory = operation->addAction(tr("ICカードの履歴を取り込む(&H)..."));
     importHistory->setObjectName(QStringLiteral("IcHistoryImportItem"));
     connect(importHistory, &QAction::triggered, this, &MainWindow::OpenIcHistoryImport);
     add(operation, "計算結果の印刷(&T)...", "PrintReportItem", &MainWindow::PrintReport);
