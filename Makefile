@@ -9,7 +9,7 @@ PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev clang-format \
             qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n \
-            fonts-ipafont-gothic \
+            fonts-ipafont-gothic libicu-dev \
             fp-utils dpkg-dev file desktop-file-utils lintian appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -17,7 +17,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The fuzz targets (fuzz/), each run for FUZZ_SECONDS; findings land in $(FUZZ_BUILD)/findings.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := settings usage_days special_days routes route_search_text
+FUZZ_TARGETS := settings usage_days special_days routes route_search_text ic_history
 SANITIZE_BUILD ?= build-sanitize
 
 .PHONY: deps configure build test test-sanitize bench fuzz run package format clean

@@ -56,5 +56,10 @@ TEST(BadFiles, RouteSearchText)
     ReplayFolder("route_search_text", RouteSearchText);
 }
 
+TEST(BadFiles, IcHistory)
+{
+    ReplayFolder("ic_history", IcHistory);
+}
+
 }  // namespace
 }  // namespace velmo::fuzz

@@ -177,6 +177,9 @@ void MainWindow::SetUpMenus()
     add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
     add(operation, "購入プラン(&P)...", "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
     add(operation, "月別の実績(&M)...", "MonthsBehindItem", &MainWindow::OpenMonthsBehind);
+    QAction* importHistory = operation->addAction(tr("ICカードの履歴を取り込む(&H)..."));
+    importHistory->setObjectName(QStringLiteral("IcHistoryImportItem"));
+    connect(importHistory, &QAction::triggered, this, &MainWindow::OpenIcHistoryImport);
     add(operation, "計算結果の印刷(&T)...", "PrintReportItem", &MainWindow::PrintReport);
     operation->addSeparator();
     ui_.undo = operation->addAction(QString());
@@ -544,6 +547,13 @@ void MainWindow::OpenMonthsBehind()
 {
     if (dialogs_)
         dialogs_->OpenMonthsBehind();
+}
+
+void MainWindow::OpenIcHistoryImport()
+{
+    // While a range is stored, nothing else may write Day.dat.
+    if (dialogs_ && !session_.StoresUsageRange())
+        dialogs_->OpenIcHistoryImport();
 }
 
 void MainWindow::OpenRouteSelection()

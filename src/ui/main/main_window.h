@@ -76,6 +76,7 @@ private:
     void StepCalendarChanges(void (QUndoStack::*step)());
     void OpenPurchasePlan();
     void OpenMonthsBehind();
+    void OpenIcHistoryImport();
     void OpenRouteSelection();
     void OpenRouteSettings();
     void OpenUsageInputFromMenu();
