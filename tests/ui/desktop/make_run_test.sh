@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # `make run` without a display: Velmo's main window is mapped on the VNC server's screen, under
 # its window manager; ending it ends the VNC server and the window manager as well.
 #
