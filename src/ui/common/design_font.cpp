@@ -91,6 +91,14 @@ QFont DesignFont()
     return font;
 }
 
+void UseDesignFontAtDesktopSize()
+{
+    // Read before it is replaced: until now the application's font is the desktop's.
+    QFont font = DesignFont();
+    font.setPixelSize(Scaled(PixelSize));
+    QApplication::setFont(font);
+}
+
 void ScaleDesignBounds(QWidget* window)
 {
     if (DesignScale() == 1.0)

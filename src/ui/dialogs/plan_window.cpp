@@ -223,7 +223,7 @@ void PlanWindow::SetUpControls()
     }
 
     auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignRight);  // a column of whole names; a row cuts them
     chart->legend()->setFont(DesignFont());
     chart->setMargins({4, 4, 4, 4});
     ui_.chartView = Named(new QChartView(chart, this), "PlanChart");

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "planner/fare_revision.h"
 #include "storage/day_number.h"
@@ -21,6 +22,7 @@
 #include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
+#include "ui/dialogs/ride_point_rule_text.h"
 #include "ui/dialogs/route_search_paste_dialog.h"
 
 namespace velmo::ui {
@@ -33,6 +35,10 @@ constexpr int IcGroupHeight = 89;
 constexpr int RightColumnLeft = 392;
 constexpr int RightColumnWidth = 297;
 constexpr int RuleRowHeight = 28;
+// Under the preset list: its rule in a sentence of two lines, and its source in three, since
+// an address is long.
+constexpr int PresetRuleHeight = 30;
+constexpr int PresetSourceHeight = 44;
 const QStringList RuleShapeNames = {
     QStringLiteral("○回目で1回分、以降○%"), QStringLiteral("回数帯ごとの率"), QStringLiteral("月の回数で決まる率")};
 const QString PresetPrompt = QStringLiteral("（選ぶと下の欄に写します）");
@@ -90,6 +96,16 @@ QComboBox* AddChoice(QWidget* parent, const char* name, const QRect& bounds, con
     choice->setAccessibleName(caption);
     label->setBuddy(choice);
     return choice;
+}
+
+// A wrapped line of text across the rule group, below its caption column.
+QLabel* AddPresetText(QWidget* parent, const char* name, std::pair<int, int> topAndHeight)
+{
+    auto* label = Named(new QLabel(parent), name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(8, topAndHeight.first, RightColumnWidth - 16, topAndHeight.second);
+    return label;
 }
 
 QString Tip(const storage::RidePointPreset& preset)
@@ -175,6 +191,12 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
     connect(ui_.ok, &QPushButton::clicked, this, &RouteDialog::StoreEntry);
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_.preset, &QComboBox::activated, this, &RouteDialog::ApplyChosenPreset);
+    connect(ui_.preset, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 1) {
+            ui_.presetRule->clear();
+            ui_.presetSource->clear();
+        }
+    });
     connect(ui_.ruleShape, &QComboBox::currentIndexChanged, this, &RouteDialog::EnableRuleFields);
     connect(ui_.hasRevision, &QCheckBox::toggled, this, &RouteDialog::EnableRevisionFields);
     connect(ui_.pasteSearch, &QPushButton::clicked, this, &RouteDialog::OpenSearchPaste);
@@ -253,16 +275,27 @@ void RouteDialog::AddIcRuleGroup()
 {
     const int top = ui_.passes->y();
     const int bottom = ui_.icCard->geometry().bottom();
+    // The preset's texts push the rows below them down; what lies below the IC card moves with them.
+    const int textsHeight = PresetRuleHeight + 2 + PresetSourceHeight + 4;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->y() > bottom)
+            child->move(child->x(), child->y() + textsHeight);
+    }
+    setFixedSize(width(), height() + textsHeight);
     ui_.icRule = AddGroupBox(this,
                              "IcRuleGroup",
                              QStringLiteral("ICカードの還元ルール"),
-                             {RightColumnLeft, top, RightColumnWidth, bottom - top + 1});
+                             {RightColumnLeft, top, RightColumnWidth, bottom - top + 1 + textsHeight});
     ui_.preset = AddChoice(ui_.icRule, "IcPresetCombo", {104, 22, 185, 22}, QStringLiteral("鉄道会社のルール"));
-    ui_.ruleShape =
-        AddChoice(ui_.icRule, "IcRuleShapeCombo", {104, 22 + RuleRowHeight, 185, 22}, QStringLiteral("還元の方式"));
+    ui_.presetRule = AddPresetText(ui_.icRule, "IcPresetRuleLabel", {22 + RuleRowHeight, PresetRuleHeight});
+    ui_.presetSource = AddPresetText(
+        ui_.icRule, "IcPresetSourceLabel", {22 + RuleRowHeight + PresetRuleHeight + 2, PresetSourceHeight});
+    ui_.presetSource->setTextInteractionFlags(Qt::TextSelectableByMouse);  // an address to copy
+    const int shapeTop = 22 + RuleRowHeight + textsHeight;
+    ui_.ruleShape = AddChoice(ui_.icRule, "IcRuleShapeCombo", {104, shapeTop, 185, 22}, QStringLiteral("還元の方式"));
     ui_.ruleShape->addItems(RuleShapeNames);
     for (std::size_t k = 0; k < storage::IcBandCount; ++k) {
-        const int y = 24 + RuleRowHeight * static_cast<int>(k + 2);
+        const int y = shapeTop + 2 + RuleRowHeight * static_cast<int>(k + 1);
         const QString band = QStringLiteral("帯%1").arg(k + 1);
         const QByteArray from = QStringLiteral("IcBand%1FromEdit").arg(k + 1).toLatin1();
         const QByteArray rate = QStringLiteral("IcBand%1RateEdit").arg(k + 1).toLatin1();
@@ -271,7 +304,7 @@ void RouteDialog::AddIcRuleGroup()
         ui_.bandFrom[k]->setAccessibleName(QStringLiteral("還元帯%1 開始回").arg(k + 1));
         ui_.bandRate[k]->setAccessibleName(QStringLiteral("還元帯%1 率(0.1%)").arg(k + 1));
     }
-    const int y = 24 + RuleRowHeight * static_cast<int>(storage::IcBandCount + 2);
+    const int y = shapeTop + 2 + RuleRowHeight * static_cast<int>(storage::IcBandCount + 1);
     ui_.fixedPoints = AddField(
         ui_.icRule, "IcFixedPointsEdit", {104, y, 49, 20}, 8, QStringLiteral("固定ポイント"), QStringLiteral("円/回"));
     ui_.fixedPoints->setAccessibleName(QStringLiteral("固定ポイント(円/回)"));
@@ -416,8 +449,11 @@ void RouteDialog::ApplyChosenPreset(int index)
 {
     if (index < 1 || index > static_cast<int>(presets_.size()))
         return;
+    const storage::RidePointPreset& preset = presets_[static_cast<std::size_t>(index - 1)];
     storage::RouteRecord rule;
-    storage::ApplyPreset(presets_[static_cast<std::size_t>(index - 1)], rule);
+    storage::ApplyPreset(preset, rule);
+    ui_.presetRule->setText(RidePointRuleSentence(rule));
+    ui_.presetSource->setText(RidePointSourceText(preset));
     ui_.icRebateFrom->setText(QString::number(rule.icRebateFrom));
     ui_.icRebatePercent->setText(QString::number(rule.icRebatePercent));
     ui_.icPoints->setText(QString::number(rule.icPointsPerMille));

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -103,6 +104,8 @@ private:
         std::array<QLineEdit*, 3> offPeakPrice{};  // 1, 3 and 6 months
         QGroupBox* icRule = nullptr;
         QComboBox* preset = nullptr;
+        QLabel* presetRule = nullptr;    // the chosen preset's rule in one sentence
+        QLabel* presetSource = nullptr;  // and where it comes from
         QComboBox* ruleShape = nullptr;  // by IcRuleShape
         std::array<QLineEdit*, storage::IcBandCount> bandFrom{};
         std::array<QLineEdit*, storage::IcBandCount> bandRate{};  // in 0.1%

@@ -546,7 +546,8 @@ TEST_F(PlanWindowPlannerRulesTest, ARefundIsARowOfItsOwnBelowZero)
 
 // Up to 31 October: the 6-month passes alone peak at 60,000 (two passes) before the second is
 // refunded (30,000 - 6,000 - 220), above every line's total (tickets: 214 days x 200 = 42,800).
-TEST_F(PlanWindowPlannerRulesTest, TheAmountAxisReachesALinesPeakBeforeItsRefund)
+// The scale follows the totals: the brief peak would squeeze every other line to the bottom.
+TEST_F(PlanWindowPlannerRulesTest, TheAmountAxisFollowsTheLinesAfterTheirRefunds)
 {
     storage::RouteRecord route = DailyRoute("払戻し前");
     route.fare = 100;
@@ -560,7 +561,8 @@ TEST_F(PlanWindowPlannerRulesTest, TheAmountAxisReachesALinesPeakBeforeItsRefund
     auto* chart = Find<QChartView>(&Window(), "PlanChart")->chart();
     auto* amounts = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
     ASSERT_NE(amounts, nullptr);
-    EXPECT_GE(amounts->max(), 60000.0);
+    EXPECT_GE(amounts->max(), 42800.0);
+    EXPECT_LT(amounts->max(), 60000.0);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -485,6 +488,38 @@ TEST_F(PlanWindowTest, TheChartIsDescribedAndFollowsTheDesktopsPalette)
     EXPECT_EQ(view->accessibleDescription(), description);
     Window().setPalette(QPalette(Qt::white));
     EXPECT_EQ(view->chart()->theme(), QChart::ChartThemeLight);
+}
+
+// Returns: each text the chart's scene draws that ends cut short.
+QStringList CutTexts(const QChart& chart)
+{
+    QStringList cut;
+    for (const QGraphicsItem* item : chart.scene()->items()) {
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        if (item->isVisible() && (text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026))))
+            cut << text;
+    }
+    return cut;
+}
+
+// With off-peak passes, whose names are the longest, at the window's first size.
+TEST_F(PlanWindowTest, TheChartShowsItsAxisLabelsAndLegendWhole)
+{
+    storage::RouteRecord route = SuburbanRoute();
+    route.offPeakPrice = {11790, 33610, 56580};
+    storage::AppendRoute(dir, route);
+    Start();
+    session.SetCurrentRoute(1);
+    All().OpenPurchasePlan();
+    auto* view = Find<QChartView>(&Window(), "PlanChart");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    view->grab();  // lays the chart out as painting it does
+    ASSERT_GT(view->chart()->series().size(), 6);
+    EXPECT_EQ(CutTexts(*view->chart()), QStringList());
 }
 
 }  // namespace

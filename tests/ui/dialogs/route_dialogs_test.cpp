@@ -600,6 +600,73 @@ TEST_F(RouteDialogsTest, APresetFillsTheRuleAndALaterTableChangesNoStoredRoute)
     EXPECT_TRUE(presets->toolTip().contains(QStringLiteral("missing.txt")));
 }
 
+// A chosen preset says its rule in one sentence under the list, and where the rule comes from,
+// in full and within the room the form gives them; the fields of the rule's shape take input.
+TEST_F(RouteDialogsTest, AChosenPresetSaysItsRuleAndSourceUnderTheList)
+{
+    {
+        std::ofstream table(dir / "rules.txt");
+        table << "[once]\nshape=one-fare-back\nrebate=10 10\nflat=5\nfrom=2021-03-01\n"
+                 "source=https://www.example.co.jp/topics_detail9/20210204_212127.html\n"
+                 "[bands]\nshape=ride-bands\nbands=11:100 31:150\nfrom=2023-04-01\nsource=https://b.example/\n"
+                 "[month]\nshape=month-band\nbands=8:40 16:80 24:120\nfrom=2021-10\nsource=https://c.example/\n"
+                 "[fixed]\nshape=one-fare-back\nrebate=0 0\nfixed=5\nfrom=2025-04\nsource=https://d.example/\n"
+                 "[none]\nshape=one-fare-back\nrebate=0 0\nfrom=2025-04\nsource=https://e.example/\n";
+    }
+    Start();
+    OpenAddForm();
+    static_cast<RouteDialog&>(All().Route()).LoadPresets(dir / "rules.txt");
+    QComboBox* presets = Find<QComboBox>(Input(), "IcPresetCombo");
+    auto* rule = Find<QLabel>(Input(), "IcPresetRuleLabel");
+    auto* source = Find<QLabel>(Input(), "IcPresetSourceLabel");
+    const struct {
+        const char* name;
+        const char* sentence;
+        const char* source;
+        std::vector<const char*> enabled;
+        std::vector<const char*> disabled;
+    } cases[] = {
+        {"once",
+         "10回目は運賃1回分、11回目から10%を還元。毎回0.5%のポイント",
+         "出典: https://www.example.co.jp/topics_detail9/20210204_212127.html（2021-03-01から）",
+         {"IcRebateFromEdit", "IcRebatePercentEdit", "IcPointsEdit"},
+         {"IcBand1FromEdit", "IcBand1RateEdit"}},
+        {"bands",
+         "11回目から10%、31回目から15%を還元",
+         "出典: https://b.example/（2023-04-01から）",
+         {"IcBand1FromEdit", "IcBand2RateEdit"},
+         {"IcRebateFromEdit", "IcRebatePercentEdit"}},
+        {"month",
+         "月の乗車が8回以上なら4%、16回以上なら8%、24回以上なら12%をその月の全乗車に還元",
+         "出典: https://c.example/（2021-10から）",
+         {"IcBand3FromEdit", "IcBand3RateEdit"},
+         {"IcRebateFromEdit"}},
+        {"fixed", "毎回5円のポイント", "出典: https://d.example/（2025-04から）", {"IcFixedPointsEdit"}, {}},
+        {"none", "還元もポイントもありません", "出典: https://e.example/（2025-04から）", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int index = presets->findText(QString::fromUtf8(c.name));
+        ASSERT_GT(index, 0);
+        presets->setCurrentIndex(index);
+        emit presets->activated(index);
+        EXPECT_EQ(rule->text(), QString::fromUtf8(c.sentence));
+        EXPECT_EQ(source->text(), QString::fromUtf8(c.source));
+        for (const QLabel* label : {rule, source}) {
+            EXPECT_TRUE(label->isVisibleTo(Input()));
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+        for (const char* name : c.enabled)
+            EXPECT_TRUE(Find<QLineEdit>(Input(), name)->isEnabled()) << name;
+        for (const char* name : c.disabled)
+            EXPECT_FALSE(Find<QLineEdit>(Input(), name)->isEnabled()) << name;
+    }
+    // The prompt again: nothing is chosen, so nothing is said.
+    presets->setCurrentIndex(0);
+    EXPECT_TRUE(rule->text().isEmpty());
+    EXPECT_TRUE(source->text().isEmpty());
+}
+
 TEST_F(RouteDialogsTest, EveryNewControlHasAnAccessibleName)
 {
     Start();
