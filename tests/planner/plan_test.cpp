@@ -382,6 +382,26 @@ TEST(FareRevisionTest, SaysWhenToBuyEachPass)
     EXPECT_FALSE(plan.rows[0].buyBy.has_value());
 }
 
+// A pass that starts on the revision day itself, planned on 1 March: on sale from 1 March (14 days
+// ahead would be 28 February), so still at the old 6,290 yen, bought by 13 March. Its 31 days of
+// rides at 420 would cost 26,040.
+TEST(FareRevisionTest, APassFromTheRevisionDayCanStillBeBoughtBeforeIt)
+{
+    const storage::RouteRecord route = RevisedMonthRoute();
+    PlanRequest request;
+    request.start = 2026y / 3 / 14;
+    request.months = 1;
+    request.today = 2026y / 3 / 1;
+    const Plan plan =
+        PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled), request);
+    ASSERT_EQ(plan.rows.size(), 1u);
+    EXPECT_EQ(plan.rows[0].first, sys_days{2026y / 3 / 14});
+    EXPECT_EQ(plan.rows[0].months, 1);
+    EXPECT_EQ(plan.rows[0].amount, 6290);
+    EXPECT_EQ(plan.rows[0].buyBy, sys_days{2026y / 3 / 13});
+    EXPECT_FALSE(plan.rows[0].buyFrom.has_value());
+}
+
 TEST(FareRevisionTest, APassBoughtAtTheOldPriceIsRefundedAtThoseToo)
 {
     // 1-, 3- and 6-month passes of 6,290, 17,930 and 33,960 yen, from 14 March 2026 7,840, 22,340
