@@ -257,6 +257,7 @@ TEST(PassRefundTest, ChargesTheMonthsUsedAtPassPricesLessTheFee)
         {6, 4, 75600, 14000, 39900, 75600 - 39900 - 14000 - 220, "four: 3-month and 1-month"},
         {6, 5, 75600, 14000, 39900, 75600 - 39900 - 2 * 14000 - 220, "five: 3-month and twice 1-month"},
         {6, 6, 75600, 14000, 39900, 0, "no whole month left"},
+        {6, 6, 90000, 14000, 39900, 0, "none left, though it cost more than two 3-month passes"},
         {3, 1, 39900, 14000, 39900, 39900 - 14000 - 220, "a 3-month pass after one month"},
         {3, 2, 39900, 14000, 39900, 39900 - 2 * 14000 - 220, "a 3-month pass after two"},
         {3, 3, 39900, 14000, 39900, 0, "a 3-month pass has no month left after three"},

@@ -69,6 +69,17 @@ TEST_F(SettingsTest, ReadsValuesByTheProfileRules)
     EXPECT_EQ(ReadRestDayFlags(dir), expected);
 }
 
+// Only a pair of the same quotes around a value is taken off, as the profile functions do.
+TEST_F(SettingsTest, QuotesComeOffOnlyInPairs)
+{
+    Put("Velmo.ini", "[Quotes]\nPair='12'\nOpen=\"12\nMixed=\"12'\nAlone=\"\n");
+    const SettingsFile settings = SettingsFile::Load(dir);
+    EXPECT_EQ(settings.Text("Quotes", "Pair"), "12");
+    EXPECT_EQ(settings.Text("Quotes", "Open"), "\"12");
+    EXPECT_EQ(settings.Text("Quotes", "Mixed"), "\"12'");
+    EXPECT_EQ(settings.Text("Quotes", "Alone"), "\"");
+}
+
 TEST_F(SettingsTest, WriteChangesOneValueAndKeepsEveryOtherLine)
 {
     const std::string before =

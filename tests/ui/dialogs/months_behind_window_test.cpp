@@ -117,6 +117,18 @@ TEST_F(MonthsBehindWindowTest, ShowsEachMonthWithTheRouteAndItsFares)
     EXPECT_EQ(Row(2), (QStringList{"2026年3月", "14日", "3日", "6,440円", "切符", "20日まで"}));
 }
 
+// The IC fare of a revision is no fare of a route without a card: only the ticket's is named.
+TEST_F(MonthsBehindWindowTest, ARouteWithoutACardNamesNoIcFareOfItsRevision)
+{
+    storage::RouteRecord bus;
+    bus.name = "バス";
+    bus.fare = 230;
+    bus.revision = CardRoute().revision;  // 500 yen, and 491 on the card, from 14 March
+    storage::ReplaceRoute(dir, 1, bus);
+    OpenOn(1);
+    EXPECT_EQ(Label("RouteLabel"), QStringLiteral("経路: バス\n運賃 230円\n運賃改定 2026/03/14から: 運賃 500円"));
+}
+
 TEST_F(MonthsBehindWindowTest, FollowsTheTravelDaysTheRouteAndTheRoutesFile)
 {
     OpenOn(0);
