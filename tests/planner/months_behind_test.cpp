@@ -181,6 +181,18 @@ TEST_F(MonthsBehindTest, DaysUnderAHeldPassArePassDays)
     }
 }
 
+// The new fares from a travel day: every day a rest day but Friday 13, Monday 16 (the revision,
+// 480 to 500 yen) and Tuesday 17 March: 2 × 480 + 4 × 500.
+TEST_F(MonthsBehindTest, ARevisionOnATravelDayPricesThatDayAnew)
+{
+    storage::WriteWeekdaySettings(dir, {true, true, true, true, true, true, true, true}, {});
+    for (const auto day : {March / 13, March / 16, March / 17})
+        storage::SetUsage(dir, sys_days{2026y / day}, Usage::Travelled);
+    storage::RouteRecord route = Route(false, true);
+    route.revision.firstDay = StoredDay(sys_days{2026y / March / 16});
+    ExpectMonths(ListMonthsBehind(dir, route, Today), {{2026y / March, Today, 3, 0, 2 * 480 + 4 * 500, true}});
+}
+
 TEST_F(MonthsBehindTest, NoRecordUpToTodayListsNothing)
 {
     EXPECT_FALSE(ListMonthsBehind(dir, Route(true, false), Today).firstRecorded);  // no Day.dat

@@ -257,6 +257,7 @@ TEST(PassRefundTest, ChargesTheMonthsUsedAtPassPricesLessTheFee)
         {6, 4, 75600, 14000, 39900, 75600 - 39900 - 14000 - 220, "four: 3-month and 1-month"},
         {6, 5, 75600, 14000, 39900, 75600 - 39900 - 2 * 14000 - 220, "five: 3-month and twice 1-month"},
         {6, 6, 75600, 14000, 39900, 0, "no whole month left"},
+        {6, 6, 90000, 14000, 39900, 0, "none left, though it cost more than two 3-month passes"},
         {3, 1, 39900, 14000, 39900, 39900 - 14000 - 220, "a 3-month pass after one month"},
         {3, 2, 39900, 14000, 39900, 39900 - 2 * 14000 - 220, "a 3-month pass after two"},
         {3, 3, 39900, 14000, 39900, 0, "a 3-month pass has no month left after three"},
@@ -380,6 +381,26 @@ TEST(FareRevisionTest, SaysWhenToBuyEachPass)
     EXPECT_EQ(plan.rows[0].amount, 7840);
     EXPECT_EQ(plan.rows[0].buyFrom, sys_days{2026y / 3 / 14});
     EXPECT_FALSE(plan.rows[0].buyBy.has_value());
+}
+
+// A pass that starts on the revision day itself, planned on 1 March: on sale from 1 March (14 days
+// ahead would be 28 February), so still at the old 6,290 yen, bought by 13 March. Its 31 days of
+// rides at 420 would cost 26,040.
+TEST(FareRevisionTest, APassFromTheRevisionDayCanStillBeBoughtBeforeIt)
+{
+    const storage::RouteRecord route = RevisedMonthRoute();
+    PlanRequest request;
+    request.start = 2026y / 3 / 14;
+    request.months = 1;
+    request.today = 2026y / 3 / 1;
+    const Plan plan =
+        PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled), request);
+    ASSERT_EQ(plan.rows.size(), 1u);
+    EXPECT_EQ(plan.rows[0].first, sys_days{2026y / 3 / 14});
+    EXPECT_EQ(plan.rows[0].months, 1);
+    EXPECT_EQ(plan.rows[0].amount, 6290);
+    EXPECT_EQ(plan.rows[0].buyBy, sys_days{2026y / 3 / 13});
+    EXPECT_FALSE(plan.rows[0].buyFrom.has_value());
 }
 
 TEST(FareRevisionTest, APassBoughtAtTheOldPriceIsRefundedAtThoseToo)

@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/printing.h"
+#include "ui/common/save_file.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/plan_texts.h"
 
@@ -124,14 +124,11 @@ QString AskFile(QWidget* parent, MonthsBehindWindow::FileKind kind)
 {
     const bool csv = kind == MonthsBehindWindow::FileKind::Csv;
     const QString suffix = csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
-    QString file = QFileDialog::getSaveFileName(
-        parent,
-        csv ? QStringLiteral("CSVで保存") : QStringLiteral("PDFで保存"),
-        QDir::home().filePath(QStringLiteral("月別の実績") + suffix),
-        csv ? QStringLiteral("CSV ファイル (*.csv)") : QStringLiteral("PDF ファイル (*.pdf)"));
-    if (!file.isEmpty() && !file.endsWith(suffix, Qt::CaseInsensitive))
-        file += suffix;
-    return file;
+    return ChooseSaveFile(parent,
+                          {csv ? QStringLiteral("CSVで保存") : QStringLiteral("PDFで保存"),
+                           QStringLiteral("月別の実績") + suffix,
+                           csv ? QStringLiteral("CSV ファイル (*.csv)") : QStringLiteral("PDF ファイル (*.pdf)"),
+                           suffix});
 }
 
 sys_days SystemToday()

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +34,7 @@
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/printing.h"
+#include "ui/common/save_file.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/plan_chart.h"
 
@@ -95,14 +95,11 @@ QString AskFile(QWidget* parent, PlanWindow::FileKind kind)
         {"PDFで保存", "購入プラン.pdf", "PDF ファイル (*.pdf)", ".pdf"},
     };
     const Choice& choice = Choices[int(kind)];
-    QString file = QFileDialog::getSaveFileName(parent,
-                                                QString::fromUtf8(choice.caption),
-                                                QDir::home().filePath(QString::fromUtf8(choice.name)),
-                                                QString::fromUtf8(choice.filter));
-    const QString suffix = QString::fromLatin1(choice.suffix);
-    if (!file.isEmpty() && !file.endsWith(suffix, Qt::CaseInsensitive))
-        file += suffix;
-    return file;
+    return ChooseSaveFile(parent,
+                          {QString::fromUtf8(choice.caption),
+                           QString::fromUtf8(choice.name),
+                           QString::fromUtf8(choice.filter),
+                           QString::fromLatin1(choice.suffix)});
 }
 
 QString HtmlLines(const QStringList& lines)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "storage/held_passes.h"
 #include "storage/routes.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
@@ -224,7 +225,7 @@ void RouteListDialog::DeleteRoute(int route)
 {
     if (!StillListed(route))
         return;
-    if (!RunReportingErrors(this, [&] { storage::DeleteRoute(session_.DataDirectory(), route); }))
+    if (!RunReportingErrors(this, [&] { storage::DeleteRouteAndItsHeldPass(session_.DataDirectory(), route); }))
         return;
     // The records after it move up by one.
     const int current = session_.CurrentRoute();

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <filesystem>
+#include <tuple>
 
 #include "dialogs_fixture.h"
 #include "storage/held_passes.h"
@@ -123,6 +124,18 @@ TEST_F(MonthsBehindWindowTest, ShowsEachMonthWithTheRouteAndItsFares)
     EXPECT_EQ(Row(3), (QStringList{"合計", "51日", "10日", "0日", "23,460円", "", ""}));  // 102 rides × 230
 }
 
+// The IC fare of a revision is no fare of a route without a card: only the ticket's is named.
+TEST_F(MonthsBehindWindowTest, ARouteWithoutACardNamesNoIcFareOfItsRevision)
+{
+    storage::RouteRecord bus;
+    bus.name = "バス";
+    bus.fare = 230;
+    bus.revision = CardRoute().revision;  // 500 yen, and 491 on the card, from 14 March
+    storage::ReplaceRoute(dir, 1, bus);
+    OpenOn(1);
+    EXPECT_EQ(Label("RouteLabel"), QStringLiteral("経路: バス\n運賃 230円\n運賃改定 2026/03/14から: 運賃 500円"));
+}
+
 TEST_F(MonthsBehindWindowTest, FollowsTheTravelDaysTheRouteAndTheRoutesFile)
 {
     OpenOn(0);
@@ -210,6 +223,53 @@ TEST_F(MonthsBehindWindowTest, SavesTheTableAsCsvOrNamesTheFileThatFailed)
     Click(&Window(), "SaveCsvButton");
     EXPECT_EQ(TakeMessage(), QStringLiteral("ファイルが見つかりません: ") + answer);
     EXPECT_EQ(files(), before + 1);
+}
+
+// Through the program's own chooser: the name as typed in the file dialog, and the file written.
+TEST_F(MonthsBehindWindowTest, AddsTheSuffixOnlyToANameWithoutIt)
+{
+    OpenOn(0);
+    auto files = [&] { return std::distance(std::filesystem::directory_iterator(dir), {}); };
+    const auto before = files();
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    for (const Case& c : {Case{"実績", "実績.csv"}, Case{"実績.CSV", "実績.CSV"}, Case{"実績.txt", "実績.txt.csv"}}) {
+        SCOPED_TRACE(c.typed);
+        const TypedFileName typed(dir / c.typed);
+        Click(&Window(), "SaveCsvButton");
+        EXPECT_TRUE(recorder.Messages().empty());
+        EXPECT_EQ(Bytes(c.written), std::string(FixtureCsv));
+        std::filesystem::remove(dir / c.written);
+    }
+    EXPECT_EQ(files(), before);  // no file under a second name
+}
+
+TEST_F(MonthsBehindWindowTest, AsksBeforeReplacingTheFileThatTheSuffixNames)
+{
+    OpenOn(0);
+    for (const auto& [button, written, caption] : {std::tuple{"SaveCsvButton", "claims.csv", "CSVで保存"},
+                                                   std::tuple{"SavePdfButton", "claims.pdf", "PDFで保存"}}) {
+        SCOPED_TRACE(button);
+        Put(written, "last month's claim");
+        const TypedFileName typed(dir / "claims");
+        recorder.AnswerNext(QMessageBox::No);
+        Click(&Window(), button);
+        EXPECT_EQ(Bytes(written), "last month's claim");
+        ASSERT_EQ(recorder.Messages().size(), 1u);
+        const MessageRequest asked = recorder.Messages().front();
+        EXPECT_EQ(asked.text, QString::fromUtf8(written) + QStringLiteral(" は既に存在します。\n置き換えますか？"));
+        EXPECT_EQ(asked.caption, QString::fromUtf8(caption));
+        EXPECT_EQ(asked.defaultButton, QMessageBox::No);
+
+        recorder.Clear();
+        recorder.AnswerNext(QMessageBox::Yes);
+        Click(&Window(), button);
+        EXPECT_EQ(recorder.Messages().size(), 1u);
+        recorder.Clear();
+        EXPECT_NE(Bytes(written), "last month's claim");
+    }
 }
 
 TEST_F(MonthsBehindWindowTest, PrintsAndSavesThePdfWithTheRouteAndMonthsInItsTitle)

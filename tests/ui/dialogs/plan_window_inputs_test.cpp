@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -464,6 +465,30 @@ TEST_F(PlanWindowPlannerRulesTest, TheHeldPassIsTheFirstRowAtNoCost)
                            QString()}));
     EXPECT_EQ(Text(1, 0).left(10), QStringLiteral("2026/07/01"));
     EXPECT_EQ(Text(Table()->rowCount() - 1, 3), QStringLiteral("77,000円"));
+}
+
+// Three routes, a pass held on the third, the first deleted in the route list: the route, now
+// second, keeps its pass, and its plan starts after it.
+TEST_F(PlanWindowPlannerRulesTest, AHeldPassMovesWithItsRouteWhenAnEarlierOneIsDeleted)
+{
+    storage::AppendRoute(dir, DailyRoute("土日"));
+    OpenPlan(2);
+    Window().SetHeld(planner::HeldPass{false, sys_days{2026y / June / 30}});
+
+    All().OpenRouteSettings();
+    auto* list = Find<QListWidget>(&All().RouteList(), "ListBox1");
+    list->item(0)->setSelected(true);
+    recorder.AnswerNext(QMessageBox::Yes);
+    Click(&All().RouteList(), "Button4");
+    recorder.Clear();
+    ASSERT_EQ(session.CurrentRoute(), 1);
+
+    EXPECT_EQ(Stored(dir, 1), (storage::PassInHand{false, sys_days{2026y / June / 30}}));
+    EXPECT_EQ(Stored(dir, 2), std::nullopt);
+    EXPECT_EQ(HeldBox()->currentIndex(), 1);
+    ASSERT_TRUE(Asked().held);
+    ASSERT_GE(Table()->rowCount(), 2);
+    EXPECT_EQ(Text(1, 0).left(10), QStringLiteral("2026/07/01"));
 }
 
 // The 14 March 2026 revision's 1-month pass, 6,290 yen before and 7,840 after, with 3- and

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "dialogs_fixture.h"
 #include "planner/plan.h"
@@ -237,6 +238,34 @@ TEST_F(PlanWindowTest, SavesTheChartAsPng)
         EXPECT_EQ(TakeMessage(), QStringLiteral("ファイルが見つかりません: ") + answer);
     }
     EXPECT_EQ(files(), before + 1);
+}
+
+// Through the program's own chooser: 「plan」 typed where plan.png, plan.csv or plan.pdf exists.
+TEST_F(PlanWindowTest, AsksBeforeReplacingTheFileThatTheSuffixNames)
+{
+    Start();
+    session.SetCurrentRoute(0);
+    All().OpenPurchasePlan();
+    for (const auto& [button, written, caption] : {std::tuple{"SaveChartButton", "plan.png", "グラフの保存"},
+                                                   std::tuple{"SaveCsvButton", "plan.csv", "CSVで保存"},
+                                                   std::tuple{"SavePdfButton", "plan.pdf", "PDFで保存"}}) {
+        SCOPED_TRACE(button);
+        Put(written, "kept");
+        const TypedFileName typed(dir / "plan");
+        recorder.AnswerNext(QMessageBox::No);
+        Click(&Window(), button);
+        EXPECT_EQ(Bytes(written).substr(0, 16), "kept");  // a short look at a picture written over it
+        ASSERT_EQ(recorder.Messages().size(), 1u);
+        const MessageRequest asked = recorder.Messages().front();
+        EXPECT_EQ(asked.text, QString::fromUtf8(written) + QStringLiteral(" は既に存在します。\n置き換えますか？"));
+        EXPECT_EQ(asked.caption, QString::fromUtf8(caption));
+
+        recorder.Clear();
+        recorder.AnswerNext(QMessageBox::Yes);
+        Click(&Window(), button);
+        recorder.Clear();
+        EXPECT_NE(Bytes(written), "kept");
+    }
 }
 
 // The plan of the fixture, worked out by hand from its fares and travel days.
