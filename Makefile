@@ -3,6 +3,10 @@ BUILD    ?= build
 JOBS     ?= 2
 CMAKE_FLAGS ?=
 
+# What `make run` needs without a display: a VNC server, a small window manager, and xprop to see
+# that the window manager has taken the screen. The tests run that path too.
+RUN_PACKAGES := tigervnc-standalone-server openbox x11-utils
+
 # Every Debian package that the build, the tests and the program need, in one place.
 PACKAGES := cmake make g++ pkg-config \
             qt6-base-dev qt6-qpa-plugins libgl-dev \
@@ -10,7 +14,8 @@ PACKAGES := cmake make g++ pkg-config \
             clang libclang-rt-14-dev clang-format \
             qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n \
             qt6-tools-dev qt6-l10n-tools \
-            fonts-ipafont-gothic \
+            fonts-ipafont-gothic libicu-dev \
+            xvfb qt6ct $(RUN_PACKAGES) \
             fp-utils dpkg-dev file desktop-file-utils lintian appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -18,7 +23,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The fuzz targets (fuzz/), each run for FUZZ_SECONDS; findings land in $(FUZZ_BUILD)/findings.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := settings usage_days special_days routes
+FUZZ_TARGETS := settings usage_days special_days routes route_search_text ic_history
 SANITIZE_BUILD ?= build-sanitize
 
 .PHONY: deps configure build test test-sanitize bench fuzz run package format clean
@@ -73,11 +78,12 @@ fuzz: deps
 # Velmo keeps its files beside its executable: it runs from run/, which rebuilds and `make clean`
 # leave alone. Only the program and its help are built, none of the tests. Qt wants a private
 # runtime folder: without one of the session's, run/.runtime stands in, the same for every
-# `make run` here, so that the single-instance lock in it still keeps a second copy out. With no
+# `make run` here (the single-instance lock lives in the data folder). With no
 # display it is served by a VNC server that only this machine can reach, with a small window
 # manager (Openbox) so that the dialogs have frames and can be moved.
-RUN_DIR := run
-RUN_PACKAGES := tigervnc-standalone-server openbox
+RUN_DIR ?= run
+# How long Openbox may take to start before `make run` gives up.
+RUN_WM_SECONDS ?= 10
 
 run: configure
 	cmake --build $(BUILD) -j$(JOBS) --target velmo_run
@@ -101,6 +107,14 @@ run: configure
 	if [ -z "$$display" ]; then echo "The VNC server did not start; see $(RUN_DIR)/xvnc.log." >&2; exit 1; fi; \
 	export DISPLAY=:$$display; \
 	openbox >$(RUN_DIR)/openbox.log 2>&1 & wm=$$!; \
+	for i in $$(seq $$(($(RUN_WM_SECONDS) * 10))); do \
+	  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; \
+	  kill -0 $$wm 2>/dev/null || break; sleep 0.1; \
+	done; \
+	if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then \
+	  echo "The window manager (Openbox) did not take the screen within $(RUN_WM_SECONDS) seconds;" \
+	       "see $(RUN_DIR)/openbox.log." >&2; exit 1; \
+	fi; \
 	echo "Velmo is at vnc://127.0.0.1:$$((5900 + display)) (display :$$display); open it with a VNC viewer"; \
 	echo "on this machine (from elsewhere: ssh -L $$((5900 + display)):127.0.0.1:$$((5900 + display)) this-host)."; \
 	echo "Choose 操作 > 終了 in Velmo, or press Ctrl+C here, to end."; \

@@ -107,8 +107,9 @@ void CheapestPlanOffPeak(benchmark::State& state)
     PlanAgainstComparison(state, 1);
 }
 
-// Route 2: the plan of route 1 with a fare revision inside the 12 months and a last day
-// (14 March 1961) that a 6-month pass can run past, against the comparison of route 2.
+// Route 2: the plan of route 1 with a fare revision inside the 12 months, a last day (14 March
+// 1961) that a 6-month pass can run past, and an off-peak pass held through 30 April 1960,
+// against the comparison of route 2.
 void CheapestPlanRevisedToALastDay(benchmark::State& state)
 {
     const DataDirectory& data = Data(state.range(0));
@@ -117,6 +118,7 @@ void CheapestPlanRevisedToALastDay(benchmark::State& state)
     request.start = CompareFrom;
     request.lastDay = 1961y / March / 14;
     request.today = CompareFrom - days{20};
+    request.held = planner::HeldPass{true, 1960y / April / 30};
     SideBySide(
         state,
         [&] {

@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "planner/comparison.h"
+#include "planner/ic_import.h"
 #include "planner/plan.h"
 #include "storage/held_passes.h"
+#include "storage/ic_history.h"
 #include "storage/int_text.h"
 #include "storage/io_error.h"
+#include "storage/route_search_text.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
@@ -264,6 +267,53 @@ void Routes(const std::uint8_t* data, std::size_t size)
     AppendRoute(dir, added);
     Require(RouteCount(dir) == std::max(count, 1), "a deletion and an append keep the count");
     UpgradeRouteFile(dir);
+}
+
+// A pasted text is read or refused with the reader's own error; what it reads holds no blank in
+// a station and no price below 0, and a second reading gives the same.
+void RouteSearchText(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        const RouteSearchResult found = ReadRouteSearchText(text);
+        for (const std::string& station : {found.from, found.to})
+            Require(station.find_first_of(" \t\r\n") == std::string::npos, "a station holds no blank");
+        for (const auto& price : {found.icFare, found.ticketFare, found.pass1, found.pass3, found.pass6})
+            Require(!price || *price >= 0, "a price is not below 0");
+        Require(ReadRouteSearchText(text) == found, "a second reading gives the same");
+    } catch (const RouteSearchTextError&) {
+    }
+}
+
+// A card's history is read or refused with the reader's own error; what it reads lies in its span,
+// and on an empty calendar its ride days, and only they, change.
+void IcHistory(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const sys_days importDay = 2026y / March / 15;
+    storage::IcHistory history;
+    try {
+        history = ReadIcHistoryText(bytes, importDay);
+    } catch (const IcHistoryError&) {
+        return;
+    }
+    if (history.format == IcHistoryFormat::MobileTable && history.HasRows())
+        Require(history.oldest > importDay - days{IcHistoryYearSpanDays} && history.newest <= importDay,
+                "the mobile table's days lie in the span up to the import day");
+    for (const auto& ride : history.rides)
+        Require(ride.day >= history.oldest && ride.day <= history.newest && ride.amount >= 0,
+                "every ride lies in the history's span and cost no less than nothing");
+    const auto pairs = planner::StationPairs(history.rides);
+    if (pairs.empty() || !history.HasRows())
+        return;
+    // The span of a long reader's CSV is cut: the calendar of a few years is enough to check.
+    const sys_days first = history.oldest;
+    const sys_days last = std::min(history.newest, first + days{800});
+    const auto rideDays = planner::RideDays(history, pairs.front().first, pairs.front().second, first, last);
+    Require(!rideDays.empty() || last < history.newest, "the most ridden pair has a ride day");
+    planner::SpanUsages calendar{first, std::vector<Usage>(std::size_t((last - first).count() + 1)), {}};
+    const auto changes = planner::ImportChanges(calendar, rideDays, PeakWeekdayFlags{}, true);
+    Require(changes.size() == rideDays.size(), "on an empty calendar each ride day, and only it, changes");
 }
 
 }  // namespace velmo::fuzz

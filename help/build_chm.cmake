@@ -19,6 +19,11 @@ foreach(name IN LISTS sources)
   endif()
   file(REMOVE "${WORK_DIR}/${name}.utf8")
 endforeach()
+# Pictures go in as they are.
+file(GLOB pictures "${SOURCE_DIR}/*.png")
+if(pictures)
+  file(COPY ${pictures} DESTINATION "${WORK_DIR}")
+endif()
 
 # chmcmd exits with 0 whatever happens; its output and the file it leaves tell.
 execute_process(COMMAND "${CHMCMD}" velmo.hhp WORKING_DIRECTORY "${WORK_DIR}"

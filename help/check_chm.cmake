@@ -11,7 +11,7 @@ if(NOT magic STREQUAL "49545346")  # "ITSF"
 endif()
 
 # The archive's directory keeps each file's name as "/name" in plain bytes.
-file(STRINGS "${CHM}" names REGEX "^/[^/]+\\.(html|css)")
+file(STRINGS "${CHM}" names REGEX "^/[^/]+\\.(html|css|png)")
 file(STRINGS "${SOURCE_DIR}/velmo.hhp" project ENCODING UTF-8)
 list(FIND project "[FILES]" first)
 math(EXPR first "${first} + 1")
@@ -31,7 +31,7 @@ foreach(page IN LISTS pages)
     string(APPEND faults "  ${page} is not listed in velmo.hhp\n")
   endif()
   file(READ "${SOURCE_DIR}/${page}" text)
-  string(REGEX MATCHALL "(href=\"|value=\")[^\"#:]+\\.(html|css)" links "${text}")
+  string(REGEX MATCHALL "(href=\"|value=\"|src=\")[^\"#:]+\\.(html|css|png)" links "${text}")
   list(REMOVE_DUPLICATES links)
   foreach(link IN LISTS links)
     string(REGEX REPLACE "^[a-z]+=\"" "" target "${link}")

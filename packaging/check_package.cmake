@@ -2,7 +2,8 @@
 # centre would get from it: the files and where they go, nothing else, the packages it depends on,
 # lintian's verdict (no error, no warning), and the AppStream data of the installed tree.
 #   cmake -DCPACK=<cpack> -DBINARY_DIR=<build> -DWORK_DIR=<scratch> -DWITH_HELP=<0|1>
-#         -DAPP_ID=<id> -DHTML_PAGES=<page,page,...> -DICON_SIZES=<size;size;...> -P check_package.cmake
+#         -DAPP_ID=<id> -DHTML_PAGES=<page,page,...> -DHTML_EN_PAGES=<page,page,...>
+#         -DICON_SIZES=<size;size;...> -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
 execute_process(COMMAND "${CPACK}" -G DEB -B "${WORK_DIR}" --config "${BINARY_DIR}/CPackConfig.cmake"
@@ -32,6 +33,7 @@ set(expected
   "./usr/share/doc/velmo/copyright"
   "./usr/share/doc/velmo/changelog.gz"
   "./usr/share/doc-base/velmo"
+  "./usr/share/doc-base/velmo-en"
   "./usr/share/man/man1/velmo.1.gz"
   "./usr/share/man/ja/man1/velmo.1.gz")
 foreach(size IN LISTS ICON_SIZES)
@@ -40,13 +42,20 @@ endforeach()
 if(WITH_HELP)
   list(APPEND expected "./usr/lib/velmo/velmo.chm")
 endif()
-if(NOT HTML_PAGES MATCHES "(^|/)index\\.html(,|$)")
-  message(FATAL_ERROR "The help pages hold no index.html: ${HTML_PAGES}")
-endif()
-string(REPLACE "," ";" pages "${HTML_PAGES}")
-foreach(page IN LISTS pages)
-  get_filename_component(name "${page}" NAME)
-  list(APPEND expected "./usr/share/doc/velmo/html/${name}")
+foreach(language_dir IN ITEMS "html" "html/en")
+  if(language_dir STREQUAL "html")
+    set(pages "${HTML_PAGES}")
+  else()
+    set(pages "${HTML_EN_PAGES}")
+  endif()
+  if(NOT pages MATCHES "(^|/)index\\.html(,|$)")
+    message(FATAL_ERROR "The help pages for ${language_dir} hold no index.html: ${pages}")
+  endif()
+  string(REPLACE "," ";" pages "${pages}")
+  foreach(page IN LISTS pages)
+    get_filename_component(name "${page}" NAME)
+    list(APPEND expected "./usr/share/doc/velmo/${language_dir}/${name}")
+  endforeach()
 endforeach()
 list(SORT expected)
 list(SORT entries)

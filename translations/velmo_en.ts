@@ -11,10 +11,6 @@
         <source>定期券の値段が登録されていません</source>
         <translation>No commuter pass prices are registered for this route</translation>
     </message>
-    <message>
-        <source>&#x3000;運賃改定:%1（計算は改定前の運賃）</source>
-        <translation>  Fare revision: %1 (figures use the fares before it)</translation>
-    </message>
     <message numerus="yes">
         <source>%nヶ月</source>
         <translation>
@@ -95,6 +91,70 @@
     <message>
         <source>&#x3000;ICカードが得</source>
         <translation>  IC card is cheaper</translation>
+    </message>
+    <message>
+        <source>&#x3000;運賃改定:%1（運賃は各乗車日の運賃、定期代は%2までに購入する改定前の値段）</source>
+        <translation>  Fare revision: %1 (each ride at the fare of its day; passes at the old prices, bought by %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RidePointRule</name>
+    <message>
+        <source>%1回目は運賃1回分を還元</source>
+        <translation>one fare back at the %1th ride</translation>
+    </message>
+    <message>
+        <source>%1回目は運賃1回分、%2回目から%3%を還元</source>
+        <translation>one fare back at the %1th ride, then %3% from the %2th ride</translation>
+    </message>
+    <message>
+        <source>%1回目から%2%</source>
+        <translation>%2% from the %1th ride</translation>
+    </message>
+    <message>
+        <source>%1を還元</source>
+        <translation>%1 back</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1回以上なら%2%</source>
+        <translation>%2% at %1 rides or more</translation>
+    </message>
+    <message>
+        <source>月の乗車が%1をその月の全乗車に還元</source>
+        <translation>rides in a month: %1, back on all that month&apos;s rides</translation>
+    </message>
+    <message>
+        <source>毎回%1%のポイント</source>
+        <translation>%1% in points on every ride</translation>
+    </message>
+    <message>
+        <source>毎回%1円のポイント</source>
+        <translation>%1 yen in points on every ride</translation>
+    </message>
+    <message>
+        <source>還元もポイントもありません</source>
+        <translation>no rebate and no points</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>出典: %1（%2から）</source>
+        <translation>Source: %1 (from %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>%1 は既に存在します。
+置き換えますか？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>
@@ -191,7 +251,7 @@
     <name>velmo::ui::CalendarUndo</name>
     <message>
         <source>休日設定</source>
-        <translation>Holiday settings</translation>
+        <translation>Days off</translation>
     </message>
     <message>
         <source>～</source>
@@ -226,6 +286,10 @@ Make %1 yours and writable only by you (chmod 700), or check its contents and de
     <message>
         <source>%1 は日付として正しくありません。</source>
         <translation>%1 is not a valid date.</translation>
+    </message>
+    <message>
+        <source>年は2026のように4桁か、令和8年のように元号を付けて入力して下さい</source>
+        <translation>Enter the year in 4 digits, such as 2026, or with its era, such as 令和8年.</translation>
     </message>
 </context>
 <context>
@@ -483,7 +547,7 @@ The same help can be opened as HTML in a web browser: %1</translation>
     </message>
     <message>
         <source>休日設定</source>
-        <translation>Holiday settings</translation>
+        <translation>Days off</translation>
     </message>
     <message>
         <source>追加(&amp;A)</source>
@@ -558,6 +622,190 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>特定日の削除 </source>
         <translation>Delete special day </translation>
+    </message>
+</context>
+<context>
+    <name>velmo::ui::IcHistoryImportDialog</name>
+    <message>
+        <source>ICカードの履歴を開く</source>
+        <translation>Open IC card history</translation>
+    </message>
+    <message>
+        <source>履歴 (*.csv *.txt);;すべてのファイル (*)</source>
+        <translation>Histories (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1－%2 (%n回)</source>
+        <translation>
+            <numerusform>%1 – %2 (%n ride)</numerusform>
+            <numerusform>%1 – %2 (%n rides)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>使用しない</source>
+        <translation>No travel</translation>
+    </message>
+    <message>
+        <source>ピーク</source>
+        <translation>Peak</translation>
+    </message>
+    <message>
+        <source>使用する</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>ICカードの履歴を取り込む</source>
+        <translation>Import IC card history</translation>
+    </message>
+    <message>
+        <source>ファイルを開く(&amp;O)...</source>
+        <translation>&amp;Open file...</translation>
+    </message>
+    <message>
+        <source>またはここに履歴を貼り付けて「貼り付けた履歴を読む」を押します</source>
+        <translation>or paste the history here and click “Read pasted history”</translation>
+    </message>
+    <message>
+        <source>貼り付けた履歴</source>
+        <translation>Pasted history</translation>
+    </message>
+    <message>
+        <source>貼り付けた履歴を読む(&amp;R)</source>
+        <translation>&amp;Read pasted history</translation>
+    </message>
+    <message>
+        <source>期間の最終日</source>
+        <translation>Last day of the period</translation>
+    </message>
+    <message>
+        <source>期間(&amp;D):</source>
+        <translation>Perio&amp;d:</translation>
+    </message>
+    <message>
+        <source>履歴にある区間</source>
+        <translation>Sections in the history</translation>
+    </message>
+    <message>
+        <source>選んだ区間を経路に保存する(&amp;S)</source>
+        <translation>&amp;Save the chosen section to the route</translation>
+    </message>
+    <message>
+        <source>履歴にない日は使用しないにする</source>
+        <translation>Mark days without a ride in the history as no travel</translation>
+    </message>
+    <message>
+        <source>定期券だけで乗った日は履歴が残らないカードが多いため、初めは切ってあります。</source>
+        <translation>Many cards keep no history of rides made only within a commuter pass, so this is off at first.</translation>
+    </message>
+    <message>
+        <source>年月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>変わる日</source>
+        <translation>Days that change</translation>
+    </message>
+    <message>
+        <source>取り込みで変わる日</source>
+        <translation>Days the import changes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>～</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>モバイルSuicaの利用履歴</source>
+        <translation>Mobile Suica ride history</translation>
+    </message>
+    <message>
+        <source>SFCard ViewerのCSV</source>
+        <translation>SFCard Viewer CSV</translation>
+    </message>
+    <message>
+        <source>%1（%2）: 乗車 %3件</source>
+        <translation>%1 (%2): %3 rides</translation>
+    </message>
+    <message>
+        <source>履歴のファイルを開くか、履歴を貼り付けてください。</source>
+        <translation>Open a history file or paste a history.</translation>
+    </message>
+    <message>
+        <source>区間 %1－%2 の乗車を取り込みます。</source>
+        <translation>The rides between %1 and %2 are imported.</translation>
+    </message>
+    <message>
+        <source>経路に区間がありません。履歴にある区間から選んでください。</source>
+        <translation>The route has no section. Choose one of the sections in the history.</translation>
+    </message>
+    <message>
+        <source>区間 %1－%2 の乗車は履歴にありません。履歴にある区間から選んでください。</source>
+        <translation>The history has no ride between %1 and %2. Choose one of the sections in the history.</translation>
+    </message>
+    <message>
+        <source>%1年%2月</source>
+        <translation>%2/%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n日</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>使用する: %1</source>
+        <translation>Travel: %1</translation>
+    </message>
+    <message>
+        <source>使用しない: %1</source>
+        <translation>No travel: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2→%3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>手で入力してあった日も変わります: %1</source>
+        <translation>Days you marked by hand change too: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n件</source>
+        <translation>
+            <numerusform>%1: %n line</numerusform>
+            <numerusform>%1: %n lines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(種別なし)</source>
+        <translation>(no type)</translation>
+    </message>
+    <message>
+        <source>読み飛ばした行はありません。</source>
+        <translation>No lines were skipped.</translation>
+    </message>
+    <message>
+        <source>乗車ではないので読み飛ばした行: %1</source>
+        <translation>Lines skipped as not rides: %1</translation>
+    </message>
+    <message>
+        <source>区間の駅名にShift_JISで保存できない文字があります。</source>
+        <translation>A station name of the section has characters that cannot be stored in Shift_JIS.</translation>
+    </message>
+    <message>
+        <source>ICカードの履歴の取り込み</source>
+        <translation>Import IC card history</translation>
     </message>
 </context>
 <context>
@@ -651,15 +899,15 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>操作(&amp;F)</source>
-        <translation>&amp;File</translation>
+        <translation>&amp;Actions</translation>
     </message>
     <message>
         <source>利用区間選択(&amp;S)...</source>
-        <translation>&amp;Select route...</translation>
+        <translation>&amp;Choose route...</translation>
     </message>
     <message>
         <source>使用区分入力(&amp;I)...</source>
-        <translation>Enter &amp;travel days...</translation>
+        <translation>Set &amp;travel days...</translation>
     </message>
     <message>
         <source>計算(&amp;C)</source>
@@ -671,7 +919,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>月別の実績(&amp;M)...</source>
-        <translation>&amp;Months so far...</translation>
+        <translation>&amp;Monthly record...</translation>
     </message>
     <message>
         <source>計算結果の印刷(&amp;T)...</source>
@@ -687,11 +935,11 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>定期情報(&amp;T)...</source>
-        <translation>&amp;Routes and fares...</translation>
+        <translation>&amp;Route information...</translation>
     </message>
     <message>
         <source>休日設定(&amp;H)...</source>
-        <translation>&amp;Holidays...</translation>
+        <translation>&amp;Days off...</translation>
     </message>
     <message>
         <source>オプション(&amp;O)...</source>
@@ -707,7 +955,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>使用区分入力(&amp;U)</source>
-        <translation>Enter &amp;travel days</translation>
+        <translation>Set &amp;travel days</translation>
     </message>
     <message>
         <source>ダブルクリックすると使用区分を変更します。</source>
@@ -715,7 +963,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>ダブルクリックすると使用区分ダイアログが開きます。</source>
-        <translation>Double-click a day to open the travel days dialog.</translation>
+        <translation>Double-click a day to open Set travel days.</translation>
     </message>
     <message>
         <source>カレンダーの年月を変更します。</source>
@@ -744,6 +992,10 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>やり直し: %1(&amp;R)</source>
         <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>ICカードの履歴を取り込む(&amp;H)...</source>
+        <translation>Import IC card &amp;history...</translation>
     </message>
 </context>
 <context>
@@ -827,28 +1079,12 @@ The list has been refreshed; please select again.</translation>
         <translation>%1 days</translation>
     </message>
     <message>
-        <source>CSVで保存</source>
-        <translation>Save as CSV</translation>
-    </message>
-    <message>
-        <source>PDFで保存</source>
-        <translation>Save as PDF</translation>
-    </message>
-    <message>
         <source>月別の実績</source>
-        <translation>Months so far</translation>
-    </message>
-    <message>
-        <source>CSV ファイル (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>PDF ファイル (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
+        <translation>Monthly record</translation>
     </message>
     <message>
         <source>月別の実績の表</source>
-        <translation>Table of months so far</translation>
+        <translation>Table of monthly record</translation>
     </message>
     <message>
         <source>CSVで保存(&amp;V)...</source>
@@ -892,7 +1128,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>月別の実績&#x3000;</source>
-        <translation>Months so far  </translation>
+        <translation>Monthly record  </translation>
     </message>
     <message>
         <source>&#x3000;%1～%2</source>
@@ -901,6 +1137,30 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>経路</source>
         <translation>Route</translation>
+    </message>
+    <message>
+        <source>定期券の日数</source>
+        <translation>Pass days</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>CSVで保存</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>PDFで保存</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -915,7 +1175,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>使用区分入力ダイアログを開く(&amp;I)</source>
-        <translation>Opens the travel days d&amp;ialog</translation>
+        <translation>Opens Set travel days (&amp;I)</translation>
     </message>
     <message>
         <source>使用区分を変更する(&amp;U)</source>
@@ -996,14 +1256,6 @@ The list has been refreshed; please select again.</translation>
         <translation>%1-month pass</translation>
     </message>
     <message>
-        <source>を続けて買う</source>
-        <translation>, renewed each time</translation>
-    </message>
-    <message>
-        <source>すべて</source>
-        <translation>All by </translation>
-    </message>
-    <message>
         <source>%1は%2より得になりません</source>
         <translation>%1 is never cheaper than %2</translation>
     </message>
@@ -1024,10 +1276,6 @@ The list has been refreshed; please select again.</translation>
         <translation>%1-month off-peak pass</translation>
     </message>
     <message>
-        <source>のみ</source>
-        <translation> only</translation>
-    </message>
-    <message>
         <source>手持ちのオフピーク定期</source>
         <translation>Off-peak pass you hold</translation>
     </message>
@@ -1038,14 +1286,6 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>（～%1）</source>
         <translation> (to %1)</translation>
-    </message>
-    <message>
-        <source>%1までに購入（改定前の運賃）</source>
-        <translation>Buy by %1 (fare before the revision)</translation>
-    </message>
-    <message>
-        <source>%1から購入</source>
-        <translation>Buy from %1</translation>
     </message>
     <message>
         <source> 払戻し</source>
@@ -1106,6 +1346,30 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>運賃改定（%1）から:</source>
         <translation>From the fare revision (%1):</translation>
+    </message>
+    <message>
+        <source>%1に購入（改定前の運賃）</source>
+        <translation>Buy %1 (fare before the revision)</translation>
+    </message>
+    <message>
+        <source>%1に購入</source>
+        <translation>Buy %1</translation>
+    </message>
+    <message>
+        <source>（改定前の定期代 %1で）</source>
+        <translation> (at the pass price before the revision, %1)</translation>
+    </message>
+    <message>
+        <source>%1を続けて買う</source>
+        <translation>%1, renewed each time</translation>
+    </message>
+    <message>
+        <source>すべて%1</source>
+        <translation>All by %1</translation>
+    </message>
+    <message>
+        <source>%1のみ</source>
+        <translation>%1 only</translation>
     </message>
 </context>
 <context>
@@ -1298,7 +1562,7 @@ The list has been refreshed; please select again.</translation>
     <name>velmo::ui::RangeProgress</name>
     <message>
         <source>使用区分入力</source>
-        <translation>Travel days</translation>
+        <translation>Set travel days</translation>
     </message>
     <message>
         <source>使用区分を保存しています...</source>
@@ -1355,7 +1619,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>切符代</source>
-        <translation>Single ticket</translation>
+        <translation>Ticket fare</translation>
     </message>
     <message>
         <source>回数券</source>
@@ -1527,11 +1791,11 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>定期情報－追加</source>
-        <translation>Route – Add</translation>
+        <translation>Route information – Add</translation>
     </message>
     <message>
         <source>定期情報－修正</source>
-        <translation>Route – Edit</translation>
+        <translation>Route information – Edit</translation>
     </message>
     <message>
         <source>名称を入力して下さい！</source>
@@ -1543,7 +1807,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>切符代は1円以上で入力して下さい！</source>
-        <translation>The single ticket fare must be at least 1 yen!</translation>
+        <translation>The ticket fare must be at least 1 yen!</translation>
     </message>
     <message>
         <source>１ヶ月定期券</source>
@@ -1591,7 +1855,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>運賃改定の切符代</source>
-        <translation>Revised single ticket fare</translation>
+        <translation>Revised ticket fare</translation>
     </message>
     <message>
         <source>運賃改定のIC運賃</source>
@@ -1637,6 +1901,10 @@ The list has been refreshed; please select again.</translation>
         <source>修正する定期情報は既に削除されています！</source>
         <translation>The route to edit has already been deleted!</translation>
     </message>
+    <message>
+        <source>検索結果の貼り付け(&amp;V)...</source>
+        <translation>Paste route search result...</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::RouteListDialog</name>
@@ -1670,15 +1938,15 @@ The list has been refreshed; please select again.</translation>
         <source>定期情報がありません！
 [設定]-[定期情報]で定期情報を入力して下さい。</source>
         <translation>There are no routes yet!
-Enter one under Settings &gt; Routes and fares.</translation>
+Enter one under Settings &gt; Route information.</translation>
     </message>
     <message>
         <source>定期利用区間の選択</source>
-        <translation>Select route</translation>
+        <translation>Choose a route</translation>
     </message>
     <message>
         <source>定期情報の設定</source>
-        <translation>Routes and fares</translation>
+        <translation>Route information</translation>
     </message>
     <message>
         <source>選択(&amp;S)</source>
@@ -1693,12 +1961,107 @@ Enter one under Settings &gt; Routes and fares.</translation>
         <translation>Please select a commuter route!</translation>
     </message>
     <message>
-        <source>「</source>
-        <translation>Delete &quot;</translation>
+        <source>「%1」を削除してもよろしいですか？</source>
+        <translation>Delete &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>velmo::ui::RouteSearchPasteDialog</name>
+    <message>
+        <source>検索結果の貼り付け</source>
+        <translation>Paste route search result</translation>
     </message>
     <message>
-        <source>」を削除してもよろしいですか？</source>
-        <translation>&quot;?</translation>
+        <source>経路検索の結果のテキストを下の欄に貼り付けてください(&amp;T)。
+Yahoo!乗換案内の共有テキストと、ジョルダンの検索結果のテキストを読み取ります。</source>
+        <translation>Paste the &amp;text of a route search result into the box below.
+Velmo reads the shared text of Yahoo! Norikae Annai and the search result text of Jorudan.</translation>
+    </message>
+    <message>
+        <source>検索結果のテキスト</source>
+        <translation>Route search result text</translation>
+    </message>
+    <message>
+        <source>読み取った項目</source>
+        <translation>Items read</translation>
+    </message>
+    <message>
+        <source>区間（始め）</source>
+        <translation>Section (from)</translation>
+    </message>
+    <message>
+        <source>区間（終わり）</source>
+        <translation>Section (to)</translation>
+    </message>
+    <message>
+        <source>切符代</source>
+        <translation>Ticket fare</translation>
+    </message>
+    <message>
+        <source>IC運賃</source>
+        <translation>IC fare</translation>
+    </message>
+    <message>
+        <source>定期券 1ヶ月</source>
+        <translation>Commuter pass, 1 month</translation>
+    </message>
+    <message>
+        <source>定期券 3ヶ月</source>
+        <translation>Commuter pass, 3 months</translation>
+    </message>
+    <message>
+        <source>定期券 6ヶ月</source>
+        <translation>Commuter pass, 6 months</translation>
+    </message>
+    <message>
+        <source>入力欄に写す(&amp;F)</source>
+        <translation>Copy into the &amp;form</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>（見つかりません）</source>
+        <translation>(not found)</translation>
+    </message>
+    <message>
+        <source>%1円</source>
+        <translation>%1 yen</translation>
+    </message>
+    <message>
+        <source>%1として読み取りました。「入力欄に写す」で、見つかった項目だけを定期情報の欄に写します。</source>
+        <translation>Read as %1. “Copy into the form” copies only the items found into the route&apos;s fields.</translation>
+    </message>
+    <message>
+        <source>%1として読みましたが、区間も運賃も見つかりません。</source>
+        <translation>Read as %1, but neither a section nor a fare was found.</translation>
+    </message>
+    <message>
+        <source>%1 行目の金額が読めません：
+%2</source>
+        <translation>The amount on line %1 cannot be read:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 行目に文字として読めないところがあります。</source>
+        <translation>Line %1 has characters that cannot be read.</translation>
+    </message>
+    <message>
+        <source>このテキストは読み取れません。読み取れるのは次の2つです。
+・Yahoo!乗換案内の共有テキスト（1行目が「中野⇒新宿」の形のもの）
+・ジョルダンの検索結果のテキスト（「発着時間：」や「総額：」の行があるもの）</source>
+        <translation>This text cannot be read. Velmo reads these two:
+• the shared text of Yahoo! Norikae Annai (its first line looks like “中野⇒新宿”)
+• the search result text of Jorudan (with lines such as “発着時間：” or “総額：”)</translation>
+    </message>
+    <message>
+        <source>Yahoo!乗換案内の共有テキスト</source>
+        <translation>the shared text of Yahoo! Norikae Annai</translation>
+    </message>
+    <message>
+        <source>ジョルダンの検索結果のテキスト</source>
+        <translation>the search result text of Jorudan</translation>
     </message>
 </context>
 <context>
@@ -1815,7 +2178,7 @@ Enter one under Settings &gt; Routes and fares.</translation>
     </message>
     <message>
         <source>使用区分入力</source>
-        <translation>Travel days</translation>
+        <translation>Set travel days</translation>
     </message>
     <message>
         <source>入力区分</source>

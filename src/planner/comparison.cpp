@@ -1,12 +1,138 @@
 #include "planner/comparison.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "planner/fare_revision.h"
 #include "storage/routes.h"
 
 namespace velmo::planner {
 
-ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int currentRoute,
-                              std::chrono::sys_days startDate, const std::string& routeText, Report& report)
+namespace {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+
+std::int64_t Sum(std::span<const std::int64_t> counts)
+{
+    return std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
+}
+
+// Returns: what the IC card earns back on a month's `rides` rides in date order, the first `before`
+// of them at the fares of `old`, the rest at those of `revised`, each by its number in the month.
+std::int64_t MixedMonthEarning(const storage::RouteRecord& old, const storage::RouteRecord& revised,
+                               std::int64_t before, std::int64_t rides)
+{
+    if (before == rides)
+        return IcMonthEarning(old, rides);
+    if (before == 0)
+        return IcMonthEarning(revised, rides);
+    std::int64_t earned = 0;  // the month of the revision: at most 62 rides
+    for (std::int64_t ride = 1; ride <= rides; ++ride)
+        earned += IcRideEarning(ride <= before ? old : revised, ride, rides);
+    return earned;
+}
+
+// Returns: what `before` and `from` rides a month cost on the IC card, or in tickets without one.
+std::int64_t MixedRidesCost(const storage::RouteRecord& old, const storage::RouteRecord& revised,
+                            std::span<const std::int64_t> before, std::span<const std::int64_t> from)
+{
+    std::int64_t cost = 0;
+    for (std::size_t m = 0; m < before.size(); ++m) {
+        if (old.icFare > 0)
+            cost += before[m] * old.icFare + from[m] * revised.icFare -
+                    MixedMonthEarning(old, revised, before[m], before[m] + from[m]);
+        else
+            cost += before[m] * old.fare + from[m] * revised.fare;
+    }
+    return cost;
+}
+
+std::vector<std::int64_t> Doubled(std::vector<std::int64_t> days)
+{
+    for (std::int64_t& count : days)
+        count *= 2;
+    return days;
+}
+
+// The way with the least cost, in the report's order, a later one only when strictly cheaper.
+CostOption Cheapest(const PeriodResult& period)
+{
+    const struct {
+        CostOption way;
+        bool offered;
+        WideAmount cost;
+    } ways[] = {
+        {CostOption::Pass, true, period.passPrice},
+        {CostOption::Ticket, true, period.ticketCost},
+        {CostOption::Coupon, period.couponOffered, period.couponCost},
+        {CostOption::Prepaid, period.prepaidOffered, period.prepaidCost},
+        {CostOption::IcCard, period.icOffered, period.icCost},
+        {CostOption::OffPeakPass, period.offPeakOffered, period.offPeakCost},
+    };
+    CostOption winner = CostOption::Pass;
+    WideAmount least = period.passPrice;
+    for (const auto& way : ways) {
+        if (way.offered && way.cost < least) {
+            least = way.cost;
+            winner = way.way;
+        }
+    }
+    return winner;
+}
+
+}  // namespace
+
+PeriodResult ComparePeriodAcrossRevision(const storage::RouteRecord& route, const storage::RouteRecord& passPrices,
+                                         int months, std::span<const storage::Usage> days, sys_days start)
+{
+    const sys_days revision = RevisionDay(route).value_or(sys_days::max());
+    const storage::RouteRecord revised = RevisedRoute(route);
+    const auto dayCount = std::min<std::int64_t>((PeriodEnd(start, months) - start).count(), std::ssize(days));
+    std::vector<storage::Usage> before(days.begin(), days.begin() + dayCount);
+    std::vector<storage::Usage> from = before;
+    const auto split = std::clamp<std::int64_t>((revision - start).count(), 0, dayCount);
+    std::fill(before.begin() + split, before.end(), storage::Usage::NotTravelled);
+    std::fill(from.begin(), from.begin() + split, storage::Usage::NotTravelled);
+    const auto count = [&](const std::vector<storage::Usage>& part, bool (*counted)(storage::Usage)) {
+        return SumByMonth(part, start, dayCount, [counted](storage::Usage day) { return std::int64_t{counted(day)}; });
+    };
+    const auto travel = [](storage::Usage day) { return storage::IsTravel(day); };
+    const auto peak = [](storage::Usage day) { return IsPeak(day); };
+    const std::vector<std::int64_t> travelBefore = count(before, travel), travelFrom = count(from, travel);
+    const std::vector<std::int64_t> peakBefore = count(before, peak), peakFrom = count(from, peak);
+
+    // Tickets, coupons and the prepaid card price the rides before the revision and those from it apart.
+    const PeriodResult old = ComparePeriod(route, months, travelBefore);
+    const PeriodResult now = ComparePeriod(revised, months, travelFrom);
+    PeriodResult period = old;
+    period.travelDays = old.travelDays + now.travelDays;
+    period.passPrice = passPrices.passPrice[months - 1];
+    period.ticketCost += now.ticketCost;
+    period.couponCost += now.couponCost;
+    period.couponBooks += now.couponBooks;
+    period.looseRides += now.looseRides;
+    period.prepaidCost += now.prepaidCost;
+    period.cards += now.cards;
+    period.cash += now.cash;
+    if (period.icOffered) {
+        const std::vector<std::int64_t> ridesBefore = Doubled(travelBefore), ridesFrom = Doubled(travelFrom);
+        period.icCost = MixedRidesCost(route, revised, ridesBefore, ridesFrom);
+        period.icEarned = 2 * Sum(travelBefore) * route.icFare + 2 * Sum(travelFrom) * revised.icFare - period.icCost;
+    }
+    const std::int64_t offPeakPrice = OffPeakPrice(passPrices, months);
+    period.offPeakOffered = offPeakPrice > 0;
+    if (period.offPeakOffered) {
+        period.peakRides = Sum(peakBefore) + Sum(peakFrom);
+        period.peakCost = MixedRidesCost(route, revised, peakBefore, peakFrom);
+        period.offPeakCost = offPeakPrice + period.peakCost;
+    }
+    period.winner = Cheapest(period);
+    return period;
+}
+
+ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int currentRoute, sys_days startDate,
+                              sys_days today, const std::string& routeText, Report& report)
 {
     if (currentRoute < 0)
         return ComparisonStatus::NoRoute;
@@ -14,17 +140,33 @@ ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int cu
     report.Clear();
     report.Header(routeText);
     const UsageTable table = BuildUsageTable(dataDirectory, startDate);
-    // Priced with the fares in force on the start date; a revision after it is only named.
     const storage::RouteRecord stored = storage::ReadRoute(dataDirectory, currentRoute);
-    const storage::RouteRecord route = FaresOn(stored, startDate);
-    const std::vector<PeriodResult> periods = ComparePeriods(route, table, startDate);
+    const auto revisionDay = RevisionDay(stored);
+    std::vector<PeriodResult> periods;
+    if (!revisionDay) {
+        periods = ComparePeriods(stored, table, startDate);
+    } else {
+        // A report from the past is made on its start date, as the plan is.
+        const bool oldPasses = BoughtBeforeRevision(stored, startDate, std::min(today, startDate));
+        const storage::RouteRecord passPrices = oldPasses ? stored : RevisedRoute(stored);
+        for (int months : PassPeriods) {
+            if (passPrices.passPrice[months - 1] > 0)
+                periods.push_back(ComparePeriodAcrossRevision(stored, passPrices, months, table, startDate));
+        }
+    }
     if (periods.empty())
         report.NoPassPrices();
     for (const PeriodResult& period : periods)
         report.PeriodBlock(period);
-    if (const auto revisionDay = RevisionDay(stored); revisionDay && *revisionDay > startDate)
+    if (revisionDay && BoughtBeforeRevision(stored, startDate, std::min(today, startDate)))
         report.RevisionNotice(*revisionDay);
     return ComparisonStatus::Done;
+}
+
+ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int currentRoute, sys_days startDate,
+                              const std::string& routeText, Report& report)
+{
+    return CompareCosts(dataDirectory, currentRoute, startDate, startDate, routeText, report);
 }
 
 }  // namespace velmo::planner

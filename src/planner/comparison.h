@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "planner/pricing.h"
@@ -16,9 +17,22 @@ namespace velmo::planner {
 enum class ComparisonStatus { Done, NoRoute };
 
 // NoRoute for currentRoute < 0, with `report` untouched. Otherwise clears and fills `report`, priced
-// with the fares in force on `startDate`; a fare revision after it gets one line at the end.
+// as the plan prices: each ride at the fare in force on its day, each pass at the prices of the day
+// it can be bought (14 days before `startDate`, and no earlier than `today`, or `startDate` when
+// that is earlier). When old prices of a fare revision are used, one line at the end says so.
 // Throws storage::IoError on a failed file step; lines written before it stay in `report`.
 ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int currentRoute,
+                              std::chrono::sys_days startDate, std::chrono::sys_days today,
+                              const std::string& routeText, Report& report);
+// Returns: CompareCosts made on `startDate`.
+ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int currentRoute,
                               std::chrono::sys_days startDate, const std::string& routeText, Report& report);
+
+// Returns: the figures of the period of `months` months whose days are `days` (entry i: start + i
+// days), on a route with a fare revision: rides before `revision->firstDay` at the old fares, the
+// others at the new ones (the IC card's rides of a month counted together in date order), the pass
+// at the prices of `passPrices`.
+PeriodResult ComparePeriodAcrossRevision(const storage::RouteRecord& route, const storage::RouteRecord& passPrices,
+                                         int months, std::span<const storage::Usage> days, std::chrono::sys_days start);
 
 }  // namespace velmo::planner

@@ -48,10 +48,19 @@ year_month MonthOf(sys_days day)
     return date.year() / date.month();
 }
 
+// Returns: the first day that a pass held through `through` may have covered.
+sys_days FirstCoveredDay(sys_days through)
+{
+    const year_month_day next{through + days{1}};
+    const year_month_day back = next - months{LongestPassMonths};
+    // A day that the month lacks moves on to the 1st of the next.
+    return back.ok() ? sys_days{back} : sys_days{back.year() / back.month() / last} + days{1};
+}
+
 }  // namespace
 
 MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const storage::RouteRecord& route,
-                              sys_days today)
+                              sys_days today, const std::optional<storage::PassInHand>& held)
 {
     MonthsBehind result;
     result.way = route.icFare > 0 ? CostOption::IcCard : CostOption::Ticket;
@@ -68,28 +77,56 @@ MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const 
     const std::optional<sys_days> revisionDay = RevisionDay(route);
     const storage::RouteRecord revised = RevisedRoute(route);
 
+    const auto covered = [&](sys_days day) {
+        return held && day <= held->through && day >= FirstCoveredDay(held->through);
+    };
     for (year_month month = from; month <= present; month += months{1}) {
         const sys_days first = sys_days{month / 1};
         MonthBehind row{month, std::min(sys_days{month / last}, today)};
-        std::int64_t travelBefore = 0;  // travel days before the revision
+        std::int64_t rides = 0;
+        std::int64_t ridesBefore = 0;  // rides before the revision
         for (sys_days day = first; day <= row.through; day += days{1}) {
             const storage::Usage usage = usages[static_cast<std::size_t>((day - start).count())];
             if (!storage::IsTravel(usage))
                 continue;
-            ++row.travelDays;
             row.peakDays += IsPeak(usage) ? 1 : 0;
-            travelBefore += !revisionDay || day < *revisionDay ? 1 : 0;
+            std::int64_t paid = 2;
+            if (covered(day)) {
+                ++row.passDays;
+                paid = held->offPeak && IsPeak(usage) ? 1 : 0;
+            } else {
+                ++row.travelDays;
+            }
+            rides += paid;
+            ridesBefore += !revisionDay || day < *revisionDay ? paid : 0;
         }
         row.revised = revisionDay && *revisionDay > first && *revisionDay <= row.through;
-        row.cost = MonthCost(result.way, route, revised, 2 * travelBefore, 2 * row.travelDays);
+        row.cost = MonthCost(result.way, route, revised, ridesBefore, rides);
         result.months.push_back(row);
     }
     return result;
 }
 
+MonthBehind MonthsTotal(const MonthsBehind& months)
+{
+    MonthBehind total;
+    if (!months.months.empty()) {
+        total.month = months.months.back().month;
+        total.through = months.months.back().through;
+    }
+    for (const MonthBehind& row : months.months) {
+        total.travelDays += row.travelDays;
+        total.peakDays += row.peakDays;
+        total.passDays += row.passDays;
+        total.cost += row.cost;
+    }
+    return total;
+}
+
 MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, int route, sys_days today)
 {
-    return ListMonthsBehind(dataDirectory, storage::ReadRoute(dataDirectory, route), today);
+    return ListMonthsBehind(
+        dataDirectory, storage::ReadRoute(dataDirectory, route), today, storage::ReadHeldPass(dataDirectory, route));
 }
 
 }  // namespace velmo::planner

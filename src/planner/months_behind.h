@@ -1,7 +1,8 @@
 #pragma once
 // The months behind: for each calendar month from the first one with a usage record up to the
 // present month, the days travelled, the peak days and what those rides cost paid one by one,
-// as a commuter paid their actual trips claims them back month by month.
+// as a commuter paid their actual trips claims them back month by month. Days under a pass held
+// are counted apart, at 0 yen.
 
 #include <chrono>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "planner/pricing.h"
+#include "storage/held_passes.h"
 #include "storage/routes.h"
 
 namespace velmo::planner {
@@ -22,10 +24,13 @@ inline constexpr int MonthsBehindLimit = 120;
 struct MonthBehind {
     std::chrono::year_month month;
     std::chrono::sys_days through;  // the last day counted: the month's last day, or today
-    std::int64_t travelDays = 0;
-    std::int64_t peakDays = 0;  // of the travel days
-    std::int64_t cost = 0;      // two rides a travel day, each at the fare in force on its day
-    bool revised = false;       // the route's fare revision took effect inside the month, after its 1st
+    std::int64_t travelDays = 0;    // paid per ride
+    std::int64_t peakDays = 0;      // of the travel days and pass days
+    std::int64_t passDays = 0;      // travel days under the held pass
+    // Two rides a travel day, each at the fare in force on its day; under an off-peak pass held,
+    // the one peak ride of each peak day.
+    std::int64_t cost = 0;
+    bool revised = false;  // the route's fare revision took effect inside the month, after its 1st
 };
 
 struct MonthsBehind {
@@ -39,13 +44,19 @@ struct MonthsBehind {
     bool Cut() const { return firstRecorded && !months.empty() && months.front().month != *firstRecorded; }
 };
 
+// The longest pass: a pass held through a day covered at most the days since this many months before.
+inline constexpr int LongestPassMonths = 6;
+
 // Returns: the months behind for `route` priced with the route's fares, the revision's new fares
 // from its first day. The days come as every reader sees them: a day's last live record, else
 // its default (rest days, public holidays, special days, weekly peak days). Records after today
-// neither start the list nor count.
+// neither start the list nor count. The travel days of the LongestPassMonths months through
+// `held->through` are pass days: the pass's own first day is not stored.
 MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const storage::RouteRecord& route,
-                              std::chrono::sys_days today);
-// Returns: ListMonthsBehind for record `route` of Velmo.dat. Throws storage::IoError.
+                              std::chrono::sys_days today, const std::optional<storage::PassInHand>& held = {});
+// Returns: the sums of the months' figures, in a row of the last month.
+MonthBehind MonthsTotal(const MonthsBehind& months);
+// Returns: ListMonthsBehind for record `route` of Velmo.dat and the pass held for it. Throws storage::IoError.
 MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, int route, std::chrono::sys_days today);
 
 }  // namespace velmo::planner

@@ -39,6 +39,14 @@ ReportLine Item(ReportLineKind kind, WideAmount first = 0, WideAmount second = 0
     return {kind, {first, second}, {}, {}, {}};
 }
 
+// Returns: "2026/03/14".
+std::string DateText(std::chrono::sys_days day)
+{
+    const std::chrono::year_month_day date{day};
+    return PaddedText(static_cast<int>(date.year()), 4) + "/" + PaddedText(static_cast<unsigned>(date.month()), 2) +
+           "/" + PaddedText(static_cast<unsigned>(date.day()), 2);
+}
+
 }  // namespace
 
 std::string DecimalText(WideAmount value)
@@ -74,10 +82,8 @@ void Report::NoPassPrices()
 
 void Report::RevisionNotice(std::chrono::sys_days firstDay)
 {
-    const std::chrono::year_month_day date{firstDay};
-    Add(std::string(Space) + "運賃改定:" + PaddedText(static_cast<int>(date.year()), 4) + "/" +
-            PaddedText(static_cast<unsigned>(date.month()), 2) + "/" +
-            PaddedText(static_cast<unsigned>(date.day()), 2) + "（計算は改定前の運賃）",
+    Add(std::string(Space) + "運賃改定:" + DateText(firstDay) + "（運賃は各乗車日の運賃、定期代は" +
+            DateText(firstDay - std::chrono::days{1}) + "までに購入する改定前の値段）",
         ReportLine{ReportLineKind::RevisionNotice, {}, {}, firstDay, {}});
 }
 

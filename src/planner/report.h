@@ -52,8 +52,9 @@ public:
     void PeriodBlock(const PeriodResult& period);
     // In place of the periods, for a route without pass prices.
     void NoPassPrices();
-    // Below the periods, when the route's fares change after the start date: the figures above
-    // hold the fares before `firstDay`.
+    // Below the periods, when the figures above use the prices before a fare revision on
+    // `firstDay`: each ride is at the fare of its day, and the passes at the old prices, bought by
+    // the day before it.
     void RevisionNotice(std::chrono::sys_days firstDay);
     // The Japanese lines.
     const std::vector<std::string>& Lines() const { return lines_; }

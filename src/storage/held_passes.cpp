@@ -1,6 +1,8 @@
 #include "storage/held_passes.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "storage/settings.h"
 
@@ -70,6 +72,13 @@ std::string Key(int route)
     return std::to_string(route);
 }
 
+// The record number that a key names as Key writes it; nothing for any other key.
+std::optional<int> RouteOfKey(std::string_view key)
+{
+    const auto number = key.size() <= 9 && (key.size() == 1 || key.front() != '0') ? Digits(key) : std::nullopt;
+    return key.empty() || !number ? std::nullopt : std::optional<int>(int(*number));
+}
+
 }  // namespace
 
 std::uint64_t RouteFingerprint(const std::array<unsigned char, RouteRecordSize>& bytes)
@@ -133,6 +142,29 @@ void WriteHeldPass(const std::filesystem::path& dir, int route, const std::optio
             return;
         settings.WriteText(HeldPassSection, Key(route), "");
     }
+    settings.Save();
+}
+
+void DeleteRouteAndItsHeldPass(const std::filesystem::path& dir, int route)
+{
+    SettingsFile settings = SettingsFile::Load(dir);
+    DeleteRoute(dir, route);
+    bool changed = false;
+    std::vector<std::pair<int, std::string>> moved;
+    for (const std::string& key : settings.Keys(HeldPassSection)) {
+        const auto number = RouteOfKey(key);
+        const auto value = settings.Text(HeldPassSection, key);  // nothing for a duplicate removed before
+        if (!number || *number < route || !value)
+            continue;
+        settings.RemoveKey(HeldPassSection, key);
+        changed = true;
+        if (*number > route && !value->empty())
+            moved.emplace_back(*number - 1, *value);
+    }
+    if (!changed)
+        return;
+    for (const auto& [number, value] : moved)
+        settings.WriteText(HeldPassSection, Key(number), value);
     settings.Save();
 }
 

@@ -10,10 +10,11 @@
 //   kind         "regular" or "offpeak"
 //   through      the pass's last day, yyyy/mm/dd
 //
-// An empty value holds no pass. Records are addressed by number, and deleting a route (here or on
-// Windows) moves the records after it down by one, while editing one on Windows clears the bytes
-// that only this program reads: an entry counts only while its record still has the bytes it had,
-// so a held pass never passes to another route. Any other change to the record drops its held pass,
+// An empty value holds no pass. Records are addressed by number, and deleting a route moves the
+// records after it down by one: a deletion here moves their entries with them. A deletion on
+// Windows does not, and editing a record there clears the bytes that only this program reads: an
+// entry counts only while its record still has the bytes it had, so a held pass never passes to
+// another route. Any other change to the record drops its held pass,
 // unless the writer stores the pass again against the new bytes (the route form does). A value that
 // does not read as above is no pass.
 
@@ -52,5 +53,10 @@ std::optional<PassInHand> ReadHeldPass(const std::filesystem::path& dir, int rou
 // Stores the pass held for record `route` (nothing: none) against the record's present bytes.
 // Throws IoError, also when there is no such record.
 void WriteHeldPass(const std::filesystem::path& dir, int route, const std::optional<PassInHand>& pass);
+
+// Deletes record `route` of Velmo.dat (storage/routes.h) and moves the entries of the records after
+// it down with them, dropping the deleted route's own, in one replacement of Velmo.ini. Throws
+// IoError; an unreadable settings file stops the deletion before anything is written.
+void DeleteRouteAndItsHeldPass(const std::filesystem::path& dir, int route);
 
 }  // namespace velmo::storage

@@ -177,6 +177,18 @@ bool SettingsFile::ReadBool(std::string_view section, std::string_view key, bool
     return ReadInt(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+std::vector<std::string> SettingsFile::Keys(std::string_view section) const
+{
+    std::vector<std::string> keys;
+    const Place place = Locate(lines_, section, {});
+    if (place.section == NotFound)
+        return keys;
+    for (std::size_t i = place.section + 1; i <= place.lastKey; ++i)
+        if (const auto name = KeyName(lines_[i]))
+            keys.emplace_back(*name);
+    return keys;
+}
+
 void SettingsFile::WriteText(std::string_view section, std::string_view key, std::string_view value)
 {
     CheckWritable(section, key, value);
@@ -204,6 +216,18 @@ void SettingsFile::WriteInt(std::string_view section, std::string_view key, int 
 void SettingsFile::WriteBool(std::string_view section, std::string_view key, bool value)
 {
     WriteText(section, key, value ? "1" : "0");
+}
+
+void SettingsFile::RemoveKey(std::string_view section, std::string_view key)
+{
+    const Place place = Locate(lines_, section, key);
+    if (place.key == NotFound)
+        return;
+    for (std::size_t i = place.lastKey + 1; i-- > place.key;) {
+        const auto name = KeyName(lines_[i]);
+        if (name && SameName(*name, key))
+            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void SettingsFile::Save() const

@@ -31,9 +31,14 @@ public:
     // Read as an integer; any value other than 0 is true.
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
+    // Returns: the key names of the first section named `section`, in the file's order.
+    std::vector<std::string> Keys(std::string_view section) const;
+
     void WriteText(std::string_view section, std::string_view key, std::string_view value);
     void WriteInt(std::string_view section, std::string_view key, int value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
+    // Removes every line of `key` in the first section named `section`.
+    void RemoveKey(std::string_view section, std::string_view key);
 
     // Replaces the file atomically (temporary file, then rename). Throws IoError with the text
     // "<full name> に書き込めません" when it cannot be written.

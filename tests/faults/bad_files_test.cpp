@@ -51,6 +51,15 @@ TEST(BadFiles, Routes)
 {
     ReplayFolder("routes", Routes);
 }
+TEST(BadFiles, RouteSearchText)
+{
+    ReplayFolder("route_search_text", RouteSearchText);
+}
+
+TEST(BadFiles, IcHistory)
+{
+    ReplayFolder("ic_history", IcHistory);
+}
 
 }  // namespace
 }  // namespace velmo::fuzz

@@ -185,8 +185,9 @@ TEST(CompareCostsTest, OffPeakPassComesLastWithItsPeakRidesReadFromTheCalendar)
     EXPECT_EQ(lines[15], "\u3000オフピーク定期が得");
 }
 
-// The report holds the fares in force on its start date; a revision after that day is named
-// below the last line. Day numbers as the Windows program counts them: 45000 is 15 March 2023.
+// The report prices each ride at the fare of its day and the pass at the prices of the day it can
+// be bought, here its start date; old prices used are named below the last line. Day numbers as the
+// Windows program counts them: 45000 is 15 March 2023.
 TEST(CompareCostsTest, AFareRevisionPricesFromItsFirstDayAndIsNamedWhenItComesLater)
 {
     const Lines before = {"使用区間:",
@@ -205,18 +206,21 @@ TEST(CompareCostsTest, AFareRevisionPricesFromItsFirstDayAndIsNamedWhenItComesLa
                          "\u3000定期代:13000円",
                          "\u3000切符代:12000円",
                          "\u3000切符購入が得"};
-    const auto withNotice = [&](const char* date) {
-        Lines lines = before;
-        lines.push_back(std::string("\u3000運賃改定:") + date + "（計算は改定前の運賃）");
+    const auto withNotice = [&](Lines lines, const char* date, const char* lastOldDay) {
+        lines.push_back(std::string("\u3000運賃改定:") + date + "（運賃は各乗車日の運賃、定期代は" + lastOldDay +
+                        "までに購入する改定前の値段）");
         return lines;
     };
+    // From 2 February: 1 day at 200 yen and 19 at 300, 2 × 200 + 38 × 300; the pass bought on the 1st.
+    Lines split = before;
+    split[6] = "\u3000切符代:11800円";
     const struct {
         const char* title;
         std::int32_t firstDay;
         Lines lines;
     } cases[] = {
-        {"weeks after the start", 45000, withNotice("2023/03/15")},
-        {"the day after the start", 44959, withNotice("2023/02/02")},
+        {"weeks after the start", 45000, withNotice(before, "2023/03/15", "2023/03/14")},
+        {"the day after the start", 44959, withNotice(split, "2023/02/02", "2023/02/01")},
         {"on the start date", 44958, after},
         {"long before the start", 40000, after},
         {"none", 0, before},
@@ -236,6 +240,73 @@ TEST(CompareCostsTest, AFareRevisionPricesFromItsFirstDayAndIsNamedWhenItComesLa
         Report report;
         CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report);
         EXPECT_EQ(report.Lines(), c.lines);
+    }
+}
+
+// Fares 208 / 204 on the card rise to 224 / 220 on Saturday 14 March 2026, the 1-month pass from
+// 6,290 to 7,840 yen. Weekends off. The card gives the 3rd ride of a month back and 10 % (22 yen at
+// the new fare) of each ride after it, counted over the month's rides at both fares.
+// From Friday 13 March, 21 travel days: the 13th at the old fares, then 12 days of March and 8 of
+// April. Tickets 2 × 208 + 40 × 224 = 9376. Card, March: rides 1-2 at 204, ride 3 free, rides 4-26
+// earn 22: 408 + 24 × 220 − 220 − 23 × 22 = 4962; April: 16 × 220 − 220 − 13 × 22 = 3014.
+// From the 14th, 21 days all at the new fares: tickets 42 × 224 = 9408; card, March 24 rides:
+// 5280 − 220 − 21 × 22 = 4598, April (9 days) 18 rides: 3960 − 220 − 15 × 22 = 3410.
+// Made on 1 March, the pass goes on sale on 27 or 28 February: before the revision, at 6,290.
+TEST(CompareCostsTest, EachRideAtItsDaysFareAndThePassAtThePriceOfTheDayItIsBought)
+{
+    const std::string notice =
+        "\u3000運賃改定:2026/03/14（運賃は各乗車日の運賃、定期代は2026/03/13までに購入する改定前の値段）";
+    const struct {
+        const char* title;
+        sys_days start;
+        sys_days today;
+        Lines figures;
+    } cases[] = {
+        {"from the 13th",
+         sys_days{2026y / 3 / 13},
+         sys_days{2026y / 3 / 1},
+         {"\u3000定期代:6290円",
+          "\u3000切符代:9376円",
+          "\u3000ICカード:7976円",
+          "\u3000\u3000(還元1232円)",
+          "\u30001\u30F6月定期が得",
+          notice}},
+        {"from the 14th, made before it",
+         sys_days{2026y / 3 / 14},
+         sys_days{2026y / 3 / 1},
+         {"\u3000定期代:6290円",
+          "\u3000切符代:9408円",
+          "\u3000ICカード:8008円",
+          "\u3000\u3000(還元1232円)",
+          "\u30001\u30F6月定期が得",
+          notice}},
+        {"from the 14th, made on it",
+         sys_days{2026y / 3 / 14},
+         sys_days{2026y / 3 / 14},
+         {"\u3000定期代:7840円",
+          "\u3000切符代:9408円",
+          "\u3000ICカード:8008円",
+          "\u3000\u3000(還元1232円)",
+          "\u30001\u30F6月定期が得"}},
+    };
+    TempDir dir;
+    StoreRestDays(dir.Path(), {1, 7});
+    storage::RouteRecord route;
+    route.name = "A";
+    route.fare = 208;
+    route.icFare = 204;
+    route.icRebateFrom = 3;
+    route.icRebatePercent = 10;
+    route.passPrice[0] = 6290;
+    route.revision = {.firstDay = 46095, .fare = 224, .icFare = 220, .passPrice = {7840, 0, 0}};  // 14 March 2026
+    storage::AppendRoute(dir.Path(), route);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Report report;
+        CompareCosts(dir.Path(), 0, c.start, c.today, "A", report);
+        Lines expected = {"使用区間:", "A", "\u3000", "1\u30F6月", "\u3000使用回数:21往復(42回)"};
+        expected.insert(expected.end(), c.figures.begin(), c.figures.end());
+        EXPECT_EQ(report.Lines(), expected);
     }
 }
 

@@ -47,6 +47,17 @@ TEST(FareRevisionTest, NewValuesAboveZeroHoldFromTheFirstDayAndNothingElseChange
     EXPECT_EQ(RevisionDay(route), sys_days{2026y / 3 / 14});
 }
 
+// A new IC fare gives no IC card to a route that has none: the fare is for the card's users.
+TEST(FareRevisionTest, ANewIcFareAddsNoCardToARouteWithoutOne)
+{
+    storage::RouteRecord route = RouteWithRevision();
+    route.icFare = 0;
+    route.revision.icFare = 205;
+    EXPECT_EQ(FaresOn(route, sys_days{2026y / 3 / 14}).icFare, 0);
+    route.icFare = 199;
+    EXPECT_EQ(FaresOn(route, sys_days{2026y / 3 / 14}).icFare, 205);
+}
+
 TEST(FareRevisionTest, NoRevisionWithoutAFirstDayOrBeyondTheCalendar)
 {
     for (const std::int32_t firstDay :

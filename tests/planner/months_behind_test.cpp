@@ -133,6 +133,66 @@ TEST_F(MonthsBehindTest, CountsAndPricesEachMonthByHand)
     EXPECT_EQ(ListMonthsBehind(dir, 0, Today).months.back().cost, 8517 + 3536);
 }
 
+// The travel days of the six months through a held pass's last day are pass days: January's 19 and
+// 9 of February's 18 for a pass held through 15 February. The rest cost 2 × 480 each; an off-peak
+// pass leaves one ride of each peak day it covers to pay (January 4, February 2 and 9).
+// Through 31 August, the pass covers no more than from 1 March: January and February are paid.
+TEST_F(MonthsBehindTest, DaysUnderAHeldPassArePassDays)
+{
+    SetUpCalendar();
+    const sys_days endJanuary = sys_days{2026y / January / 31};
+    const sys_days endFebruary = sys_days{2026y / February / 28};
+    const sys_days midFebruary = sys_days{2026y / February / 15};
+    const struct {
+        const char* name;
+        storage::PassInHand held;
+        std::int64_t passDays[3];
+        std::vector<Expected> months;
+    } cases[] = {
+        {"regular",
+         {false, midFebruary},
+         {19, 9, 0},
+         {{2026y / January, endJanuary, 0, 4, 0, false},
+          {2026y / February, endFebruary, 9, 3, 8640, false},
+          {2026y / March, Today, 14, 3, 13440, false}}},
+        {"off-peak",
+         {true, midFebruary},
+         {19, 9, 0},
+         {{2026y / January, endJanuary, 0, 4, 1920, false},
+          {2026y / February, endFebruary, 9, 3, 8640 + 960, false},
+          {2026y / March, Today, 14, 3, 13440, false}}},
+        {"six months at most",
+         {false, sys_days{2026y / August / 31}},
+         {0, 0, 14},
+         {{2026y / January, endJanuary, 19, 4, 18240, false},
+          {2026y / February, endFebruary, 18, 3, 17280, false},
+          {2026y / March, Today, 0, 3, 0, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MonthsBehind got = ListMonthsBehind(dir, Route(false, false), Today, c.held);
+        ExpectMonths(got, c.months);
+        ASSERT_EQ(got.months.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(got.months[i].passDays, c.passDays[i]) << i;
+        const MonthBehind total = MonthsTotal(got);
+        EXPECT_EQ(total.passDays, c.passDays[0] + c.passDays[1] + c.passDays[2]);
+        EXPECT_EQ(total.cost, c.months[0].cost + c.months[1].cost + c.months[2].cost);
+    }
+}
+
+// The new fares from a travel day: every day a rest day but Friday 13, Monday 16 (the revision,
+// 480 to 500 yen) and Tuesday 17 March: 2 × 480 + 4 × 500.
+TEST_F(MonthsBehindTest, ARevisionOnATravelDayPricesThatDayAnew)
+{
+    storage::WriteWeekdaySettings(dir, {true, true, true, true, true, true, true, true}, {});
+    for (const auto day : {March / 13, March / 16, March / 17})
+        storage::SetUsage(dir, sys_days{2026y / day}, Usage::Travelled);
+    storage::RouteRecord route = Route(false, true);
+    route.revision.firstDay = StoredDay(sys_days{2026y / March / 16});
+    ExpectMonths(ListMonthsBehind(dir, route, Today), {{2026y / March, Today, 3, 0, 2 * 480 + 4 * 500, true}});
+}
+
 TEST_F(MonthsBehindTest, NoRecordUpToTodayListsNothing)
 {
     EXPECT_FALSE(ListMonthsBehind(dir, Route(true, false), Today).firstRecorded);  // no Day.dat

@@ -257,6 +257,7 @@ TEST(PassRefundTest, ChargesTheMonthsUsedAtPassPricesLessTheFee)
         {6, 4, 75600, 14000, 39900, 75600 - 39900 - 14000 - 220, "four: 3-month and 1-month"},
         {6, 5, 75600, 14000, 39900, 75600 - 39900 - 2 * 14000 - 220, "five: 3-month and twice 1-month"},
         {6, 6, 75600, 14000, 39900, 0, "no whole month left"},
+        {6, 6, 90000, 14000, 39900, 0, "none left, though it cost more than two 3-month passes"},
         {3, 1, 39900, 14000, 39900, 39900 - 14000 - 220, "a 3-month pass after one month"},
         {3, 2, 39900, 14000, 39900, 39900 - 2 * 14000 - 220, "a 3-month pass after two"},
         {3, 3, 39900, 14000, 39900, 0, "a 3-month pass has no month left after three"},
@@ -380,6 +381,26 @@ TEST(FareRevisionTest, SaysWhenToBuyEachPass)
     EXPECT_EQ(plan.rows[0].amount, 7840);
     EXPECT_EQ(plan.rows[0].buyFrom, sys_days{2026y / 3 / 14});
     EXPECT_FALSE(plan.rows[0].buyBy.has_value());
+}
+
+// A pass that starts on the revision day itself, planned on 1 March: on sale from 1 March (14 days
+// ahead would be 28 February), so still at the old 6,290 yen, bought by 13 March. Its 31 days of
+// rides at 420 would cost 26,040.
+TEST(FareRevisionTest, APassFromTheRevisionDayCanStillBeBoughtBeforeIt)
+{
+    const storage::RouteRecord route = RevisedMonthRoute();
+    PlanRequest request;
+    request.start = 2026y / 3 / 14;
+    request.months = 1;
+    request.today = 2026y / 3 / 1;
+    const Plan plan =
+        PlanPurchases(route, std::vector<storage::Usage>(PlanDays(route, request), storage::Usage::Travelled), request);
+    ASSERT_EQ(plan.rows.size(), 1u);
+    EXPECT_EQ(plan.rows[0].first, sys_days{2026y / 3 / 14});
+    EXPECT_EQ(plan.rows[0].months, 1);
+    EXPECT_EQ(plan.rows[0].amount, 6290);
+    EXPECT_EQ(plan.rows[0].buyBy, sys_days{2026y / 3 / 13});
+    EXPECT_FALSE(plan.rows[0].buyFrom.has_value());
 }
 
 TEST(FareRevisionTest, APassBoughtAtTheOldPriceIsRefundedAtThoseToo)
@@ -607,6 +628,40 @@ TEST(CheapestPlanTest, PassesOnlyWhereTheyPay)
     EXPECT_EQ(plan.rows[1].last, sys_days{2025y / 8 / 31});
     EXPECT_EQ(plan.rows[1].travelDays, 2);
     EXPECT_EQ(plan.rows[2].last, sys_days{2025y / 9 / 30});
+}
+
+// The example of the design note, worked by hand there: a held off-peak pass with a peak day in
+// it, tickets for three days of April, and an off-peak pass from 28 April that covers every travel
+// day left.
+TEST(CheapestPlanTest, TheDesignNotesTwoMonthExample)
+{
+    storage::RouteRecord route;
+    route.fare = 200;
+    route.passPrice[0] = 6000;
+    route.offPeakPrice[0] = 5000;
+    const sys_days start = 2027y / 4 / 1;
+    std::vector<storage::Usage> usages(PlanDays(start, 2), storage::Usage::NotTravelled);
+    auto travel = [&](year_month month, std::initializer_list<int> days) {
+        for (int day : days)
+            usages[(sys_days{month / day} - start).count()] = storage::Usage::Travelled;
+    };
+    travel(2027y / 4, {1, 2, 5, 6, 7, 8, 9, 12, 13, 14, 19, 21, 26, 28});
+    travel(2027y / 5, {3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 24, 25, 26});
+    usages[(sys_days{2027y / 4 / 8} - start).count()] = storage::Usage::Peak;
+    usages[(sys_days{2027y / 5 / 12} - start).count()] = storage::Usage::Peak;
+    PlanRequest request;
+    request.start = start;
+    request.months = 2;
+    request.today = start;
+    request.held = HeldPass{true, 2027y / 4 / 15};
+
+    const Plan plan = PlanPurchases(route, usages, request);
+    ASSERT_EQ(plan.passes.size(), 1u);
+    EXPECT_EQ(plan.passes[0].first, sys_days{2027y / 4 / 28});
+    EXPECT_TRUE(plan.passes[0].offPeak);
+    EXPECT_EQ(plan.perRideWay, CostOption::Ticket);
+    EXPECT_EQ(Text(plan.perRideCost), "1600");  // 8 April, 19, 21 and 26 April, 12 May
+    EXPECT_EQ(Text(plan.total), "6600");
 }
 
 TEST(CheapestPlanTest, BreakEvenAgainstTicketsAndTheCard)

@@ -61,14 +61,16 @@ TEST(ReportTest, VerdictLineNamesTheWinner)
     }
 }
 
-TEST(ReportTest, RevisionNoticeWritesTheDateWithTwoDigitMonthAndDay)
+// The last day of the old pass prices is the day before the revision, across a year too.
+TEST(ReportTest, RevisionNoticeSaysWhichPricesWereUsed)
 {
     Report report;
-    report.RevisionNotice(std::chrono::sys_days{std::chrono::year{2027} / 1 / 5});
-    report.RevisionNotice(std::chrono::sys_days{std::chrono::year{2026} / 12 / 31});
+    report.RevisionNotice(std::chrono::sys_days{std::chrono::year{2027} / 1 / 1});
+    report.RevisionNotice(std::chrono::sys_days{std::chrono::year{2026} / 3 / 14});
     EXPECT_EQ(
         report.Lines(),
-        (Lines{"\u3000運賃改定:2027/01/05（計算は改定前の運賃）", "\u3000運賃改定:2026/12/31（計算は改定前の運賃）"}));
+        (Lines{"\u3000運賃改定:2027/01/01（運賃は各乗車日の運賃、定期代は2026/12/31までに購入する改定前の値段）",
+               "\u3000運賃改定:2026/03/14（運賃は各乗車日の運賃、定期代は2026/03/13までに購入する改定前の値段）"}));
 }
 
 TEST(ReportTest, DecimalTextIsPlainDigitsWithMinusWhenNegative)

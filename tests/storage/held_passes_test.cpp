@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "storage/held_passes.h"
 #include "storage/io_error.h"
@@ -110,6 +111,52 @@ TEST_F(HeldPassTest, NeverPassesToAnotherRouteOrAChangedRecord)
     // A route added in the free number does not take the pass of the one that left it.
     AppendRoute(dir, velmo::testing::SampleRoute("井の頭線"));
     EXPECT_EQ(ReadHeldPass(dir, 2), std::nullopt);
+}
+
+// A deletion here moves the later routes' entries with their records and drops the deleted
+// route's own; keys of other forms stay as they were.
+TEST_F(HeldPassTest, MoveWithTheirRecordsWhenARouteIsDeletedHere)
+{
+    constexpr PassInHand Middle{false, sys_days{2026y / May / 5}};
+    struct Case {
+        int deleted;
+        std::optional<PassInHand> expected[2];
+    } cases[] = {
+        {0, {Middle, Regular}},  // 中央線 and 京王線 move down with their passes
+        {1, {OffPeak, Regular}},
+        {2, {OffPeak, Middle}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        std::filesystem::remove(dir / "Velmo.dat");
+        for (const char* name : {"東西線", "中央線", "京王線"})
+            AppendRoute(dir, velmo::testing::SampleRoute(name));
+        Put("Velmo.ini",
+            "[Setting]\r\nKukan=2\r\n[HeldPass]\r\n0=" + FingerprintOf(0) +
+                ",offpeak,2026/12/01\r\n1=" + FingerprintOf(1) + ",regular,2026/05/05\r\n2=" + FingerprintOf(2) +
+                ",regular,2027/03/31\r\n02=kept\r\n");
+        DeleteRouteAndItsHeldPass(dir, c.deleted);
+        EXPECT_EQ(ReadHeldPass(dir, 0), c.expected[0]);
+        EXPECT_EQ(ReadHeldPass(dir, 1), c.expected[1]);
+        const std::string ini = Bytes("Velmo.ini");
+        EXPECT_EQ(ini.find("[Setting]\r\nKukan=2\r\n[HeldPass]\r\n"), 0u) << ini;
+        EXPECT_NE(ini.find("\r\n02=kept\r\n"), std::string::npos) << ini;
+        EXPECT_EQ(ini.find("2=" + FingerprintOf(1)), std::string::npos) << ini;  // no entry left at 2
+    }
+}
+
+TEST_F(HeldPassTest, AnUnreadableSettingsFileStopsTheDeletion)
+{
+    const std::string routes = Bytes("Velmo.dat");
+    Put("Velmo.ini", std::string(65 << 10, ';'));
+    EXPECT_THROW(DeleteRouteAndItsHeldPass(dir, 0), IoError);
+    EXPECT_EQ(Bytes("Velmo.dat"), routes);
+
+    // Without a settings file the route goes, and none is written.
+    std::filesystem::remove(dir / "Velmo.ini");
+    DeleteRouteAndItsHeldPass(dir, 0);
+    EXPECT_EQ(RouteCount(dir), 2);
+    EXPECT_FALSE(Exists("Velmo.ini"));
 }
 
 TEST_F(HeldPassTest, AValueThatDoesNotReadIsNoPass)

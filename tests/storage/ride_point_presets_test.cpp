@@ -81,6 +81,8 @@ TEST(RidePointPresetsTest, ABrokenTableNamesItsLine)
         {"not a number", head + "flat=3%\n", "5 行目: 数ではありません: 3%"},
         {"bad date", "[A]\nfrom=2025/04/01\n", "2 行目: from は"},
         {"no source", "[A]\nfrom=2025-04\n[B]\n", "3 行目: ルール「A」に from と source がありません"},
+        {"no first day", "[A]\nsource=https://a.example/\n[B]\n", "3 行目: ルール「A」に from と source がありません"},
+        {"no first day at the end", "[A]\nsource=https://a.example/\n", "ルール「A」に from と source がありません"},
         {"value before a rule", "flat=5\n", "1 行目: ルール名"},
         {"unknown key", head + "rate=5\n", "5 行目: 知らないキーです: rate"},
         {"no equals sign", head + "flat 5\n", "5 行目: キー=値"},

@@ -69,6 +69,17 @@ TEST_F(SettingsTest, ReadsValuesByTheProfileRules)
     EXPECT_EQ(ReadRestDayFlags(dir), expected);
 }
 
+// Only a pair of the same quotes around a value is taken off, as the profile functions do.
+TEST_F(SettingsTest, QuotesComeOffOnlyInPairs)
+{
+    Put("Velmo.ini", "[Quotes]\nPair='12'\nOpen=\"12\nMixed=\"12'\nAlone=\"\n");
+    const SettingsFile settings = SettingsFile::Load(dir);
+    EXPECT_EQ(settings.Text("Quotes", "Pair"), "12");
+    EXPECT_EQ(settings.Text("Quotes", "Open"), "\"12");
+    EXPECT_EQ(settings.Text("Quotes", "Mixed"), "\"12'");
+    EXPECT_EQ(settings.Text("Quotes", "Alone"), "\"");
+}
+
 TEST_F(SettingsTest, WriteChangesOneValueAndKeepsEveryOtherLine)
 {
     const std::string before =
@@ -104,6 +115,36 @@ TEST_F(SettingsTest, WriteChangesOneValueAndKeepsEveryOtherLine)
               "Kukan=2\r\n"
               "[Holiday]\r\n"
               "8=1\r\n");
+}
+
+// Keys are listed from the first section of a name; a removal takes every line of the key there,
+// whatever its case, and nothing else.
+TEST_F(SettingsTest, ListsAndRemovesTheKeysOfASection)
+{
+    Put("Velmo.ini",
+        "[HeldPass]\r\n"
+        "; 0=comment\r\n"
+        "0=a\r\n"
+        " 1 = b\r\n"
+        "0=c\r\n"
+        "[Other]\r\n"
+        "0=d\r\n"
+        "[heldpass]\r\n"
+        "2=e\r\n");
+    SettingsFile settings = SettingsFile::Load(dir);
+    EXPECT_EQ(settings.Keys("heldPass"), (std::vector<std::string>{"0", "1", "0"}));
+    EXPECT_TRUE(settings.Keys("None").empty());
+    settings.RemoveKey("HELDPASS", "0");
+    settings.RemoveKey("HeldPass", "9");
+    settings.Save();
+    EXPECT_EQ(Bytes("Velmo.ini"),
+              "[HeldPass]\r\n"
+              "; 0=comment\r\n"
+              " 1 = b\r\n"
+              "[Other]\r\n"
+              "0=d\r\n"
+              "[heldpass]\r\n"
+              "2=e\r\n");
 }
 
 TEST_F(SettingsTest, RestDayFlagsRoundTrip)

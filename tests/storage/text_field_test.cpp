@@ -27,6 +27,10 @@ TEST(CodePage932, CutNeverSplitsADoubleByteCharacter)
         {"aあ", 2, 1},
         {"aあ", 3, 3},
         {"ｱｲｳ", 2, 2},  // half-width katakana are single bytes
+        // The edges of the lead bytes 0x81-0x9F and 0xE0-0xFC: 0x8140, 0x9F40, 0xE040.
+        {"a　", 2, 1},
+        {"a檗", 2, 1},
+        {"a漾", 2, 1},
         {"abc", 0, 0},
     };
     for (const Case& c : cases)

@@ -10,6 +10,8 @@ namespace velmo::ui {
 
 // The ratio that text needs against its background.
 inline constexpr double TextContrast = 4.5;
+// The ratio that pictures on controls need against their ground.
+inline constexpr double GraphicsContrast = 3.0;
 
 // Returns: (L1 + 0.05) / (L2 + 0.05) of the relative luminances, lighter over darker; 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);

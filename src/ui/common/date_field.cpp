@@ -1,12 +1,15 @@
 #include "ui/common/date_field.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 #include "ui/common/dates.h"
@@ -17,14 +20,13 @@
 namespace velmo::ui {
 namespace {
 
-// A digit, full-width too, or the letter of an era (R9.1.4).
+// Any text starts an entry: an input method without conversion sends 「令和」 key by key.
 bool StartsEntry(const QKeyEvent& key)
 {
     const QString text = key.text();
-    if (text.size() != 1 || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (text.isEmpty() || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    const QChar c = text.front();
-    return c.isDigit() || QStringLiteral("RrHh").contains(c);
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 // Whether `key` may set off a shortcut of the window, such as Alt+O for OK.
@@ -44,19 +46,35 @@ bool MayBeShortcut(const QKeyEvent& key)
 
 std::optional<QDate> ValidDate(int year, int month, int day)
 {
-    if (year < 1 || year > 9999)
-        return std::nullopt;
     const QDate date(year, month, day);
-    if (!date.isValid())
+    if (!date.isValid() || date < DateField::FirstDate || date > DateField::LastDate)
         return std::nullopt;
     return date;
 }
 
-// Returns: `month`/`day` in the year that `rule` gives it from `reference`.
-std::optional<QDate> YearlessDate(int month, int day, QDate reference, DateField::Yearless rule)
+// Returns: the one `month`/`day` inside the field's range, when there is exactly one.
+std::optional<QDate> OnlyDateInRange(int month, int day, const DateField::Typing& typing)
 {
+    std::optional<QDate> only;
+    for (int year = typing.earliest.year(); year <= typing.latest.year(); ++year) {
+        const auto date = ValidDate(year, month, day);
+        if (!date || *date < typing.earliest || *date > typing.latest)
+            continue;
+        if (only)
+            return std::nullopt;
+        only = date;
+    }
+    return only;
+}
+
+// Returns: `month`/`day` in the year that the field's range or the rule gives it.
+std::optional<QDate> YearlessDate(int month, int day, const DateField::Typing& typing)
+{
+    if (const auto only = OnlyDateInRange(month, day, typing))
+        return only;
+    const QDate reference = typing.reference;
     const int year = reference.year();
-    if (rule == DateField::Yearless::OnOrAfter) {
+    if (typing.rule == DateField::Yearless::OnOrAfter) {
         // 29 February may be eight years on, across a century that is no leap year.
         for (int next = year; next <= year + 8; ++next)
             if (const auto date = ValidDate(next, month, day); date && *date >= reference)
@@ -73,6 +91,22 @@ std::optional<QDate> YearlessDate(int month, int day, QDate reference, DateField
             nearest = date;
     }
     return nearest;
+}
+
+// Returns: the date of a year written in digits: one or two digits are a 令和 year, taken only
+// when the date lies within 20 years of today.
+DateField::Typed DateOfWrittenYear(const QString& yearDigits, int month, int day, QDate today)
+{
+    const bool reiwa = yearDigits.size() <= 2;
+    const int year = (reiwa ? 2018 : 0) + yearDigits.toInt();
+    if (!QDate(year, month, day).isValid())
+        return {};
+    const auto date = ValidDate(year, month, day);
+    const bool placed =
+        date && (!reiwa || (year > 2018 && *date >= today.addYears(-20) && *date <= today.addYears(20)));
+    if (!placed)
+        return {std::nullopt, true};
+    return {date};
 }
 
 // Returns: the year of an era's year `number` ("元" is 1), or nothing.
@@ -93,7 +127,7 @@ DateField::DateField(QWidget* parent) : QDateEdit(parent)
                                                         : QLocale(QLocale::English, QLocale::UnitedStates));
     setCalendarPopup(true);
     setDisplayFormat(DateFormat());
-    setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    setDateRange(FirstDate, LastDate);
 
     entry_ = new QLineEdit(this);
     entry_->setObjectName(QStringLiteral("TypedDate"));
@@ -111,7 +145,7 @@ DateField* AddDateField(QWidget* parent, const char* name, const QRect& bounds)
     return field;
 }
 
-std::optional<QDate> DateField::ParseTyped(const QString& text, QDate reference, Yearless rule)
+DateField::Typed DateField::ParseTyped(const QString& text, const Typing& typing)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s"));
     static const QRegularExpression era(
@@ -123,16 +157,17 @@ std::optional<QDate> DateField::ParseTyped(const QString& text, QDate reference,
     const QString typed = Narrowed(text).remove(blanks);
     if (const auto match = era.match(typed); match.hasMatch()) {
         const auto year = EraYear(match.captured(1), match.captured(2));
-        return year ? ValidDate(*year, match.captured(3).toInt(), match.captured(4).toInt()) : std::nullopt;
+        return {year ? ValidDate(*year, match.captured(3).toInt(), match.captured(4).toInt()) : std::nullopt};
     }
     for (const auto* pattern : {&digitsOnly, &yearMonthDay}) {
         const auto match = pattern->match(typed);
         if (match.hasMatch())
-            return ValidDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+            return DateOfWrittenYear(
+                match.captured(1), match.captured(2).toInt(), match.captured(3).toInt(), typing.today);
     }
     if (const auto match = monthDay.match(typed); match.hasMatch())
-        return YearlessDate(match.captured(1).toInt(), match.captured(2).toInt(), reference, rule);
-    return std::nullopt;
+        return {YearlessDate(match.captured(1).toInt(), match.captured(2).toInt(), typing)};
+    return {};
 }
 
 void DateField::FollowAfter(const DateField* first)
@@ -165,6 +200,10 @@ void DateField::keyPressEvent(QKeyEvent* event)
         StartTyping(event->text());
         return;
     }
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        StartTyping(QGuiApplication::clipboard()->text().simplified());
+        return;
+    }
     QDateEdit::keyPressEvent(event);
 }
 
@@ -186,14 +225,24 @@ void DateField::FinishTyping(bool take)
     if (!take || typed.trimmed().isEmpty())
         return;
     // The date held before typing, or the first date of the range, places a date without a year.
-    const auto parsed = first_ ? ParseTyped(typed, first_->date(), Yearless::OnOrAfter) : ParseTyped(typed, date());
-    if (const auto date = parsed) {
-        setDate(*date);
+    Typing typing{first_ ? first_->date() : date(),
+                  first_ ? Yearless::OnOrAfter : Yearless::Nearest,
+                  today_.isValid() ? today_ : QDate::currentDate(),
+                  minimumDate(),
+                  maximumDate()};
+    const Typed parsed = ParseTyped(typed, typing);
+    if (parsed.date) {
+        setDate(*parsed.date);
         return;
     }
-    // After the focus has settled: a box opened while it moves would take it again.
-    QTimer::singleShot(
-        0, this, [this, typed] { ShowWarning(window(), tr("%1 は日付として正しくありません。").arg(typed)); });
+    WarnLater(parsed.yearUnclear ? tr("年は2026のように4桁か、令和8年のように元号を付けて入力して下さい")
+                                 : tr("%1 は日付として正しくありません。").arg(typed));
+}
+
+// After the focus has settled: a box opened while it moves would take it again.
+void DateField::WarnLater(const QString& text)
+{
+    QTimer::singleShot(0, this, [this, text] { ShowWarning(window(), text); });
 }
 
 // The entry has a place of its own in the window's focus chain, which the window's tab order

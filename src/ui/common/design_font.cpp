@@ -144,6 +144,14 @@ void FitTranslatedTexts(QWidget* window)
     window->resize(window->width() + grow, window->height());
 }
 
+void UseDesignFontAtDesktopSize()
+{
+    // Read before it is replaced: until now the application's font is the desktop's.
+    QFont font = DesignFont();
+    font.setPixelSize(Scaled(PixelSize));
+    QApplication::setFont(font);
+}
+
 void ScaleDesignBounds(QWidget* window)
 {
     if (DesignScale() == 1.0) {

@@ -22,6 +22,11 @@ double DesignScale();
 // Returns: `designPixels` grown by DesignScale().
 int Scaled(int designPixels);
 
+// Makes the design font, grown to the desktop's size, the application's: the font of menus and
+// message boxes, which are windows of their own. Its size keeps DesignScale() where the desktop
+// put it, also when a platform theme sets the desktop's font again once the event loop runs.
+void UseDesignFontAtDesktopSize();
+
 // Grows `window`'s font, the designed bounds of its controls, and its own fixed or least size by
 // DesignScale(); controls that a layout places are left to it. Under a translation, then widens
 // each button and one-line label to its whole text, and the window with them (FitTranslatedTexts).

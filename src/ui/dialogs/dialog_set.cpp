@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
+#include "ui/dialogs/ic_history_import_dialog.h"
 #include "ui/dialogs/months_behind_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/plan_window.h"
@@ -69,6 +70,10 @@ PlanWindow& DialogSet::PurchasePlan()
 MonthsBehindWindow& DialogSet::MonthsBehind()
 {
     return Made(monthsBehind_);
+}
+IcHistoryImportDialog& DialogSet::IcHistoryImport()
+{
+    return Made(icHistoryImport_);
 }
 
 void DialogSet::Wire(RouteListDialog& made)
@@ -149,6 +154,10 @@ void DialogSet::OpenPurchasePlan()
 void DialogSet::OpenMonthsBehind()
 {
     MonthsBehind().Open();
+}
+void DialogSet::OpenIcHistoryImport()
+{
+    IcHistoryImport().Open();
 }
 
 }  // namespace velmo::ui

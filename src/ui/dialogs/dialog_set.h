@@ -12,6 +12,7 @@ namespace velmo::ui {
 
 class AboutDialog;
 class HolidaySettingsDialog;
+class IcHistoryImportDialog;
 class MonthsBehindWindow;
 class OptionsDialog;
 class PlanWindow;
@@ -39,6 +40,7 @@ public:
     void OpenYearMonth();
     void OpenPurchasePlan();
     void OpenMonthsBehind();
+    void OpenIcHistoryImport();
 
     // Each dialog, made on the first call.
     AboutDialog& About();
@@ -51,6 +53,7 @@ public:
     SpecialDayDialog& SpecialDay();
     PlanWindow& PurchasePlan();
     MonthsBehindWindow& MonthsBehind();
+    IcHistoryImportDialog& IcHistoryImport();
 
 private:
     template <class Dialog>
@@ -74,6 +77,7 @@ private:
     SpecialDayDialog* specialDay_ = nullptr;
     PlanWindow* purchasePlan_ = nullptr;
     MonthsBehindWindow* monthsBehind_ = nullptr;
+    IcHistoryImportDialog* icHistoryImport_ = nullptr;
 };
 
 }  // namespace velmo::ui

@@ -1,11 +1,9 @@
 #include "ui/dialogs/months_behind_window.h"
 
 #include <QCoreApplication>
-
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,12 +12,14 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "storage/held_passes.h"
 #include "ui/common/csv.h"
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/printing.h"
+#include "ui/common/save_file.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/plan_texts.h"
 
@@ -73,14 +73,29 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
+// Asked when a window is made, after the translations are loaded.
 QStringList ColumnTitles()
 {
     return {QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "年月"),
             QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "乗車日数"),
             QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "ピーク日数"),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "定期券の日数"),
             QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "金額"),
             QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "支払い方法"),
             QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "備考")};
+}
+
+constexpr int FirstFigureColumn = 1;
+constexpr int LastFigureColumn = 4;
+
+bool IsFigure(int column)
+{
+    return column >= FirstFigureColumn && column <= LastFigureColumn;
+}
+
+QString TotalText()
+{
+    return QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "合計");
 }
 
 // The cells of a month as the window and the pages show them.
@@ -90,25 +105,36 @@ QStringList ShownFields(const planner::MonthBehind& row, const planner::MonthsBe
     return {MonthText(row.month),
             QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(row.travelDays),
             QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(row.peakDays),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(row.passDays),
             YenText(row.cost),
             WayName(months.way, 0),
             RemarkText(row, route)};
+}
+
+// The sums below the months: no way to pay and no remark of their own.
+QStringList ShownTotalFields(const planner::MonthsBehind& months)
+{
+    const planner::MonthBehind total = planner::MonthsTotal(months);
+    return {TotalText(),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(total.travelDays),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(total.peakDays),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(total.passDays),
+            YenText(total.cost),
+            QString(),
+            QString()};
 }
 
 QString AskFile(QWidget* parent, MonthsBehindWindow::FileKind kind)
 {
     const bool csv = kind == MonthsBehindWindow::FileKind::Csv;
     const QString suffix = csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
-    QString file = QFileDialog::getSaveFileName(
-        parent,
-        csv ? QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "CSVで保存")
-            : QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "PDFで保存"),
-        QDir::home().filePath(QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "月別の実績") + suffix),
-        csv ? QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "CSV ファイル (*.csv)")
-            : QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "PDF ファイル (*.pdf)"));
-    if (!file.isEmpty() && !file.endsWith(suffix, Qt::CaseInsensitive))
-        file += suffix;
-    return file;
+    return ChooseSaveFile(parent,
+                          {csv ? QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "CSVで保存")
+                               : QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "PDFで保存"),
+                           QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "月別の実績") + suffix,
+                           csv ? QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "CSV ファイル (*.csv)")
+                               : QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "PDF ファイル (*.pdf)"),
+                           suffix});
 }
 
 sys_days SystemToday()
@@ -207,7 +233,9 @@ void MonthsBehindWindow::Recompute()
         if (route >= storage::RouteCount(session_.DataDirectory()))
             return;
         record = storage::ReadRoute(session_.DataDirectory(), route);
-        months = planner::ListMonthsBehind(session_.DataDirectory(), record, today_());
+        // Figures without a held pass that could not be read would be wrong: the error stops them.
+        const auto held = storage::ReadHeldPass(session_.DataDirectory(), route);
+        months = planner::ListMonthsBehind(session_.DataDirectory(), record, today_(), held);
     });
     if (!months) {
         ShowMessageInstead(ran ? NoRouteWarningText() : tr("データを読み込めませんでした。"));
@@ -241,12 +269,18 @@ void MonthsBehindWindow::ShowMessageInstead(const QString& text)
 void MonthsBehindWindow::FillTable()
 {
     const std::vector<planner::MonthBehind>& rows = months_->months;
-    ui_.table->setRowCount(int(rows.size()));
-    for (int row = 0; row < int(rows.size()); ++row) {
-        const QStringList fields = ShownFields(rows[std::size_t(row)], *months_, route_);
+    ui_.table->setRowCount(rows.empty() ? 0 : int(rows.size()) + 1);
+    QFont bold = ui_.table->font();
+    bold.setBold(true);
+    for (int row = 0; row < ui_.table->rowCount(); ++row) {
+        const bool total = row == int(rows.size());
+        const QStringList fields =
+            total ? ShownTotalFields(*months_) : ShownFields(rows[std::size_t(row)], *months_, route_);
         for (int column = 0; column < int(fields.size()); ++column) {
-            const bool figure = column >= 1 && column <= 3;
-            ui_.table->setItem(row, column, Cell(fields[column], figure ? Qt::AlignRight : Qt::AlignLeft));
+            QTableWidgetItem* cell = Cell(fields[column], IsFigure(column) ? Qt::AlignRight : Qt::AlignLeft);
+            if (total)
+                cell->setFont(bold);
+            ui_.table->setItem(row, column, cell);
         }
     }
     // The latest month is the one most often looked for.
@@ -287,8 +321,14 @@ QString MonthsBehindWindow::Title() const
 
 QByteArray MonthsBehindWindow::CsvContent() const
 {
-    QList<QStringList> records{
-        {tr("年月"), tr("乗車日数"), tr("ピーク日数"), tr("金額"), tr("支払い方法"), tr("経路"), tr("備考")}};
+    QList<QStringList> records{{tr("年月"),
+                                tr("乗車日数"),
+                                tr("ピーク日数"),
+                                tr("定期券の日数"),
+                                tr("金額"),
+                                tr("支払い方法"),
+                                tr("経路"),
+                                tr("備考")}};
     if (!months_)
         return CsvBytes(records);
     const QString label =
@@ -297,10 +337,22 @@ QByteArray MonthsBehindWindow::CsvContent() const
         records << QStringList{MonthText(row.month),
                                QString::number(row.travelDays),
                                QString::number(row.peakDays),
+                               QString::number(row.passDays),
                                QString::number(row.cost),
                                WayName(months_->way, 0),
                                label,
                                RemarkText(row, route_)};
+    if (!months_->months.empty()) {
+        const planner::MonthBehind total = planner::MonthsTotal(*months_);
+        records << QStringList{TotalText(),
+                               QString::number(total.travelDays),
+                               QString::number(total.peakDays),
+                               QString::number(total.passDays),
+                               QString::number(total.cost),
+                               QString(),
+                               label,
+                               QString()};
+    }
     return CsvBytes(records);
 }
 
@@ -328,14 +380,18 @@ std::unique_ptr<QTextDocument> MonthsBehindWindow::MonthsDocument() const
     for (const QString& title : ColumnTitles())
         html += QStringLiteral("<th>%1</th>").arg(title);
     html += QStringLiteral("</tr>");
-    for (const planner::MonthBehind& row : months_->months) {
-        const QStringList fields = ShownFields(row, *months_, route_);
+    QList<QStringList> rows;
+    for (const planner::MonthBehind& row : months_->months)
+        rows << ShownFields(row, *months_, route_);
+    if (!rows.isEmpty())
+        rows << ShownTotalFields(*months_);
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QString cell = row == rows.size() - 1 ? QStringLiteral("<td%1><b>%2</b></td>")  // the total
+                                                    : QStringLiteral("<td%1>%2</td>");
         html += QStringLiteral("<tr>");
-        for (int column = 0; column < int(fields.size()); ++column) {
-            const bool figure = column >= 1 && column <= 3;
-            html += QStringLiteral("<td%1>%2</td>")
-                        .arg(figure ? QStringLiteral(" align=\"right\"") : QString(), fields[column].toHtmlEscaped());
-        }
+        for (int column = 0; column < int(rows[row].size()); ++column)
+            html += cell.arg(IsFigure(column) ? QStringLiteral(" align=\"right\"") : QString(),
+                             rows[row][column].toHtmlEscaped());
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table><p>%1</p>").arg(ui_.note->text().toHtmlEscaped());

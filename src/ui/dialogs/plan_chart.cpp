@@ -119,11 +119,12 @@ void ClearPlanChart(QChart& chart)
 void FillPlanChart(QChart& chart, const planner::Plan& plan)
 {
     ClearPlanChart(chart);
-    // The highest point of any line: with a last day, a line peaks before its refund, above its total.
+    // What the lines reach in the end: with a last day, a pass bought near it peaks above what it
+    // costs after its refund, and that brief peak would squeeze every other line to the bottom.
     double most = 1;
     const auto reach = [&most](const planner::CostSeries& series) {
-        for (const planner::CostPoint& point : series)
-            most = std::max(most, double(point.amount));
+        if (!series.empty())
+            most = std::max(most, double(series.back().amount));
     };
     for (const planner::SingleWay& single : plan.singles)
         reach(single.cumulative);
@@ -134,6 +135,7 @@ void FillPlanChart(QChart& chart, const planner::Plan& plan)
     for (QCategoryAxis* axis : {xAxis, yAxis}) {
         axis->setLabelsFont(DesignFont());
         axis->setTitleFont(DesignFont());
+        axis->setTruncateLabels(false);  // 「2026年5…」 names no month
     }
     yAxis->setTitleText(QCoreApplication::translate("velmo::ui::PlanChart", "累計"));
     chart.addAxis(xAxis, Qt::AlignBottom);

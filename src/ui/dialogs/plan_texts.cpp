@@ -1,14 +1,14 @@
 #include "ui/dialogs/plan_texts.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include "planner/report.h"
 #include "ui/common/csv.h"
 #include "ui/common/dates.h"
+#include "ui/common/language.h"
 
 namespace velmo::ui {
 namespace {
@@ -55,9 +55,10 @@ bool IsPass(CostOption way)
 
 QString SingleName(const planner::SingleWay& single)
 {
-    return IsPass(single.way) ? WayName(single.way, single.months) +
-                                    QCoreApplication::translate("velmo::ui::PlanTexts", "を続けて買う")
-                              : QCoreApplication::translate("velmo::ui::PlanTexts", "すべて") + PerRideName(single.way);
+    return IsPass(single.way)
+               ? QCoreApplication::translate("velmo::ui::PlanTexts", "%1を続けて買う")
+                     .arg(WayName(single.way, single.months))
+               : QCoreApplication::translate("velmo::ui::PlanTexts", "すべて%1").arg(PerRideName(single.way));
 }
 
 QString BreakEvenText(const QString& pass, const QString& against, const std::optional<std::int64_t>& trips)
@@ -101,7 +102,7 @@ QString WayName(CostOption way, int months)
 
 QString SingleWayLineName(const planner::SingleWay& single)
 {
-    return WayName(single.way, single.months) + QCoreApplication::translate("velmo::ui::PlanTexts", "のみ");
+    return QCoreApplication::translate("velmo::ui::PlanTexts", "%1のみ").arg(WayName(single.way, single.months));
 }
 
 QString HeldPassName(bool offPeak, std::chrono::sys_days through)
@@ -111,17 +112,43 @@ QString HeldPassName(bool offPeak, std::chrono::sys_days through)
            QCoreApplication::translate("velmo::ui::PlanTexts", "（～%1）").arg(DateText(through));
 }
 
-QString BuyText(const planner::PlanRow& row)
+namespace {
+
+// "2026/03/10～03/13", the year said once; one day alone, "2026/03/13".
+QString DaysText(std::chrono::sys_days first, std::chrono::sys_days last)
 {
+    if (first >= last)
+        return DateText(last);
+    const QDate end = ToQDate(last);
+    if (InterfaceLanguage() != Language::Japanese)
+        return QStringLiteral("%1 – %2").arg(DateText(first), DateText(last));
+    const bool sameYear = ToQDate(first).year() == end.year();
+    return QStringLiteral("%1～%2").arg(DateText(first),
+                                        sameYear ? end.toString(QStringLiteral("MM/dd")) : DateText(last));
+}
+
+}  // namespace
+
+QString BuyText(const planner::PlanRow& row, std::chrono::sys_days planDay)
+{
+    using std::chrono::days;
+    const std::chrono::sys_days onSale = std::max(row.first - days{planner::PassSaleDaysAhead}, planDay);
     if (row.buyBy)
-        return QCoreApplication::translate("velmo::ui::PlanTexts", "%1までに購入（改定前の運賃）")
-            .arg(DateText(*row.buyBy));
-    if (row.buyFrom)
-        return QCoreApplication::translate("velmo::ui::PlanTexts", "%1から購入").arg(DateText(*row.buyFrom));
+        return QCoreApplication::translate("velmo::ui::PlanTexts", "%1に購入（改定前の運賃）")
+            .arg(DaysText(onSale, *row.buyBy));
+    if (row.buyFrom) {
+        const std::chrono::sys_days from = std::max(*row.buyFrom, planDay);
+        return QCoreApplication::translate("velmo::ui::PlanTexts", "%1に購入").arg(DaysText(from, row.first - days{1}));
+    }
     return QString();
 }
 
-std::vector<PlanLine> PlanLines(const planner::Plan& plan)
+std::chrono::sys_days PlanDay(const planner::PlanRequest& request)
+{
+    return std::min(request.today, request.start);
+}
+
+std::vector<PlanLine> PlanLines(const planner::Plan& plan, std::chrono::sys_days planDay)
 {
     using planner::PlanRowKind;
     std::vector<PlanLine> lines;
@@ -140,7 +167,7 @@ std::vector<PlanLine> PlanLines(const planner::Plan& plan)
         else if (row.kind == PlanRowKind::Refund)
             line.way += QCoreApplication::translate("velmo::ui::PlanTexts", " 払戻し");
         else
-            line.buy = BuyText(row);
+            line.buy = BuyText(row, planDay);
         lines.push_back(line);
     }
     PlanLine total;
@@ -194,14 +221,20 @@ QStringList SummaryLines(const planner::Plan& plan)
 namespace {
 
 // The break-even lines of one price list; `firstPeriod` names the first period that they count.
+// With `namePrice`, each says the pass price that it holds for.
 QStringList PriceListBreakEvenLines(const std::vector<planner::BreakEven>& breakEvens,
                                     const std::vector<planner::OffPeakBreakEven>& offPeakBreakEvens,
-                                    const QString& firstPeriod)
+                                    const QString& firstPeriod, bool namePrice = false)
 {
+    const auto atPrice = [namePrice](const QString& line, std::int64_t price) {
+        return namePrice ? line + QCoreApplication::translate("velmo::ui::PlanTexts", "（改定前の定期代 %1で）")
+                                      .arg(YenText(price))
+                         : line;
+    };
     QStringList lines;
     for (const planner::BreakEven& breakEven : breakEvens) {
         const QString pass = PassName(breakEven.months);
-        lines << BreakEvenText(pass, PerRideName(breakEven.against), breakEven.roundTrips);
+        lines << atPrice(BreakEvenText(pass, PerRideName(breakEven.against), breakEven.roundTrips), breakEven.price);
         lines << QCoreApplication::translate("velmo::ui::PlanTexts", "　%1%2ヶ月は%3往復")
                      .arg(firstPeriod)
                      .arg(breakEven.months)
@@ -209,12 +242,13 @@ QStringList PriceListBreakEvenLines(const std::vector<planner::BreakEven>& break
     }
     for (const planner::OffPeakBreakEven& breakEven : offPeakBreakEvens) {
         const QString pass = WayName(CostOption::OffPeakPass, breakEven.months);
-        lines << (breakEven.peakRidesUpTo
-                      ? QCoreApplication::translate("velmo::ui::PlanTexts", "%1はピーク時%2回までなら得")
-                            .arg(pass)
-                            .arg(*breakEven.peakRidesUpTo)
-                      : QCoreApplication::translate("velmo::ui::PlanTexts", "%1は%2より得になりません")
-                            .arg(pass, PassName(breakEven.months)));
+        lines << atPrice(breakEven.peakRidesUpTo
+                             ? QCoreApplication::translate("velmo::ui::PlanTexts", "%1はピーク時%2回までなら得")
+                                   .arg(pass)
+                                   .arg(*breakEven.peakRidesUpTo)
+                             : QCoreApplication::translate("velmo::ui::PlanTexts", "%1は%2より得になりません")
+                                   .arg(pass, PassName(breakEven.months)),
+                         breakEven.price);
     }
     return lines;
 }
@@ -223,8 +257,11 @@ QStringList PriceListBreakEvenLines(const std::vector<planner::BreakEven>& break
 
 QStringList BreakEvenLines(const planner::Plan& plan)
 {
-    QStringList lines = PriceListBreakEvenLines(
-        plan.breakEvens, plan.offPeakBreakEvens, QCoreApplication::translate("velmo::ui::PlanTexts", "最初の"));
+    // Before a fare revision inside the horizon, the figures hold at the old prices: they say so.
+    QStringList lines = PriceListBreakEvenLines(plan.breakEvens,
+                                                plan.offPeakBreakEvens,
+                                                QCoreApplication::translate("velmo::ui::PlanTexts", "最初の"),
+                                                plan.revision.has_value());
     if (lines.isEmpty())
         return {QCoreApplication::translate("velmo::ui::PlanTexts", "定期券の値段が登録されていません")};
     // A fare revision inside the horizon: the same figures again at the new prices.

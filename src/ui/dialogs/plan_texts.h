@@ -30,11 +30,17 @@ struct PlanLine {
     planner::PlanRowKind kind = planner::PlanRowKind::Bought;
     QString buy;  // when to buy a pass, on a route with a fare revision
 };
-// "手持ちの定期（～2027/03/31）", "2027/03/13までに購入（改定前の運賃）"
+// "手持ちの定期（～2027/03/31）"
 QString HeldPassName(bool offPeak, std::chrono::sys_days through);
-QString BuyText(const planner::PlanRow& row);
-// Returns: the plan's lines in date order, then the total.
-std::vector<PlanLine> PlanLines(const planner::Plan& plan);
+// The days on which a pass can be bought, for a plan made on `planDay`: from its first day of sale
+// (14 days ahead, and no earlier than the plan's day) up to the last day of the old prices,
+// "2026/03/10～03/13に購入（改定前の運賃）", or up to the day before it starts,
+// "2026/09/17～09/30に購入"; a single day alone, "2026/03/13に購入（改定前の運賃）".
+QString BuyText(const planner::PlanRow& row, std::chrono::sys_days planDay);
+// Returns: the plan's lines in date order, then the total, for a plan made on `planDay`.
+std::vector<PlanLine> PlanLines(const planner::Plan& plan, std::chrono::sys_days planDay);
+// Returns: the day on which the plan of `request` is made: a plan from the past is made on its first day.
+std::chrono::sys_days PlanDay(const planner::PlanRequest& request);
 
 // For a spreadsheet: a header, then one record per line with plain digits.
 // Returns: tab-separated, "\n" after each record.

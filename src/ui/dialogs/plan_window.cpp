@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,6 +36,7 @@
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/printing.h"
+#include "ui/common/save_file.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/plan_chart.h"
 
@@ -109,14 +109,11 @@ QString AskFile(QWidget* parent, PlanWindow::FileKind kind)
          ".pdf"},
     };
     const Choice& choice = Choices[int(kind)];
-    QString file = QFileDialog::getSaveFileName(parent,
-                                                PlanWindow::tr(choice.caption),
-                                                QDir::home().filePath(PlanWindow::tr(choice.name)),
-                                                PlanWindow::tr(choice.filter));
-    const QString suffix = QString::fromLatin1(choice.suffix);
-    if (!file.isEmpty() && !file.endsWith(suffix, Qt::CaseInsensitive))
-        file += suffix;
-    return file;
+    return ChooseSaveFile(parent,
+                          {PlanWindow::tr(choice.caption),
+                           PlanWindow::tr(choice.name),
+                           PlanWindow::tr(choice.filter),
+                           QString::fromLatin1(choice.suffix)});
 }
 
 QString HtmlLines(const QStringList& lines)
@@ -234,7 +231,7 @@ void PlanWindow::SetUpControls()
     }
 
     auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignRight);  // a column of whole names; a row cuts them
     chart->legend()->setFont(DesignFont());
     chart->setMargins({4, 4, 4, 4});
     ui_.chartView = Named(new QChartView(chart, this), "PlanChart");
@@ -246,6 +243,9 @@ void PlanWindow::SetUpControls()
     ui_.print = Named(new QPushButton(tr("印刷(&P)..."), this), "PrintButton");
     ui_.savePdf = Named(new QPushButton(tr("PDFで保存(&D)..."), this), "SavePdfButton");
     ui_.close = Named(new QPushButton(tr("閉じる(&C)"), this), "CloseButton");
+    // No button is the default: Enter right after typing a date would open a save dialog.
+    for (QPushButton* button : {ui_.save, ui_.saveCsv, ui_.print, ui_.savePdf, ui_.close})
+        button->setAutoDefault(false);
 
     ui_.table->setAccessibleName(tr("購入プランの表"));
     ui_.chartView->setAccessibleName(tr("累計費用のグラフ"));
@@ -500,7 +500,7 @@ void PlanWindow::Recompute()
     }
     plan_ = std::move(plan);
     request_ = request;
-    lines_ = PlanLines(*plan_);
+    lines_ = PlanLines(*plan_, PlanDay(request));
     FillHeader(*plan_);
     FillTable();
     ui_.summary->setText(SummaryLines(*plan_).join(QLatin1Char('\n')));
@@ -570,6 +570,22 @@ void PlanWindow::FillTable()
         for (int column = 0; line.total && column < ui_.table->columnCount(); ++column)
             ui_.table->item(row, column)->setFont(bold);
     }
+}
+
+// Enter on a button presses it; in a field, what the field says is already applied, and the plan
+// is computed again. A date field has done that itself: on Enter it gives its date once more.
+void PlanWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        VelmoDialog::keyPressEvent(event);
+        return;
+    }
+    QWidget* focused = focusWidget();
+    if (auto* button = qobject_cast<QPushButton*>(focused))
+        button->click();
+    else if (!ui_.lastDay->isAncestorOf(focused) && !ui_.heldThrough->isAncestorOf(focused) && focused != ui_.lastDay &&
+             focused != ui_.heldThrough)
+        RecomputeIfShown();
 }
 
 bool PlanWindow::eventFilter(QObject* watched, QEvent* event)

@@ -79,6 +79,7 @@ protected:
     // A dark desktop theme gets a dark chart.
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetUpControls();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "planner/fare_revision.h"
 #include "storage/day_number.h"
@@ -21,6 +22,8 @@
 #include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
+#include "ui/dialogs/ride_point_rule_text.h"
+#include "ui/dialogs/route_search_paste_dialog.h"
 
 namespace velmo::ui {
 namespace {
@@ -32,6 +35,10 @@ constexpr int IcGroupHeight = 89;
 constexpr int RightColumnLeft = 392;
 constexpr int RightColumnWidth = 297;
 constexpr int RuleRowHeight = 28;
+// Under the preset list: its rule in a sentence of two lines, and its source in three, since
+// an address is long.
+constexpr int PresetRuleHeight = 30;
+constexpr int PresetSourceHeight = 44;
 QStringList RuleShapeNames()
 {
     return {QCoreApplication::translate("velmo::ui::RouteDialog", "○回目で1回分、以降○%"),
@@ -98,6 +105,16 @@ QComboBox* AddChoice(QWidget* parent, const char* name, const QRect& bounds, con
     return choice;
 }
 
+// A wrapped line of text across the rule group, below its caption column.
+QLabel* AddPresetText(QWidget* parent, const char* name, std::pair<int, int> topAndHeight)
+{
+    auto* label = Named(new QLabel(parent), name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(8, topAndHeight.first, RightColumnWidth - 16, topAndHeight.second);
+    return label;
+}
+
 QString Tip(const storage::RidePointPreset& preset)
 {
     QString tip = QCoreApplication::translate("velmo::ui::RouteDialog", "%1から\n%2")
@@ -128,6 +145,7 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
     AddOffPeakGroup();
     AddIcRuleGroup();
     AddRevisionGroup();
+    AddSearchPasteButton();
     LoadPresets(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
                 storage::RidePointPresetFileName);
     SetTabOrder({ui_.name,
@@ -172,6 +190,7 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
                  ui_.remarks,
                  ui_.ok,
                  ui_.cancel});
+    SetTabOrder({ui_.cancel, ui_.pasteSearch});
     UseEnterToConfirm(ui_.ok);
     // The section is one text in two fields: Enter goes from its start to its end.
     MoveOnWithEnter(ui_.sectionStart);
@@ -179,8 +198,15 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
     connect(ui_.ok, &QPushButton::clicked, this, &RouteDialog::StoreEntry);
     connect(ui_.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_.preset, &QComboBox::activated, this, &RouteDialog::ApplyChosenPreset);
+    connect(ui_.preset, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 1) {
+            ui_.presetRule->clear();
+            ui_.presetSource->clear();
+        }
+    });
     connect(ui_.ruleShape, &QComboBox::currentIndexChanged, this, &RouteDialog::EnableRuleFields);
     connect(ui_.hasRevision, &QCheckBox::toggled, this, &RouteDialog::EnableRevisionFields);
+    connect(ui_.pasteSearch, &QPushButton::clicked, this, &RouteDialog::OpenSearchPaste);
 }
 
 void RouteDialog::SetUpControls()
@@ -252,13 +278,27 @@ void RouteDialog::AddIcRuleGroup()
 {
     const int top = ui_.passes->y();
     const int bottom = ui_.icCard->geometry().bottom();
-    ui_.icRule = AddGroupBox(
-        this, "IcRuleGroup", tr("ICカードの還元ルール"), {RightColumnLeft, top, RightColumnWidth, bottom - top + 1});
+    // The preset's texts push the rows below them down; what lies below the IC card moves with them.
+    const int textsHeight = PresetRuleHeight + 2 + PresetSourceHeight + 4;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->y() > bottom)
+            child->move(child->x(), child->y() + textsHeight);
+    }
+    setFixedSize(width(), height() + textsHeight);
+    ui_.icRule = AddGroupBox(this,
+                             "IcRuleGroup",
+                             tr("ICカードの還元ルール"),
+                             {RightColumnLeft, top, RightColumnWidth, bottom - top + 1 + textsHeight});
     ui_.preset = AddChoice(ui_.icRule, "IcPresetCombo", {104, 22, 185, 22}, tr("鉄道会社のルール"));
-    ui_.ruleShape = AddChoice(ui_.icRule, "IcRuleShapeCombo", {104, 22 + RuleRowHeight, 185, 22}, tr("還元の方式"));
+    ui_.presetRule = AddPresetText(ui_.icRule, "IcPresetRuleLabel", {22 + RuleRowHeight, PresetRuleHeight});
+    ui_.presetSource = AddPresetText(
+        ui_.icRule, "IcPresetSourceLabel", {22 + RuleRowHeight + PresetRuleHeight + 2, PresetSourceHeight});
+    ui_.presetSource->setTextInteractionFlags(Qt::TextSelectableByMouse);  // an address to copy
+    const int shapeTop = 22 + RuleRowHeight + textsHeight;
+    ui_.ruleShape = AddChoice(ui_.icRule, "IcRuleShapeCombo", {104, shapeTop, 185, 22}, tr("還元の方式"));
     ui_.ruleShape->addItems(RuleShapeNames());
     for (std::size_t k = 0; k < storage::IcBandCount; ++k) {
-        const int y = 24 + RuleRowHeight * static_cast<int>(k + 2);
+        const int y = shapeTop + 2 + RuleRowHeight * static_cast<int>(k + 1);
         const QString band = tr("帯%1").arg(k + 1);
         const QByteArray from = QStringLiteral("IcBand%1FromEdit").arg(k + 1).toLatin1();
         const QByteArray rate = QStringLiteral("IcBand%1RateEdit").arg(k + 1).toLatin1();
@@ -267,7 +307,7 @@ void RouteDialog::AddIcRuleGroup()
         ui_.bandFrom[k]->setAccessibleName(tr("還元帯%1 開始回").arg(k + 1));
         ui_.bandRate[k]->setAccessibleName(tr("還元帯%1 率(0.1%)").arg(k + 1));
     }
-    const int y = 24 + RuleRowHeight * static_cast<int>(storage::IcBandCount + 2);
+    const int y = shapeTop + 2 + RuleRowHeight * static_cast<int>(storage::IcBandCount + 1);
     ui_.fixedPoints = AddField(ui_.icRule, "IcFixedPointsEdit", {104, y, 49, 20}, 8, tr("固定ポイント"), tr("円/回"));
     ui_.fixedPoints->setAccessibleName(tr("固定ポイント(円/回)"));
 }
@@ -296,8 +336,6 @@ void RouteDialog::AddRevisionGroup()
     };
     ui_.revisionDay = AddDateField(ui_.revision, "RevisionDateEdit", bounds(0, 0));
     AddLabel(ui_.revision, nullptr, tr("改定日"), {RevisionColumnLeft[0], 28})->setBuddy(ui_.revisionDay);
-    // Day number 0 and those before it read as no revision.
-    ui_.revisionDay->setMinimumDate(QDate(1899, 12, 31));
     ui_.revisionDay->setAccessibleName(group + tr(" 改定日"));
     ui_.revisedFare = AddField(ui_.revision, "RevisedFareEdit", bounds(1, 0), RevisionColumnLeft[1], tr("切符代"), yen);
     ui_.revisedIcFare =
@@ -327,6 +365,48 @@ void RouteDialog::EnableRevisionFields()
         if (child != ui_.hasRevision)
             child->setEnabled(revised);
     }
+}
+
+// On the buttons' row, at the right edge of the form, clear of the designed buttons.
+void RouteDialog::AddSearchPasteButton()
+{
+    const QRect ok = ui_.ok->geometry();
+    const QString caption = tr("検索結果の貼り付け(&V)...");
+    const int width = std::max(ok.width(), fontMetrics().horizontalAdvance(caption) + 24);
+    ui_.pasteSearch = AddButton(
+        this, "SearchPasteButton", caption, {RightColumnLeft + RightColumnWidth - width, ok.y(), width, ok.height()});
+}
+
+void RouteDialog::OpenSearchPaste()
+{
+    if (!searchPaste_) {
+        searchPaste_ = new RouteSearchPasteDialog(this);
+        connect(searchPaste_, &QDialog::accepted, this, &RouteDialog::FillFromSearch);
+    }
+    searchPaste_->Start();
+}
+
+// Only what the text gave: a field it did not give keeps what it holds.
+void RouteDialog::FillFromSearch()
+{
+    const auto& found = searchPaste_->Found();
+    if (!found)
+        return;
+    const auto fillText = [](QLineEdit* field, const std::string& text) {
+        if (!text.empty())
+            field->setText(ToText(text));
+    };
+    const auto fillAmount = [](QLineEdit* field, const std::optional<std::int32_t>& amount) {
+        if (amount)
+            field->setText(QString::number(*amount));
+    };
+    fillText(ui_.sectionStart, found->from);
+    fillText(ui_.sectionEnd, found->to);
+    fillAmount(ui_.fare, found->ticketFare);
+    fillAmount(ui_.icFare, found->icFare);
+    fillAmount(ui_.pass1, found->pass1);
+    fillAmount(ui_.pass3, found->pass3);
+    fillAmount(ui_.pass6, found->pass6);
 }
 
 void RouteDialog::FillRevision(const storage::RouteRecord& route)
@@ -370,8 +450,11 @@ void RouteDialog::ApplyChosenPreset(int index)
 {
     if (index < 1 || index > static_cast<int>(presets_.size()))
         return;
+    const storage::RidePointPreset& preset = presets_[static_cast<std::size_t>(index - 1)];
     storage::RouteRecord rule;
-    storage::ApplyPreset(presets_[static_cast<std::size_t>(index - 1)], rule);
+    storage::ApplyPreset(preset, rule);
+    ui_.presetRule->setText(RidePointRuleSentence(rule));
+    ui_.presetSource->setText(RidePointSourceText(preset));
     ui_.icRebateFrom->setText(QString::number(rule.icRebateFrom));
     ui_.icRebatePercent->setText(QString::number(rule.icRebatePercent));
     ui_.icPoints->setText(QString::number(rule.icPointsPerMille));

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +21,7 @@ class QPushButton;
 namespace velmo::ui {
 
 class DateField;
+class RouteSearchPasteDialog;
 
 class RouteDialog : public VelmoDialog {
     Q_OBJECT
@@ -52,6 +54,9 @@ private:
     void AddRevisionGroup();
     void EnableRevisionFields();
     void FillRevision(const storage::RouteRecord& route);
+    void AddSearchPasteButton();
+    void OpenSearchPaste();
+    void FillFromSearch();
     void ApplyChosenPreset(int index);
     void EnableRuleFields();
     void FillRule(const storage::RouteRecord& route);
@@ -74,6 +79,7 @@ private:
     int editedRecord_ = -1;
     storage::RouteRecord editedRoute_;  // as it was read when the form opened
     std::vector<storage::RidePointPreset> presets_;
+    RouteSearchPasteDialog* searchPaste_ = nullptr;  // made at its first opening
 
     struct Controls {
         QLineEdit* name = nullptr;
@@ -98,6 +104,8 @@ private:
         std::array<QLineEdit*, 3> offPeakPrice{};  // 1, 3 and 6 months
         QGroupBox* icRule = nullptr;
         QComboBox* preset = nullptr;
+        QLabel* presetRule = nullptr;    // the chosen preset's rule in one sentence
+        QLabel* presetSource = nullptr;  // and where it comes from
         QComboBox* ruleShape = nullptr;  // by IcRuleShape
         std::array<QLineEdit*, storage::IcBandCount> bandFrom{};
         std::array<QLineEdit*, storage::IcBandCount> bandRate{};  // in 0.1%
@@ -112,6 +120,7 @@ private:
         QLineEdit* remarks = nullptr;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;
+        QPushButton* pasteSearch = nullptr;  // 検索結果の貼り付け
     } ui_;
 };
 

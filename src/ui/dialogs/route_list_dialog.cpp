@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "storage/held_passes.h"
 #include "storage/routes.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
@@ -222,7 +223,7 @@ void RouteListDialog::AskAndDeleteRoute()
     if (!route)
         return;
     const QString label = ui_.routes->selectedItems().first()->text();
-    if (AskYesNo(this, tr("「") + label + tr("」を削除してもよろしいですか？")))
+    if (AskYesNo(this, tr("「%1」を削除してもよろしいですか？").arg(label)))
         DeleteRoute(*route);
 }
 
@@ -230,7 +231,7 @@ void RouteListDialog::DeleteRoute(int route)
 {
     if (!StillListed(route))
         return;
-    if (!RunReportingErrors(this, [&] { storage::DeleteRoute(session_.DataDirectory(), route); }))
+    if (!RunReportingErrors(this, [&] { storage::DeleteRouteAndItsHeldPass(session_.DataDirectory(), route); }))
         return;
     // The records after it move up by one.
     const int current = session_.CurrentRoute();

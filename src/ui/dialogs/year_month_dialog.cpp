@@ -1,9 +1,11 @@
 #include "ui/dialogs/year_month_dialog.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
@@ -62,6 +64,20 @@ void YearMonthDialog::SetUpControls()
     ui_.month->setAccessibleName(tr("表示する月"));
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {16, 64, 73, 25});
     ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {104, 64, 73, 25});
+    ui_.year->installEventFilter(this);
+    ui_.month->installEventFilter(this);
+}
+
+// A field takes the focus with its text selected, so that a digit typed replaces the number
+// shown. Later, as a click would place the cursor again after the focus arrives.
+bool YearMonthDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        QLineEdit* text = watched == ui_.month ? ui_.month->lineEdit() : qobject_cast<QLineEdit*>(watched);
+        if (text)
+            QTimer::singleShot(0, text, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(watched, event);  // Enter in a field presses OK, not Tab
 }
 
 void YearMonthDialog::showEvent(QShowEvent* event)

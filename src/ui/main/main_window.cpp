@@ -23,6 +23,7 @@
 #include "planner/comparison.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
+#include "ui/common/contrast.h"
 #include "ui/common/controls.h"
 #include "ui/common/date_field.h"
 #include "ui/common/dates.h"
@@ -45,6 +46,10 @@ constexpr int MinimumWidth = 410;
 constexpr int MinimumHeight = 440;
 constexpr int StatusBarHeight = 19;
 constexpr int HeaderRowHeight = 24;
+constexpr int ReportWidth = 169;
+constexpr int GridWidthAtDefault = DefaultWidth - 200;
+// The rest days of a first start: Sunday to Saturday, then the public holidays.
+constexpr storage::RestDayFlags FirstStartRestDays{true, false, false, false, false, false, true, true};
 constexpr char VersionText[] = "1.22";
 
 struct NavigationButton {
@@ -99,6 +104,10 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     SetUpControls();
     SetUpMenus();
     ScaleDesignBounds(this);
+    for (QWidget* control : ui_.surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->x() > ui_.report->geometry().right())
+            rightOfReport_.emplace_back(control, control->x());
+    PaintNavigationPictures();
     ConnectSession();
     SetTabOrder();
     ConnectHints();
@@ -126,6 +135,8 @@ void MainWindow::SetUpControls()
     ui_.report = Named(new QPlainTextEdit(surface), "Memo1");
     ui_.report->setGeometry(8, 104, 169, 169);
     ui_.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A figure split from its unit reads as two; a long line scrolls sideways instead.
+    ui_.report->setLineWrapMode(QPlainTextEdit::NoWrap);
     ui_.report->setReadOnly(true);  // output only; Tab moves on to the route
     ui_.report->setTabChangesFocus(true);
     // A caret, so that a screen reader can read it line by line.
@@ -145,7 +156,6 @@ void MainWindow::SetUpControls()
         button->setGeometry(navigation.left, 40, 25, 25);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setIcon(NavigationPicture(navigation.step));
         button->setIconSize(QSize(Scaled(17), Scaled(19)));
         button->setToolTip(tr(navigation.toolTip));
         button->setAccessibleName(tr(navigation.spokenName));
@@ -198,6 +208,7 @@ void MainWindow::SetUpMenus()
     add(operation, tr("計算(&C)"), "CompareItem", &MainWindow::ShowComparison);
     add(operation, tr("購入プラン(&P)..."), "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
     add(operation, tr("月別の実績(&M)..."), "MonthsBehindItem", &MainWindow::OpenMonthsBehind);
+    add(operation, tr("ICカードの履歴を取り込む(&H)..."), "IcHistoryImportItem", &MainWindow::OpenIcHistoryImport);
     add(operation, tr("計算結果の印刷(&T)..."), "PrintReportItem", &MainWindow::PrintReport);
     operation->addSeparator();
     ui_.undo = operation->addAction(QString());
@@ -320,8 +331,19 @@ void MainWindow::SetStatusText(int panel, const QString& text)
 
 // Settings ---------------------------------------------------------------------------------
 
+// A first start rests on weekends and holidays, as most commuters do, and stores it at once so
+// that every window counts the same days. A folder brought along with its Velmo.ini keeps its own.
+void MainWindow::SeedFirstStartSettings()
+{
+    std::error_code error;
+    if (std::filesystem::exists(session_.DataDirectory() / storage::SettingsFileName, error) || error)
+        return;
+    RunReportingErrors(this, [&] { storage::WriteRestDayFlags(session_.DataDirectory(), FirstStartRestDays); });
+}
+
 void MainWindow::ReadSettings()
 {
+    SeedFirstStartSettings();
     move(0, 0);
     ApplyOuterSize({Scaled(DefaultWidth), Scaled(DefaultHeight)});
     RunReportingErrors(this, [&] {
@@ -384,6 +406,24 @@ void MainWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     SettleOuterSize();
+}
+
+// The pictures are drawn in the text colour of the buttons, which a desktop theme may change.
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !ui_.navigation.empty() && ui_.navigation[0])
+        PaintNavigationPictures();
+}
+
+void MainWindow::PaintNavigationPictures()
+{
+    // The window's palette: its buttons learn of a change only after the window does. An
+    // auto-raised button shows the window's ground until the pointer is over it.
+    const QColor ink =
+        ReadableOn(palette().color(QPalette::ButtonText), palette().color(QPalette::Window), GraphicsContrast);
+    for (std::size_t i = 0; i < NavigationButtons.size(); ++i)
+        ui_.navigation[i]->setIcon(NavigationPicture(NavigationButtons[i].step, ink));
 }
 
 // Show and close ---------------------------------------------------------------------------
@@ -460,9 +500,15 @@ void MainWindow::LayOutControls()
     const int clientHeight = ui_.surface->height() + Scaled(StatusBarHeight);
     auto& grid = *ui_.calendar;
 
-    ui_.report->resize(ui_.report->width(), std::max(0, clientHeight - ui_.report->y() - Scaled(25)));
-    grid.resize(std::max(0, outerWidth - Scaled(200)), std::max(0, clientHeight - grid.y() - Scaled(25)));
-    ui_.route->resize(std::max(0, outerWidth - Scaled(290)), ui_.route->height());
+    // Beyond the default width the report takes its share of the room, as it has of the default.
+    const int widening = std::max(0, outerWidth - Scaled(DefaultWidth));
+    const int reportGrowth = widening * ReportWidth / (ReportWidth + GridWidthAtDefault);
+    ui_.report->resize(Scaled(ReportWidth) + reportGrowth, std::max(0, clientHeight - ui_.report->y() - Scaled(25)));
+    for (const auto& [control, left] : rightOfReport_)
+        control->move(left + reportGrowth, control->y());
+    grid.resize(std::max(0, outerWidth - Scaled(200) - reportGrowth),
+                std::max(0, clientHeight - grid.y() - Scaled(25)));
+    ui_.route->resize(std::max(0, outerWidth - Scaled(290) - reportGrowth), ui_.route->height());
 
     const int columnWidth = std::max(0, (grid.width() - Scaled(15)) / CalendarColumns);
     for (int column = 0; column < CalendarColumns; ++column)
@@ -494,6 +540,7 @@ void MainWindow::ShowComparison()
         status = planner::CompareCosts(session_.DataDirectory(),
                                        session_.CurrentRoute(),
                                        session_.ComparisonStart(),
+                                       ToSysDays(QDate::currentDate()),
                                        session_.RouteLabel().toStdString(),
                                        report);
     });
@@ -558,6 +605,13 @@ void MainWindow::OpenMonthsBehind()
 {
     if (dialogs_)
         dialogs_->OpenMonthsBehind();
+}
+
+void MainWindow::OpenIcHistoryImport()
+{
+    // While a range is stored, nothing else may write Day.dat.
+    if (dialogs_ && !session_.StoresUsageRange())
+        dialogs_->OpenIcHistoryImport();
 }
 
 void MainWindow::OpenRouteSelection()

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "ui/common/help_launcher.h"
 #include "ui/main/month_layout.h"
@@ -51,6 +53,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -59,6 +62,7 @@ private:
     void ConnectSession();
     void SetTabOrder();
     void ConnectHints();
+    void SeedFirstStartSettings();
     void ReadSettings();
     void WriteSettings();
     void ApplyOuterSize(QSize outer);
@@ -67,6 +71,7 @@ private:
     void LoadCurrentRoute();
     void StoreCurrentRoute(int route);
     void LayOutControls();
+    void PaintNavigationPictures();
     void SetStatusText(int panel, const QString& text);
 
     void ShowComparison();
@@ -76,6 +81,7 @@ private:
     void StepCalendarChanges(void (QUndoStack::*step)());
     void OpenPurchasePlan();
     void OpenMonthsBehind();
+    void OpenIcHistoryImport();
     void OpenRouteSelection();
     void OpenRouteSettings();
     void OpenUsageInputFromMenu();
@@ -109,6 +115,7 @@ private:
     HelpPlaces help_;
     HelpDesktop helpDesktop_;
     QSize restoredOuterSize_;
+    std::vector<std::pair<QWidget*, int>> rightOfReport_;  // with their left edges at the design's width
     bool outerSizeSettled_ = false;
     bool shown_ = false;
     int storedRoute_ = -1;  // the route in use as Velmo.ini holds it

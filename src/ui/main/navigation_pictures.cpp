@@ -12,13 +12,13 @@ constexpr qreal Scales[] = {1, 1.5, 2, 3};
 
 // Draws the left-pointing form of a picture at `scale`; the right-pointing ones are its mirror
 // image. Bars and squares keep whole device pixels; the triangles' slopes are smoothed above 1.
-QImage LeftPicture(CalendarStep step, qreal scale)
+QImage LeftPicture(CalendarStep step, qreal scale, const QColor& ink)
 {
     QImage image(qRound(Width * scale), qRound(Height * scale), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
+    painter.setBrush(ink);
     const auto block = [&](int left, int top, int width, int height) {
         const QPoint topLeft(qRound(left * scale), qRound(top * scale));
         const QPoint end(qRound((left + width) * scale), qRound((top + height) * scale));
@@ -48,11 +48,11 @@ QImage LeftPicture(CalendarStep step, qreal scale)
 
 }  // namespace
 
-QIcon NavigationPicture(CalendarStep step)
+QIcon NavigationPicture(CalendarStep step, const QColor& ink)
 {
     QIcon icon;
     for (const qreal scale : Scales) {
-        QImage image = LeftPicture(step, scale);
+        QImage image = LeftPicture(step, scale, ink);
         if (step == CalendarStep::NextMonth || step == CalendarStep::NextYear)
             image = image.mirrored(true, false);
         QPixmap picture = QPixmap::fromImage(image);

@@ -1,5 +1,5 @@
 #pragma once
-// The black 17 x 19 pictures of the five calendar navigation buttons, drawn rather than stored.
+// The 17 x 19 pictures of the five calendar navigation buttons, drawn rather than stored.
 
 #include <QIcon>
 
@@ -7,8 +7,8 @@
 
 namespace velmo::ui {
 
-// Returns: the picture for `step`, black on a transparent ground, drawn for screens at 100 %,
+// Returns: the picture for `step`, in `ink` on a transparent ground, drawn for screens at 100 %,
 // 150 %, 200 % and 300 %, so that it stays sharp there (and is scaled from the nearest between).
-QIcon NavigationPicture(CalendarStep step);
+QIcon NavigationPicture(CalendarStep step, const QColor& ink);
 
 }  // namespace velmo::ui

@@ -119,7 +119,7 @@ int RunVelmo(int argc, char* argv[])
     UseLanguage(app, StartUpLanguage(dataDirectory));
     LoadResources();
     InstallFontSubstitutions();
-    QApplication::setFont(DesignFont());  // menus and message boxes are windows of their own
+    UseDesignFontAtDesktopSize();
 
     Session session(dataDirectory);
     auto window = std::make_unique<MainWindow>(session);

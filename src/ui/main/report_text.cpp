@@ -56,7 +56,8 @@ QString ReportText::Line(const planner::ReportLine& line)
     case NoPassPrices:
         return tr("定期券の値段が登録されていません");
     case RevisionNotice:
-        return tr("　運賃改定:%1（計算は改定前の運賃）").arg(DateText(line.day));
+        return tr("　運賃改定:%1（運賃は各乗車日の運賃、定期代は%2までに購入する改定前の値段）")
+            .arg(DateText(line.day), DateText(line.day - std::chrono::days{1}));
     case Blank:
         return QString();
     case Period:

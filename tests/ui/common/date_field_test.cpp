@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,11 @@ namespace velmo::ui {
 namespace {
 
 class DateFieldTest : public testing::WindowTest {};
+
+std::optional<QDate> Parse(const char* typed, QDate reference, DateField::Yearless rule = DateField::Yearless::Nearest)
+{
+    return DateField::ParseTyped(QString::fromUtf8(typed), {reference, rule, reference}).date;
+}
 
 // A window that counts the keys that reach it.
 class KeyCountingWindow : public QWidget {
@@ -61,7 +67,8 @@ TEST_F(DateFieldTest, ParsesWhatPeopleType)
         {"6/16", QDate(2026, 6, 16)},  // 182 days back, not 183 on
         {"2/29", QDate()},             // none within six months
         {"2024/2/29", QDate(2024, 2, 29)},
-        {"9999/12/31", QDate(9999, 12, 31)},
+        {"2199/12/31", QDate(2199, 12, 31)},
+        {"1900/1/1", QDate(1900, 1, 1)},
         {"2026/2/29", QDate()},
         {"13/1", QDate()},
         {"0/4", QDate()},
@@ -72,16 +79,60 @@ TEST_F(DateFieldTest, ParsesWhatPeopleType)
         {"", QDate()},
     };
     for (const auto& c : cases) {
-        const auto parsed = DateField::ParseTyped(QString::fromUtf8(c.typed), reference);
-        EXPECT_EQ(parsed.value_or(QDate()), c.expected) << c.typed;
+        EXPECT_EQ(Parse(c.typed, reference).value_or(QDate()), c.expected) << c.typed;
     }
 }
 
 // 1 April 2019 and 1 April 2020 are both 183 days from 1 October 2019: the later is taken.
 TEST_F(DateFieldTest, OfTwoDaysAsNearTheLaterIsTaken)
 {
-    EXPECT_EQ(DateField::ParseTyped(QStringLiteral("4/1"), QDate(2019, 10, 1)), QDate(2020, 4, 1));
-    EXPECT_EQ(DateField::ParseTyped(QStringLiteral("4/2"), QDate(2019, 10, 2)), QDate(2020, 4, 2));
+    EXPECT_EQ(Parse("4/1", QDate(2019, 10, 1)), QDate(2020, 4, 1));
+    EXPECT_EQ(Parse("4/2", QDate(2019, 10, 2)), QDate(2020, 4, 2));
+}
+
+// A year of one or two digits is the 令和 year (2018 + n) when that lands within 20 years of
+// today, here 2026/12/17, so through 2046/12/17; any other year must lie in 1900-2199.
+TEST_F(DateFieldTest, ShortYearsAreReiwaYearsNearToday)
+{
+    const QDate today(2026, 12, 17);
+    const struct {
+        const char* typed;
+        QDate expected;
+        bool yearUnclear;
+    } cases[] = {
+        {"8年3月14日", QDate(2026, 3, 14), false},
+        {"8.3.14", QDate(2026, 3, 14), false},
+        {"０８／３／１４", QDate(2026, 3, 14), false},
+        {"28/12/17", QDate(2046, 12, 17), false},
+        {"28/12/18", QDate(), true},
+        {"1/1/1", QDate(2019, 1, 1), false},
+        {"0/1/1", QDate(), true},
+        {"99.1.1", QDate(), true},
+        {"208/3/14", QDate(), true},
+        {"0008/3/14", QDate(), true},
+        {"00080314", QDate(), true},
+        {"1899/12/31", QDate(), true},
+        {"2200/1/1", QDate(), true},
+        {"8/2/30", QDate(), false},  // no such day: the year is not to blame
+        {"令和8年3月14日", QDate(2026, 3, 14), false},
+        {"R99.1.1", QDate(2117, 1, 1), false},  // an era names its year outright
+    };
+    for (const auto& c : cases) {
+        const auto parsed = DateField::ParseTyped(QString::fromUtf8(c.typed), {today, {}, today});
+        EXPECT_EQ(parsed.date.value_or(QDate()), c.expected) << c.typed;
+        EXPECT_EQ(parsed.yearUnclear, c.yearUnclear) << c.typed;
+    }
+}
+
+// In a field whose range holds a month and day once, a date without a year takes that year:
+// 5/31 in 2026/05/01-2027/04/30 is 2026/05/31, though 2027/05/31 lies nearer the field's date.
+TEST_F(DateFieldTest, ADateWithoutAYearTakesTheYearInsideTheFieldsRange)
+{
+    DateField::Typing typing{QDate(2027, 4, 30), {}, QDate(2026, 5, 1), QDate(2026, 5, 1), QDate(2027, 4, 30)};
+    EXPECT_EQ(DateField::ParseTyped(QStringLiteral("5/31"), typing).date, QDate(2026, 5, 31));
+    EXPECT_EQ(DateField::ParseTyped(QStringLiteral("4/30"), typing).date, QDate(2027, 4, 30));
+    typing.latest = QDate(2027, 5, 31);  // two such days: the rule decides
+    EXPECT_EQ(DateField::ParseTyped(QStringLiteral("5/31"), typing).date, QDate(2027, 5, 31));
 }
 
 // In the second field of a range, a date without a year is the first such day on or after the
@@ -102,8 +153,7 @@ TEST_F(DateFieldTest, ParsesTheEndOfARangeOnOrAfterItsStart)
         {QDate(2027, 8, 9), "2026/8/20", QDate(2026, 8, 20)},
     };
     for (const auto& c : cases) {
-        const auto parsed = DateField::ParseTyped(QString::fromUtf8(c.typed), c.first, Yearless::OnOrAfter);
-        EXPECT_EQ(parsed.value_or(QDate()), c.expected) << c.typed;
+        EXPECT_EQ(Parse(c.typed, c.first, Yearless::OnOrAfter).value_or(QDate()), c.expected) << c.typed;
     }
 }
 
@@ -170,6 +220,51 @@ TEST_F(DateFieldTest, TabWhileTypingTakesTheDateAndFollowsTheTabOrder)
         EXPECT_EQ(field->date(), QDate(2027, 4, 1));
         EXPECT_EQ(QApplication::focusWidget(), c.reached) << c.key;
     }
+}
+
+// QTest's key clicks carry Latin-1 text only.
+void TypeKeys(const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+}
+
+// An input method without conversion sends 「令」 and 「和」 as keys; a date may be pasted whole.
+// A short year far from today is refused with a word on how to write it.
+TEST_F(DateFieldTest, AnyTextStartsATypedDateAndCtrlVPastesOne)
+{
+    testing::MessageRecorder messages;
+    QWidget window;
+    auto* field = AddDateField(&window, "Picker", {8, 8, 169, 20});
+    field->SetToday(QDate(2026, 12, 17));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    field->setDate(QDate(2026, 12, 15));
+    field->setFocus();
+    TypeKeys(QStringLiteral("令"));
+    ASSERT_TRUE(field->IsTyping());
+    TypeKeys(QStringLiteral("和8年3月14日"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(field->date(), QDate(2026, 3, 14));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("令和8年9月30日"));
+    field->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(field->IsTyping());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(field->date(), QDate(2026, 9, 30));
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50.1.1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->date(), QDate(2026, 9, 30));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              QStringLiteral("年は2026のように4桁か、令和8年のように元号を付けて入力して下さい"));
 }
 
 // With the input method on, digits reach the field as text that the input method commits, not as keys.

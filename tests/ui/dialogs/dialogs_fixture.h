@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "support/temp_dir.h"
 #include "support/window_test.h"
 #include "ui/common/dates.h"
+#include "ui/common/save_file.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/dialog_set.h"
@@ -102,6 +104,30 @@ protected:
 private:
     QWidget owner_;  // the main window's place; it owns the dialogs
     std::unique_ptr<DialogSet> dialogs_;
+};
+
+// Answers every file dialog with `typed`, as a user types a name, until destroyed; what the
+// program does with the name (its suffix, the question before replacing) runs as it does for
+// the user.
+class TypedFileName {
+public:
+    explicit TypedFileName(const std::filesystem::path& typed)
+        : previous_(SetSaveDialogHandler([this](QWidget*, const SaveFileRequest& request) {
+              requests.push_back(request);
+              return typed_;
+          })),
+          typed_(QString::fromStdString(typed.string()))
+    {
+    }
+    ~TypedFileName() { SetSaveDialogHandler(std::move(previous_)); }
+    TypedFileName(const TypedFileName&) = delete;
+    TypedFileName& operator=(const TypedFileName&) = delete;
+
+    std::vector<SaveFileRequest> requests;
+
+private:
+    SaveDialogHandler previous_;
+    QString typed_;
 };
 
 // Returns: the day number of a date as Day.dat stores it.

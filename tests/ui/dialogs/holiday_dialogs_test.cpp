@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 #include "dialogs_fixture.h"
 #include "storage/settings.h"
@@ -78,6 +79,23 @@ TEST_F(HolidayDialogsTest, SavedRestDaysMarkTheCalendarAtOnce)
     EXPECT_EQ(MarkOf(4), Mark);   // a Sunday
     EXPECT_EQ(MarkOf(12), Mark);  // 成人の日
     EXPECT_EQ(MarkOf(5), QString());
+}
+
+// Saving what is already stored changes nothing that 元に戻す could take back.
+TEST_F(HolidayDialogsTest, AnUnchangedSaveAddsNoStepToUndo)
+{
+    Put("Velmo.ini", "[Holiday]\r\n1=1\r\n");
+    Start();
+    OpenSettings();
+    const QUndoStack& changes = session.CalendarChanges();
+    Click(Settings(), "Button1");
+    EXPECT_EQ(changes.count(), 0);
+    QTest::mouseClick(Find<QCheckBox>(Settings(), "CheckBox7"), Qt::LeftButton);
+    Click(Settings(), "Button1");
+    EXPECT_EQ(changes.count(), 1);
+    Click(Settings(), "Button1");
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(recorder.Messages().empty());
 }
 
 // The weekly peak ticks are saved with the rest days, into a section of their own, and mark the

@@ -8,8 +8,10 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <filesystem>
+#include <tuple>
 
 #include "dialogs_fixture.h"
+#include "storage/held_passes.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
@@ -87,9 +89,12 @@ protected:
 // January 19 travel days (4 peak), February 18 (3 peak), March to the 20th 14 (3 peak), 10 of
 // them before the revision. On the card: 38 × 473 − 473 − 28 × 47 = 16185; 36 × 473 − 473 −
 // 26 × 47 = 15333; 20 × 473 − 473 − 10 × 47 + 8 × (491 − 49) = 12053.
-const QStringList JanuaryRow{"2026年1月", "19日", "4日", "16,185円", "ICカード", ""};
-const QStringList FebruaryRow{"2026年2月", "18日", "3日", "15,333円", "ICカード", ""};
-const QStringList MarchRow{"2026年3月", "14日", "3日", "12,053円", "ICカード", "20日まで、2026/03/14から改定後の運賃"};
+// Together 51 days, 10 peak, 43,571 yen.
+const QStringList JanuaryRow{"2026年1月", "19日", "4日", "0日", "16,185円", "ICカード", ""};
+const QStringList FebruaryRow{"2026年2月", "18日", "3日", "0日", "15,333円", "ICカード", ""};
+const QStringList MarchRow{
+    "2026年3月", "14日", "3日", "0日", "12,053円", "ICカード", "20日まで、2026/03/14から改定後の運賃"};
+const QStringList TotalRow{"合計", "51日", "10日", "0日", "43,571円", "", ""};
 
 TEST_F(MonthsBehindWindowTest, ShowsEachMonthWithTheRouteAndItsFares)
 {
@@ -99,10 +104,12 @@ TEST_F(MonthsBehindWindowTest, ShowsEachMonthWithTheRouteAndItsFares)
     EXPECT_EQ(Label("RouteLabel"),
               QStringLiteral("経路: 通勤 \"快速\", 朝 (大宮-東京)\n運賃 480円　ICカード 473円\n"
                              "運賃改定 2026/03/14から: 運賃 500円　ICカード 491円"));
-    ASSERT_EQ(Table()->rowCount(), 3);
+    ASSERT_EQ(Table()->rowCount(), 4);
     EXPECT_EQ(Row(0), JanuaryRow);
     EXPECT_EQ(Row(1), FebruaryRow);
     EXPECT_EQ(Row(2), MarchRow);
+    EXPECT_EQ(Row(3), TotalRow);
+    EXPECT_TRUE(Table()->item(3, 0)->font().bold());
     // The keyboard starts on the table, at the latest month.
     EXPECT_EQ(FocusName(&Window()), QStringLiteral("MonthsTable"));
     EXPECT_EQ(Table()->currentRow(), 2);
@@ -111,9 +118,22 @@ TEST_F(MonthsBehindWindowTest, ShowsEachMonthWithTheRouteAndItsFares)
     // Without an IC card, two tickets a travel day: 38 × 230, 36 × 230, 28 × 230.
     session.SetCurrentRoute(1);
     EXPECT_EQ(Label("RouteLabel"), QStringLiteral("経路: バス\n運賃 230円"));
-    ASSERT_EQ(Table()->rowCount(), 3);
-    EXPECT_EQ(Row(1), (QStringList{"2026年2月", "18日", "3日", "8,280円", "切符", ""}));
-    EXPECT_EQ(Row(2), (QStringList{"2026年3月", "14日", "3日", "6,440円", "切符", "20日まで"}));
+    ASSERT_EQ(Table()->rowCount(), 4);
+    EXPECT_EQ(Row(1), (QStringList{"2026年2月", "18日", "3日", "0日", "8,280円", "切符", ""}));
+    EXPECT_EQ(Row(2), (QStringList{"2026年3月", "14日", "3日", "0日", "6,440円", "切符", "20日まで"}));
+    EXPECT_EQ(Row(3), (QStringList{"合計", "51日", "10日", "0日", "23,460円", "", ""}));  // 102 rides × 230
+}
+
+// The IC fare of a revision is no fare of a route without a card: only the ticket's is named.
+TEST_F(MonthsBehindWindowTest, ARouteWithoutACardNamesNoIcFareOfItsRevision)
+{
+    storage::RouteRecord bus;
+    bus.name = "バス";
+    bus.fare = 230;
+    bus.revision = CardRoute().revision;  // 500 yen, and 491 on the card, from 14 March
+    storage::ReplaceRoute(dir, 1, bus);
+    OpenOn(1);
+    EXPECT_EQ(Label("RouteLabel"), QStringLiteral("経路: バス\n運賃 230円\n運賃改定 2026/03/14から: 運賃 500円"));
 }
 
 TEST_F(MonthsBehindWindowTest, FollowsTheTravelDaysTheRouteAndTheRoutesFile)
@@ -122,7 +142,7 @@ TEST_F(MonthsBehindWindowTest, FollowsTheTravelDaysTheRouteAndTheRoutesFile)
     // Friday 13 February off: 17 days, 34 rides, 34 × 473 − 473 − 24 × 47 = 14481.
     storage::SetUsage(dir, sys_days{2026y / February / 13}, Usage::NotTravelled);
     session.NotifyTravelDaysChanged();
-    EXPECT_EQ(Row(1), (QStringList{"2026年2月", "17日", "3日", "14,481円", "ICカード", ""}));
+    EXPECT_EQ(Row(1), (QStringList{"2026年2月", "17日", "3日", "0日", "14,481円", "ICカード", ""}));
 
     // The route edited: no revision, 500 yen on the card. January: 38 × 500 − 500 − 28 × 50 = 17100.
     storage::RouteRecord dearer = CardRoute();
@@ -131,7 +151,7 @@ TEST_F(MonthsBehindWindowTest, FollowsTheTravelDaysTheRouteAndTheRoutesFile)
     storage::ReplaceRoute(dir, 0, dearer);
     session.NotifyRoutesChanged();
     EXPECT_EQ(Label("RouteLabel"), QStringLiteral("経路: 通勤 \"快速\", 朝 (大宮-東京)\n運賃 480円　ICカード 500円"));
-    EXPECT_EQ(Table()->item(0, 3)->text(), QStringLiteral("17,100円"));
+    EXPECT_EQ(Table()->item(0, 4)->text(), QStringLiteral("17,100円"));
 
     session.SetCurrentRoute(-1);
     EXPECT_EQ(Table()->rowCount(), 0);
@@ -145,18 +165,35 @@ TEST_F(MonthsBehindWindowTest, ARecordFromLongAgoShowsTheLastTenYearsAndSaysSo)
 {
     storage::SetUsage(dir, sys_days{1950y / May / 5}, Usage::Travelled);  // a public holiday
     OpenOn(0);
-    ASSERT_EQ(Table()->rowCount(), 120);
+    ASSERT_EQ(Table()->rowCount(), 121);  // and the total
     EXPECT_EQ(Table()->item(0, 0)->text(), QStringLiteral("2016年4月"));
     EXPECT_EQ(Label("NoteLabel"), QStringLiteral("記録は1950年5月からありますが、直近の120ヶ月を表示しています。"));
+}
+
+// A regular pass held through 15 February covers January's 19 travel days and 9 of February's
+// (the 2nd to the 13th less the 11th, a holiday): pass days at 0 yen. February's other 9 days are
+// 18 rides on the card: 18 × 473 − 473 − 8 × 47 = 7665. March as before. Together 23 days, 10
+// peak, 28 pass days, 7665 + 12053 = 19,718 yen.
+TEST_F(MonthsBehindWindowTest, DaysUnderAHeldPassArePassDaysAtNoCost)
+{
+    storage::WriteHeldPass(dir, 0, storage::PassInHand{false, sys_days{2026y / February / 15}});
+    OpenOn(0);
+    ASSERT_EQ(Table()->rowCount(), 4);
+    EXPECT_EQ(Row(0), (QStringList{"2026年1月", "0日", "4日", "19日", "0円", "ICカード", ""}));
+    EXPECT_EQ(Row(1), (QStringList{"2026年2月", "9日", "3日", "9日", "7,665円", "ICカード", ""}));
+    EXPECT_EQ(Row(2), MarchRow);
+    EXPECT_EQ(Row(3), (QStringList{"合計", "23日", "10日", "28日", "19,718円", "", ""}));
+    EXPECT_TRUE(recorder.Messages().empty());
 }
 
 // For a spreadsheet: byte-order mark, CRLF, a header, plain digits, the route quoted.
 constexpr char FixtureCsv[] =
     "\xEF\xBB\xBF"
-    "年月,乗車日数,ピーク日数,金額,支払い方法,経路,備考\r\n"
-    "2026年1月,19,4,16185,ICカード,\"通勤 \"\"快速\"\", 朝 (大宮-東京)\",\r\n"
-    "2026年2月,18,3,15333,ICカード,\"通勤 \"\"快速\"\", 朝 (大宮-東京)\",\r\n"
-    "2026年3月,14,3,12053,ICカード,\"通勤 \"\"快速\"\", 朝 (大宮-東京)\",20日まで、2026/03/14から改定後の運賃\r\n";
+    "年月,乗車日数,ピーク日数,定期券の日数,金額,支払い方法,経路,備考\r\n"
+    "2026年1月,19,4,0,16185,ICカード,\"通勤 \"\"快速\"\", 朝 (大宮-東京)\",\r\n"
+    "2026年2月,18,3,0,15333,ICカード,\"通勤 \"\"快速\"\", 朝 (大宮-東京)\",\r\n"
+    "2026年3月,14,3,0,12053,ICカード,\"通勤 \"\"快速\"\", 朝 (大宮-東京)\",20日まで、2026/03/14から改定後の運賃\r\n"
+    "合計,51,10,0,43571,,\"通勤 \"\"快速\"\", 朝 (大宮-東京)\",\r\n";
 
 TEST_F(MonthsBehindWindowTest, SavesTheTableAsCsvOrNamesTheFileThatFailed)
 {
@@ -188,6 +225,53 @@ TEST_F(MonthsBehindWindowTest, SavesTheTableAsCsvOrNamesTheFileThatFailed)
     EXPECT_EQ(files(), before + 1);
 }
 
+// Through the program's own chooser: the name as typed in the file dialog, and the file written.
+TEST_F(MonthsBehindWindowTest, AddsTheSuffixOnlyToANameWithoutIt)
+{
+    OpenOn(0);
+    auto files = [&] { return std::distance(std::filesystem::directory_iterator(dir), {}); };
+    const auto before = files();
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    for (const Case& c : {Case{"実績", "実績.csv"}, Case{"実績.CSV", "実績.CSV"}, Case{"実績.txt", "実績.txt.csv"}}) {
+        SCOPED_TRACE(c.typed);
+        const TypedFileName typed(dir / c.typed);
+        Click(&Window(), "SaveCsvButton");
+        EXPECT_TRUE(recorder.Messages().empty());
+        EXPECT_EQ(Bytes(c.written), std::string(FixtureCsv));
+        std::filesystem::remove(dir / c.written);
+    }
+    EXPECT_EQ(files(), before);  // no file under a second name
+}
+
+TEST_F(MonthsBehindWindowTest, AsksBeforeReplacingTheFileThatTheSuffixNames)
+{
+    OpenOn(0);
+    for (const auto& [button, written, caption] : {std::tuple{"SaveCsvButton", "claims.csv", "CSVで保存"},
+                                                   std::tuple{"SavePdfButton", "claims.pdf", "PDFで保存"}}) {
+        SCOPED_TRACE(button);
+        Put(written, "last month's claim");
+        const TypedFileName typed(dir / "claims");
+        recorder.AnswerNext(QMessageBox::No);
+        Click(&Window(), button);
+        EXPECT_EQ(Bytes(written), "last month's claim");
+        ASSERT_EQ(recorder.Messages().size(), 1u);
+        const MessageRequest asked = recorder.Messages().front();
+        EXPECT_EQ(asked.text, QString::fromUtf8(written) + QStringLiteral(" は既に存在します。\n置き換えますか？"));
+        EXPECT_EQ(asked.caption, QString::fromUtf8(caption));
+        EXPECT_EQ(asked.defaultButton, QMessageBox::No);
+
+        recorder.Clear();
+        recorder.AnswerNext(QMessageBox::Yes);
+        Click(&Window(), button);
+        EXPECT_EQ(recorder.Messages().size(), 1u);
+        recorder.Clear();
+        EXPECT_NE(Bytes(written), "last month's claim");
+    }
+}
+
 TEST_F(MonthsBehindWindowTest, PrintsAndSavesThePdfWithTheRouteAndMonthsInItsTitle)
 {
     OpenOn(0);
@@ -198,6 +282,7 @@ TEST_F(MonthsBehindWindowTest, PrintsAndSavesThePdfWithTheRouteAndMonthsInItsTit
     // The pages show the title too (HTML makes its wide spaces plain ones).
     for (const QString& part : {QStringLiteral("月別の実績 通勤 \"快速\", 朝 (大宮-東京) 2026年1月～2026年3月"),
                                 QStringLiteral("16,185円"),
+                                QStringLiteral("43,571円"),
                                 QStringLiteral("20日まで、2026/03/14から改定後の運賃")})
         EXPECT_TRUE(text.contains(part)) << text.toStdString();
 

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -211,6 +213,37 @@ TEST_F(PlanInputsTest, TheLastDayStaysWithinTwelveMonthsOfTheStart)
     EXPECT_TRUE(recorder.Messages().empty());
 }
 
+// 5/31 typed without a year into 2026/04/01～2027/03/31 holds one such day, 2026/05/31, though
+// 2027/05/31 lies nearer the field's date. Enter, there and in any field, computes the plan again
+// and never presses a button that the window has not focused.
+TEST_F(PlanInputsTest, EnterInAFieldRecomputesAndADateWithoutAYearFitsTheRange)
+{
+    OpenPlan(0);
+    int asked = 0;
+    Window().SetFileChooser([&](QWidget*, PlanWindow::FileKind) {
+        ++asked;
+        return QString();
+    });
+    Window().SetHorizonMonths(0);
+    for (const QPushButton* button : Window().findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+
+    Type(LastDayField(), QStringLiteral("5/31"));
+    EXPECT_EQ(Asked().lastDay, sys_days{2026y / May / 31});
+    for (QWidget* field : std::initializer_list<QWidget*>{LastDayField(), HorizonBox(), HeldBox()}) {
+        const std::size_t before = requests.size();
+        field->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(requests.size(), before + 1) << field->objectName().toStdString();
+    }
+    EXPECT_EQ(asked, 0);
+
+    Find<QPushButton>(&Window(), "SaveCsvButton")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(recorder.Messages().empty());
+}
+
 TEST_F(PlanInputsTest, TheHeldPassStaysWithItsRouteAcrossRuns)
 {
     OpenPlan(1);
@@ -324,7 +357,8 @@ TEST_F(PlanInputsTest, AnUnreadableSettingsFileIsReportedAndKept)
     EXPECT_EQ(Bytes("Velmo.ini"), large);
 }
 
-// What a row of each kind says, in the table, on the clipboard, in the CSV file and on paper.
+// What a row of each kind says, in the table, on the clipboard, in the CSV file and on paper. The
+// plan is made on its first day, 1 April: a pass from 1 May is on sale 14 days ahead, from 17 April.
 TEST_F(PlanInputsTest, RowsSayWhatIsHeldRefundedAndWhenToBuy)
 {
     Start();
@@ -364,8 +398,8 @@ TEST_F(PlanInputsTest, RowsSayWhatIsHeldRefundedAndWhenToBuy)
                            QStringLiteral("6ヶ月定期"),
                            QStringLiteral("184日"),
                            QStringLiteral("50,000円"),
-                           QStringLiteral("2026/04/30までに購入（改定前の運賃）")}));
-    EXPECT_EQ(Row(2)[4], QStringLiteral("2026/10/18から購入"));
+                           QStringLiteral("2026/04/17～04/30に購入（改定前の運賃）")}));
+    EXPECT_EQ(Row(2)[4], QStringLiteral("2026/10/18～10/31に購入"));
     EXPECT_EQ(Row(3),
               QStringList({QStringLiteral("2027/01/16"),
                            QStringLiteral("3ヶ月定期 払戻し"),
@@ -382,7 +416,7 @@ TEST_F(PlanInputsTest, RowsSayWhatIsHeldRefundedAndWhenToBuy)
     QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("開始日\t終了日\t購入\t乗車日数\t金額\t購入時期\n"
-                             "2026/05/01\t2026/10/31\t6ヶ月定期\t184\t50000\t2026/04/30までに購入（改定前の運賃）\n"
+                             "2026/05/01\t2026/10/31\t6ヶ月定期\t184\t50000\t2026/04/17～04/30に購入（改定前の運賃）\n"
                              "2027/01/16\t2027/01/16\t3ヶ月定期 払戻し\t\t-3420\t\n"));
 
     Window().SetFileChooser(
@@ -391,14 +425,14 @@ TEST_F(PlanInputsTest, RowsSayWhatIsHeldRefundedAndWhenToBuy)
     const std::string csv = Bytes("p.csv");
     EXPECT_NE(csv.find("2026/04/01,2026/04/30,手持ちのオフピーク定期（～2026/04/30）,0,0,\r\n"), std::string::npos)
         << csv;
-    EXPECT_NE(csv.find(",3ヶ月定期,92,30000,2026/10/18から購入\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",3ヶ月定期,92,30000,2026/10/18～10/31に購入\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("2027/01/16,2027/01/16,3ヶ月定期 払戻し,,-3420,\r\n"), std::string::npos) << csv;
 
     const QString printed = Window().PlanDocument()->toPlainText();
     for (const QString& part : {QStringLiteral("購入時期"),
                                 QStringLiteral("手持ちのオフピーク定期（～2026/04/30）"),
-                                QStringLiteral("2026/04/30までに購入（改定前の運賃）"),
-                                QStringLiteral("2026/10/18から購入"),
+                                QStringLiteral("2026/04/17～04/30に購入（改定前の運賃）"),
+                                QStringLiteral("2026/10/18～10/31に購入"),
                                 QStringLiteral("3ヶ月定期 払戻し"),
                                 QStringLiteral("-3,420円")})
         EXPECT_TRUE(printed.contains(part)) << part.toStdString();
@@ -433,6 +467,30 @@ TEST_F(PlanWindowPlannerRulesTest, TheHeldPassIsTheFirstRowAtNoCost)
     EXPECT_EQ(Text(Table()->rowCount() - 1, 3), QStringLiteral("77,000円"));
 }
 
+// Three routes, a pass held on the third, the first deleted in the route list: the route, now
+// second, keeps its pass, and its plan starts after it.
+TEST_F(PlanWindowPlannerRulesTest, AHeldPassMovesWithItsRouteWhenAnEarlierOneIsDeleted)
+{
+    storage::AppendRoute(dir, DailyRoute("土日"));
+    OpenPlan(2);
+    Window().SetHeld(planner::HeldPass{false, sys_days{2026y / June / 30}});
+
+    All().OpenRouteSettings();
+    auto* list = Find<QListWidget>(&All().RouteList(), "ListBox1");
+    list->item(0)->setSelected(true);
+    recorder.AnswerNext(QMessageBox::Yes);
+    Click(&All().RouteList(), "Button4");
+    recorder.Clear();
+    ASSERT_EQ(session.CurrentRoute(), 1);
+
+    EXPECT_EQ(Stored(dir, 1), (storage::PassInHand{false, sys_days{2026y / June / 30}}));
+    EXPECT_EQ(Stored(dir, 2), std::nullopt);
+    EXPECT_EQ(HeldBox()->currentIndex(), 1);
+    ASSERT_TRUE(Asked().held);
+    ASSERT_GE(Table()->rowCount(), 2);
+    EXPECT_EQ(Text(1, 0).left(10), QStringLiteral("2026/07/01"));
+}
+
 // The 14 March 2026 revision's 1-month pass, 6,290 yen before and 7,840 after, with 3- and
 // 6-month passes risen alike. A pass from 27 March can be bought from the 13th, the last day of
 // the old prices; the next one, from 27 September, from 14 days before it.
@@ -455,13 +513,13 @@ TEST_F(PlanWindowPlannerRulesTest, PassRowsSayWhenToBuyThem)
                            QStringLiteral("6ヶ月定期"),
                            QStringLiteral("184日"),
                            QStringLiteral("33,960円"),
-                           QStringLiteral("2026/03/13までに購入（改定前の運賃）")}));
+                           QStringLiteral("2026/03/13に購入（改定前の運賃）")}));
     EXPECT_EQ(Row(1),
               QStringList({QStringLiteral("2026/09/27～2027/03/26"),
                            QStringLiteral("6ヶ月定期"),
                            QStringLiteral("181日"),
                            QStringLiteral("42,330円"),
-                           QStringLiteral("2026/09/13から購入")}));
+                           QStringLiteral("2026/09/13～09/26に購入")}));
     EXPECT_EQ(Text(2, 3), QStringLiteral("76,290円"));
 }
 
@@ -496,11 +554,11 @@ TEST_F(PlanWindowPlannerRulesTest, ARefundIsARowOfItsOwnBelowZero)
     // 27,000 / 2,000 = 13.5, 50,000 / 2,000 = 25), then again at the new prices from the revision
     // (7.5, 20, 37.5), with every day travelled: 30, 91 and 183 days from either first day.
     EXPECT_EQ(Find<QLabel>(&Window(), "BreakEvenLabel")->text().split(QLatin1Char('\n')),
-              QStringList({QStringLiteral("1ヶ月定期は5往復以上で得（切符と比べて）"),
+              QStringList({QStringLiteral("1ヶ月定期は5往復以上で得（切符と比べて）（改定前の定期代 10,000円で）"),
                            QStringLiteral("　最初の1ヶ月は30往復"),
-                           QStringLiteral("3ヶ月定期は14往復以上で得（切符と比べて）"),
+                           QStringLiteral("3ヶ月定期は14往復以上で得（切符と比べて）（改定前の定期代 27,000円で）"),
                            QStringLiteral("　最初の3ヶ月は91往復"),
-                           QStringLiteral("6ヶ月定期は25往復以上で得（切符と比べて）"),
+                           QStringLiteral("6ヶ月定期は25往復以上で得（切符と比べて）（改定前の定期代 50,000円で）"),
                            QStringLiteral("　最初の6ヶ月は183往復"),
                            QStringLiteral("運賃改定（2026/04/10）から:"),
                            QStringLiteral("1ヶ月定期は8往復以上で得（切符と比べて）"),
@@ -513,7 +571,8 @@ TEST_F(PlanWindowPlannerRulesTest, ARefundIsARowOfItsOwnBelowZero)
 
 // Up to 31 October: the 6-month passes alone peak at 60,000 (two passes) before the second is
 // refunded (30,000 - 6,000 - 220), above every line's total (tickets: 214 days x 200 = 42,800).
-TEST_F(PlanWindowPlannerRulesTest, TheAmountAxisReachesALinesPeakBeforeItsRefund)
+// The scale follows the totals: the brief peak would squeeze every other line to the bottom.
+TEST_F(PlanWindowPlannerRulesTest, TheAmountAxisFollowsTheLinesAfterTheirRefunds)
 {
     storage::RouteRecord route = DailyRoute("払戻し前");
     route.fare = 100;
@@ -527,7 +586,8 @@ TEST_F(PlanWindowPlannerRulesTest, TheAmountAxisReachesALinesPeakBeforeItsRefund
     auto* chart = Find<QChartView>(&Window(), "PlanChart")->chart();
     auto* amounts = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
     ASSERT_NE(amounts, nullptr);
-    EXPECT_GE(amounts->max(), 60000.0);
+    EXPECT_GE(amounts->max(), 42800.0);
+    EXPECT_LT(amounts->max(), 60000.0);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "dialogs_fixture.h"
 #include "planner/plan.h"
@@ -236,6 +240,34 @@ TEST_F(PlanWindowTest, SavesTheChartAsPng)
     EXPECT_EQ(files(), before + 1);
 }
 
+// Through the program's own chooser: 「plan」 typed where plan.png, plan.csv or plan.pdf exists.
+TEST_F(PlanWindowTest, AsksBeforeReplacingTheFileThatTheSuffixNames)
+{
+    Start();
+    session.SetCurrentRoute(0);
+    All().OpenPurchasePlan();
+    for (const auto& [button, written, caption] : {std::tuple{"SaveChartButton", "plan.png", "グラフの保存"},
+                                                   std::tuple{"SaveCsvButton", "plan.csv", "CSVで保存"},
+                                                   std::tuple{"SavePdfButton", "plan.pdf", "PDFで保存"}}) {
+        SCOPED_TRACE(button);
+        Put(written, "kept");
+        const TypedFileName typed(dir / "plan");
+        recorder.AnswerNext(QMessageBox::No);
+        Click(&Window(), button);
+        EXPECT_EQ(Bytes(written).substr(0, 16), "kept");  // a short look at a picture written over it
+        ASSERT_EQ(recorder.Messages().size(), 1u);
+        const MessageRequest asked = recorder.Messages().front();
+        EXPECT_EQ(asked.text, QString::fromUtf8(written) + QStringLiteral(" は既に存在します。\n置き換えますか？"));
+        EXPECT_EQ(asked.caption, QString::fromUtf8(caption));
+
+        recorder.Clear();
+        recorder.AnswerNext(QMessageBox::Yes);
+        Click(&Window(), button);
+        recorder.Clear();
+        EXPECT_NE(Bytes(written), "kept");
+    }
+}
+
 // The plan of the fixture, worked out by hand from its fares and travel days.
 constexpr char FixturePlanCsv[] =
     "\xEF\xBB\xBF"
@@ -403,10 +435,63 @@ TEST(PlanLines, LeaveOutStretchesOfNoTravelDay)
         planner::MakePlanRow(FirstDay + days{34}, FirstDay + days{59}, planner::CostOption::IcCard, 0, 4, 1892)};
     plan.travelDays = 19;
     plan.total = 15762;
-    const std::vector<PlanLine> lines = PlanLines(plan);
+    const std::vector<PlanLine> lines = PlanLines(plan, FirstDay);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].first, FirstDay + days{34});
     EXPECT_TRUE(lines[2].total);
+}
+
+// A pass is on sale from 14 days before its first day, and no earlier than the plan's day: at the
+// old prices up to the day before the revision, at the new ones up to the day before it starts.
+TEST(PlanLines, SayTheDaysOnWhichToBuyAPass)
+{
+    const struct {
+        const char* name;
+        sys_days first;
+        std::optional<sys_days> buyBy;
+        std::optional<sys_days> buyFrom;
+        sys_days planDay;
+        const char* expected;
+    } cases[] = {
+        {"one day",
+         sys_days{2026y / 3 / 27},
+         sys_days{2026y / 3 / 13},
+         {},
+         sys_days{2026y / 3 / 1},
+         "2026/03/13に購入（改定前の運賃）"},
+        {"days",
+         sys_days{2026y / 3 / 24},
+         sys_days{2026y / 3 / 13},
+         {},
+         sys_days{2026y / 3 / 1},
+         "2026/03/10～03/13に購入（改定前の運賃）"},
+        {"from the plan's day",
+         sys_days{2026y / 3 / 24},
+         sys_days{2026y / 3 / 13},
+         {},
+         sys_days{2026y / 3 / 12},
+         "2026/03/12～03/13に購入（改定前の運賃）"},
+        {"new prices",
+         sys_days{2026y / 10 / 1},
+         {},
+         sys_days{2026y / 9 / 17},
+         sys_days{2026y / 3 / 1},
+         "2026/09/17～09/30に購入"},
+        {"across a year",
+         sys_days{2027y / 1 / 5},
+         {},
+         sys_days{2026y / 12 / 22},
+         sys_days{2026y / 3 / 1},
+         "2026/12/22～2027/01/04に購入"},
+        {"no revision", sys_days{2026y / 3 / 24}, {}, {}, sys_days{2026y / 3 / 1}, ""},
+    };
+    for (const auto& c : cases) {
+        planner::PlanRow row =
+            planner::MakePlanRow(c.first, c.first + days{30}, planner::CostOption::Pass, 1, 20, 6290);
+        row.buyBy = c.buyBy;
+        row.buyFrom = c.buyFrom;
+        EXPECT_EQ(BuyText(row, c.planDay), QString::fromUtf8(c.expected)) << c.name;
+    }
 }
 
 // A reader hears the chart's lines by their totals; a dark desktop gets a dark chart.
@@ -432,6 +517,38 @@ TEST_F(PlanWindowTest, TheChartIsDescribedAndFollowsTheDesktopsPalette)
     EXPECT_EQ(view->accessibleDescription(), description);
     Window().setPalette(QPalette(Qt::white));
     EXPECT_EQ(view->chart()->theme(), QChart::ChartThemeLight);
+}
+
+// Returns: each text the chart's scene draws that ends cut short.
+QStringList CutTexts(const QChart& chart)
+{
+    QStringList cut;
+    for (const QGraphicsItem* item : chart.scene()->items()) {
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        if (item->isVisible() && (text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026))))
+            cut << text;
+    }
+    return cut;
+}
+
+// With off-peak passes, whose names are the longest, at the window's first size.
+TEST_F(PlanWindowTest, TheChartShowsItsAxisLabelsAndLegendWhole)
+{
+    storage::RouteRecord route = SuburbanRoute();
+    route.offPeakPrice = {11790, 33610, 56580};
+    storage::AppendRoute(dir, route);
+    Start();
+    session.SetCurrentRoute(1);
+    All().OpenPurchasePlan();
+    auto* view = Find<QChartView>(&Window(), "PlanChart");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    view->grab();  // lays the chart out as painting it does
+    ASSERT_GT(view->chart()->series().size(), 6);
+    EXPECT_EQ(CutTexts(*view->chart()), QStringList());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <fstream>
 
 #include "dialogs_fixture.h"
@@ -12,6 +13,7 @@
 #include "storage/routes.h"
 #include "ui/dialogs/route_dialog.h"
 #include "ui/dialogs/route_list_dialog.h"
+#include "ui/dialogs/route_search_paste_dialog.h"
 
 namespace velmo::ui::test {
 namespace {
@@ -598,6 +600,73 @@ TEST_F(RouteDialogsTest, APresetFillsTheRuleAndALaterTableChangesNoStoredRoute)
     EXPECT_TRUE(presets->toolTip().contains(QStringLiteral("missing.txt")));
 }
 
+// A chosen preset says its rule in one sentence under the list, and where the rule comes from,
+// in full and within the room the form gives them; the fields of the rule's shape take input.
+TEST_F(RouteDialogsTest, AChosenPresetSaysItsRuleAndSourceUnderTheList)
+{
+    {
+        std::ofstream table(dir / "rules.txt");
+        table << "[once]\nshape=one-fare-back\nrebate=10 10\nflat=5\nfrom=2021-03-01\n"
+                 "source=https://www.example.co.jp/topics_detail9/20210204_212127.html\n"
+                 "[bands]\nshape=ride-bands\nbands=11:100 31:150\nfrom=2023-04-01\nsource=https://b.example/\n"
+                 "[month]\nshape=month-band\nbands=8:40 16:80 24:120\nfrom=2021-10\nsource=https://c.example/\n"
+                 "[fixed]\nshape=one-fare-back\nrebate=0 0\nfixed=5\nfrom=2025-04\nsource=https://d.example/\n"
+                 "[none]\nshape=one-fare-back\nrebate=0 0\nfrom=2025-04\nsource=https://e.example/\n";
+    }
+    Start();
+    OpenAddForm();
+    static_cast<RouteDialog&>(All().Route()).LoadPresets(dir / "rules.txt");
+    QComboBox* presets = Find<QComboBox>(Input(), "IcPresetCombo");
+    auto* rule = Find<QLabel>(Input(), "IcPresetRuleLabel");
+    auto* source = Find<QLabel>(Input(), "IcPresetSourceLabel");
+    const struct {
+        const char* name;
+        const char* sentence;
+        const char* source;
+        std::vector<const char*> enabled;
+        std::vector<const char*> disabled;
+    } cases[] = {
+        {"once",
+         "10回目は運賃1回分、11回目から10%を還元。毎回0.5%のポイント",
+         "出典: https://www.example.co.jp/topics_detail9/20210204_212127.html（2021-03-01から）",
+         {"IcRebateFromEdit", "IcRebatePercentEdit", "IcPointsEdit"},
+         {"IcBand1FromEdit", "IcBand1RateEdit"}},
+        {"bands",
+         "11回目から10%、31回目から15%を還元",
+         "出典: https://b.example/（2023-04-01から）",
+         {"IcBand1FromEdit", "IcBand2RateEdit"},
+         {"IcRebateFromEdit", "IcRebatePercentEdit"}},
+        {"month",
+         "月の乗車が8回以上なら4%、16回以上なら8%、24回以上なら12%をその月の全乗車に還元",
+         "出典: https://c.example/（2021-10から）",
+         {"IcBand3FromEdit", "IcBand3RateEdit"},
+         {"IcRebateFromEdit"}},
+        {"fixed", "毎回5円のポイント", "出典: https://d.example/（2025-04から）", {"IcFixedPointsEdit"}, {}},
+        {"none", "還元もポイントもありません", "出典: https://e.example/（2025-04から）", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int index = presets->findText(QString::fromUtf8(c.name));
+        ASSERT_GT(index, 0);
+        presets->setCurrentIndex(index);
+        emit presets->activated(index);
+        EXPECT_EQ(rule->text(), QString::fromUtf8(c.sentence));
+        EXPECT_EQ(source->text(), QString::fromUtf8(c.source));
+        for (const QLabel* label : {rule, source}) {
+            EXPECT_TRUE(label->isVisibleTo(Input()));
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+        for (const char* name : c.enabled)
+            EXPECT_TRUE(Find<QLineEdit>(Input(), name)->isEnabled()) << name;
+        for (const char* name : c.disabled)
+            EXPECT_FALSE(Find<QLineEdit>(Input(), name)->isEnabled()) << name;
+    }
+    // The prompt again: nothing is chosen, so nothing is said.
+    presets->setCurrentIndex(0);
+    EXPECT_TRUE(rule->text().isEmpty());
+    EXPECT_TRUE(source->text().isEmpty());
+}
+
 TEST_F(RouteDialogsTest, EveryNewControlHasAnAccessibleName)
 {
     Start();
@@ -639,6 +708,82 @@ TEST_F(RouteDialogsTest, EveryNewControlHasAnAccessibleName)
     EXPECT_FALSE(offPeak.intersects(rule));
     EXPECT_TRUE(Input()->rect().contains(offPeak));
     EXPECT_TRUE(Input()->rect().contains(rule));
+}
+
+// A route search's result, pasted into the window of 検索結果の貼り付け: the window shows what it
+// found and what not; the form takes only what was found, and only when told; OK stores it.
+TEST_F(RouteDialogsTest, APastedSearchResultFillsTheFieldsItGivesOnlyWhenConfirmed)
+{
+    const QString jorudan = QStringLiteral(
+        "発着時間：07:45発 → 08:24着\r\n所要時間：39分\r\n乗換回数：1回\r\n総額：410円（現金）\r\n\r\n"
+        "■六本木一丁目    1番線発 \r\n◇四ッ谷    3番線着・4番線発\r\n■新宿    8番線着 \r\n\r\n"
+        "定期券\r\n通勤 1ヶ月：16,560円  6ヶ月：89,420円\r\n");
+    Start();
+    OpenAddForm();
+    Fill({{"Edit1", QStringLiteral("南北線")}, {"Edit6", "47000"}, {"IcFareEdit", "402"}});
+
+    Click(Input(), "SearchPasteButton");
+    auto* paste = Input()->findChild<RouteSearchPasteDialog*>();
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(paste->isVisible());
+    EXPECT_FALSE(Find<QPushButton>(paste, "FillButton")->isEnabled());
+
+    Find<QPlainTextEdit>(paste, "SearchTextEdit")->setPlainText(QStringLiteral("明日は新宿まで行きます。"));
+    const QString refusal = Find<QLabel>(paste, "ReadStatusLabel")->text();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Yahoo!乗換案内の共有テキスト")) &&
+                refusal.contains(QStringLiteral("ジョルダンの検索結果のテキスト")))
+        << refusal.toStdString();
+    EXPECT_FALSE(Find<QPushButton>(paste, "FillButton")->isEnabled());
+
+    Find<QPlainTextEdit>(paste, "SearchTextEdit")->setPlainText(jorudan);
+    QStringList shown;
+    for (const char* name : {"FoundFromLabel",
+                             "FoundToLabel",
+                             "FoundFareLabel",
+                             "FoundIcFareLabel",
+                             "FoundPass1Label",
+                             "FoundPass3Label",
+                             "FoundPass6Label"}) {
+        const auto* value = Find<QLabel>(paste, name);
+        shown << value->accessibleName() + QLatin1Char('=') + value->text();
+    }
+    EXPECT_EQ(shown,
+              (QStringList{"区間（始め）=六本木一丁目",
+                           "区間（終わり）=新宿",
+                           "切符代=410円",
+                           "IC運賃=（見つかりません）",
+                           "定期券 1ヶ月=16560円",
+                           "定期券 3ヶ月=（見つかりません）",
+                           "定期券 6ヶ月=89420円"}));
+    // What the form holds: the pasted text's values only once confirmed.
+    const auto fields = [&] {
+        QStringList texts;
+        for (const char* name : {"Edit2", "Edit3", "Edit4", "IcFareEdit", "Edit5", "Edit6", "Edit7"})
+            texts << Find<QLineEdit>(Input(), name)->text();
+        return texts;
+    };
+    const QStringList before = fields();
+
+    Click(paste, "CancelButton");
+    EXPECT_FALSE(paste->isVisible());
+    EXPECT_EQ(fields(), before);
+
+    Click(Input(), "SearchPasteButton");
+    EXPECT_TRUE(Find<QPlainTextEdit>(paste, "SearchTextEdit")->toPlainText().isEmpty());
+    Find<QPlainTextEdit>(paste, "SearchTextEdit")->setPlainText(jorudan);
+    Click(paste, "FillButton");
+    EXPECT_FALSE(paste->isVisible());
+    EXPECT_EQ(fields(), (QStringList{"六本木一丁目", "新宿", "410", "402", "16560", "47000", "89420"}));
+    EXPECT_FALSE(Exists("Velmo.dat"));
+
+    Click(Input(), "Button1");
+    EXPECT_TRUE(recorder.Messages().empty());
+    const storage::RouteRecord stored = storage::ReadRoute(dir, 0);
+    EXPECT_EQ(stored.sectionStart, "六本木一丁目");
+    EXPECT_EQ(stored.sectionEnd, "新宿");
+    EXPECT_EQ(stored.fare, 410);
+    EXPECT_EQ(stored.icFare, 402);
+    EXPECT_EQ(stored.passPrice, (std::array<std::int32_t, 6>{16560, 0, 47000, 0, 0, 89420}));
 }
 
 // The revision spans the form below the IC card and its rule, above the remarks; Tab runs

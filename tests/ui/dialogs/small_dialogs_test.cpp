@@ -129,6 +129,33 @@ TEST_F(YearMonthDialogTest, ShowsTheDisplayedMonthAndStepsWithinItsArrows)
     EXPECT_EQ(session.DisplayedMonth(), Month(1900, 4));
 }
 
+// Each field takes the focus with its text selected: a digit typed replaces the 5 shown, not
+// joins it to make 58. By Tab, by a click, and as the dialog opens.
+TEST_F(YearMonthDialogTest, TypingIntoAFieldReplacesWhatItShows)
+{
+    ShowMonth(2026, 5);
+    dialog_.ShowOrRaise();
+    auto* year = Find<QLineEdit>(Dialog(), "Edit1");
+    auto* month = Find<QComboBox>(Dialog(), "ComboBox1");
+    QCoreApplication::processEvents();
+    QTest::keyClicks(Dialog()->focusWidget(), QStringLiteral("2027"));
+    EXPECT_EQ(year->text(), QStringLiteral("2027"));
+    QTest::keyClick(Dialog()->focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(Dialog()->focusWidget(), QStringLiteral("8"));
+    EXPECT_EQ(month->currentText(), QStringLiteral("8"));
+
+    QTest::mouseClick(year, Qt::LeftButton, {}, QPoint(4, year->height() / 2));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(Dialog()->focusWidget(), QStringLiteral("2028"));
+    QTest::mouseClick(month->lineEdit(), Qt::LeftButton, {}, QPoint(4, month->lineEdit()->height() / 2));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(Dialog()->focusWidget(), QStringLiteral("9"));
+    QTest::keyClick(Dialog()->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_EQ(session.DisplayedMonth(), Month(2028, 9));
+}
+
 class OptionsDialogTest : public DialogsTest {
 protected:
     QWidget* Dialog() { return &dialog_; }

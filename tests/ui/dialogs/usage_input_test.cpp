@@ -177,12 +177,17 @@ TEST_F(UsageInputTest, ATypedRangeEndWithoutAYearFollowsItsStart)
     Choose(Group("RadioGroup1"), 0);
     auto* first = Find<QDateEdit>(Dialog(), "DateTimePicker1");
     auto* second = Find<QDateEdit>(Dialog(), "DateTimePicker2");
-    for (const auto& [field, typed] : {std::pair{first, "2027/8/9"}, std::pair{second, "8/20"}}) {
+    auto type = [](QDateEdit* field, const char* typed) {
         field->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    type(first, "2027/8/9");
+    // 8/8 is a year after the start (the nearest 8/8 would be the day before it); 8/20 the same year.
+    for (const auto& [typed, expected] : {std::pair{"8/8", QDate(2028, 8, 8)}, std::pair{"8/20", QDate(2027, 8, 20)}}) {
+        type(second, typed);
+        EXPECT_EQ(second->date(), expected) << typed;
     }
-    EXPECT_EQ(second->date(), QDate(2027, 8, 20));
     Click(Dialog(), "Button1");
     EXPECT_TRUE(recorder.Messages().empty());
     EXPECT_EQ(UsageEntries().size(), 12u);

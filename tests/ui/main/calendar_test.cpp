@@ -73,6 +73,8 @@ protected:
 
     void SetUp() override
     {
+        // A data folder with settings of its own and no rest days, unlike a first start's.
+        storage::WriteRestDayFlags(Dir(), {});
         form_ = std::make_unique<MainWindow>(session_);
         form_->show();
         grid_ = form_->findChild<CalendarGrid*>(QStringLiteral("StrColGrid1"));
@@ -382,7 +384,8 @@ TEST_F(CalendarTest, EveryTextFitsItsCellAtEverySize)
             const QSize outer(std::min(width, 1920), std::min(height, 1080));
             form_->resize(outer - frame);
             QCoreApplication::processEvents();
-            ASSERT_EQ(grid_->width(), outer.width() - 200);
+            // The right margin stays; beyond the default width the report takes a share.
+            ASSERT_EQ(grid_->geometry().right(), outer.width() - 200 + 184 - 1);
             ASSERT_EQ(grid_->rowHeight(0), 24);
             EXPECT_EQ(TextsThatDoNotFit(*grid_), QStringList()) << outer.width() << "x" << outer.height();
 

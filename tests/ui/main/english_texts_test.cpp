@@ -62,7 +62,8 @@ TEST_F(EnglishTextsTest, TheReportReadsInEnglishWithGroupedAmounts)
         "  Pass: 1,234,567 yen",
         "  Tickets: 25,200 yen",
         "  6-month pass is cheaper",
-        "  Fare revision: 2026-04-01 (figures use the fares before it)",
+        "  Fare revision: 2026-04-01 (each ride at the fare of its day; passes at the old prices, bought by "
+        "2026-03-31)",
     };
     EXPECT_EQ(ReportText::Lines(SampleReport()), expected);
 }

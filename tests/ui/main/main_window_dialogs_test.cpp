@@ -248,6 +248,7 @@ TEST_F(MainWindowDialogsTest, FlipModeTogglesTheDayOnEachDoubleClick)
 // asking it to (Escape) stops the store after a whole batch, with every day before it stored.
 TEST_F(MainWindowDialogsTest, ARangeStoreAdmitsNoFlipAndStopsCleanly)
 {
+    storage::WriteRestDayFlags(dir, {});  // every day a travel day, so a batch is 1024 days
     session_.SetDoubleClickMode(1);
     ShowMonth(2026, 1);
     TriggerMenu("UsageInputItem");

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <memory>
 
@@ -25,6 +28,7 @@
 #include "support/temp_dir.h"
 #include "support/window_test.h"
 #include "ui/common/calendar_undo.h"
+#include "ui/common/contrast.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/options_dialog.h"
@@ -112,8 +116,20 @@ TEST_F(MainWindowTest, FirstStartInAnEmptyDirectory)
     EXPECT_EQ(Find<QPushButton>("Button1")->text(), YearMonthCaption(TodaysMonth()));
     EXPECT_EQ(Find<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
 
+    // Weekends and holidays rest from the first start on, stored before the window is closed.
+    EXPECT_EQ(storage::ReadRestDayFlags(Dir()),
+              (storage::RestDayFlags{true, false, false, false, false, false, true, true}));
     EXPECT_EQ(CloseAndReadSettings(),
-              QStringList({"[Version]",
+              QStringList({"[Holiday]",
+                           "1=1",
+                           "2=0",
+                           "3=0",
+                           "4=0",
+                           "5=0",
+                           "6=0",
+                           "7=1",
+                           "8=1",
+                           "[Version]",
                            "No=1.22",
                            "[Location]",
                            "Top=0",
@@ -255,6 +271,71 @@ TEST_F(MainWindowTest, LaysTheControlsOutOnResize)
     EXPECT_EQ(form.frameGeometry().size(), QSize(410, 440));
 }
 
+// A data folder brought from Windows with its Velmo.ini keeps its own rest days, none here.
+TEST_F(MainWindowTest, AStartWithSettingsKeepsTheirRestDays)
+{
+    WriteSetting("Setting", "DDC", "0");
+    const std::string before = dir_.Bytes("Velmo.ini");
+    Start();
+    EXPECT_EQ(dir_.Bytes("Velmo.ini"), before);
+    EXPECT_EQ(storage::ReadRestDayFlags(Dir()), storage::RestDayFlags{});
+}
+
+// The report's lines stay whole however narrow it is; a wider window widens it by its share of
+// the default width (169 of 169 + 440), and the controls to its right move along.
+TEST_F(MainWindowTest, TheReportKeepsItsLinesWholeAndTakesItsShareOfAWiderWindow)
+{
+    MainWindow& form = Start();
+    auto* report = Find<QPlainTextEdit>("Memo1");
+    report->setPlainText(QStringLiteral("定期代（１ヶ月）の合計：122440 円、回数券との差：1234567 円"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(report->document()->firstBlock().layout()->lineCount(), 1);
+
+    const QSize frame = form.frameGeometry().size() - form.size();
+    form.resize(1100 - frame.width(), form.menuBar()->height() + 420);
+    QCoreApplication::processEvents();
+    // 460 more pixels: 127 to the report, 333 to the calendar.
+    EXPECT_EQ(report->geometry(), QRect(8, 104, 169 + 127, 420 - 104 - 25));
+    EXPECT_EQ(Find<QWidget>("StrColGrid1")->geometry(), QRect(184 + 127, 72, 440 + 333, 323));
+    EXPECT_EQ(Find<QWidget>("Edit1")->geometry(), QRect(272 + 127, 8, 350 + 333, 20));
+    EXPECT_EQ(Find<QWidget>("Button3")->geometry().topLeft(), QPoint(184 + 127, 8));
+    EXPECT_EQ(Find<QWidget>("SpeedButton5")->geometry().topLeft(), QPoint(368 + 127, 40));
+    EXPECT_EQ(report->document()->firstBlock().layout()->lineCount(), 1);
+}
+
+// The month-step pictures on the window's ground: at least 3 : 1 on a light and on a dark
+// desktop, the dark one set after the window is up, as a desktop switching its theme does.
+TEST_F(MainWindowTest, TheMonthStepPicturesStandOutOnALightAndADarkGround)
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    Start();
+    for (const QPalette& palette : {desktop, dark}) {
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+        for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5"}) {
+            const QImage picture =
+                Find<QToolButton>(name)->icon().pixmap(QSize(17, 19)).toImage().convertToFormat(QImage::Format_ARGB32);
+            int inked = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    if (qAlpha(pixel) != 255)
+                        continue;
+                    ++inked;
+                    ASSERT_GE(ContrastRatio(QColor(pixel), palette.color(QPalette::Window)), 3.0)
+                        << name << " " << IsDark(palette);
+                }
+            EXPECT_GT(inked, 0) << name;
+        }
+    }
+    QApplication::setPalette(desktop);
+}
+
 TEST_F(MainWindowTest, TheComparisonFillsTheReport)
 {
     AddRoute("Line");
@@ -362,6 +443,7 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
                            "計算(&C)",
                            "購入プラン(&P)...",
                            "月別の実績(&M)...",
+                           "ICカードの履歴を取り込む(&H)...",
                            "計算結果の印刷(&T)...",
                            "-",
                            "元に戻す(&U)",

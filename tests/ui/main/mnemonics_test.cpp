@@ -19,6 +19,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
+#include "ui/dialogs/ic_history_import_dialog.h"
 #include "ui/dialogs/months_behind_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/plan_window.h"
@@ -171,6 +172,11 @@ TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
              all.OpenMonthsBehind();
              return &all.MonthsBehind();
          }},
+        {"card history import",
+         [&] {
+             all.OpenIcHistoryImport();
+             return &all.IcHistoryImport();
+         }},
     };
     int dialogs = 0;
     for (const auto& [name, open] : openings) {
@@ -180,7 +186,7 @@ TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
         dialog->hide();
         ++dialogs;
     }
-    EXPECT_EQ(dialogs, 12);
+    EXPECT_EQ(dialogs, 13);
 
     // Every menu: the main menu's, the calendar's and the special-day list's.
     int menus = 0;

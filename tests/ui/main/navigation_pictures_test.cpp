@@ -13,7 +13,10 @@ namespace {
 
 QImage Picture(CalendarStep step, qreal scale)
 {
-    return NavigationPicture(step).pixmap(QSize(17, 19), scale).toImage().convertToFormat(QImage::Format_ARGB32);
+    return NavigationPicture(step, Qt::black)
+        .pixmap(QSize(17, 19), scale)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 // Fully opaque black, fully transparent, or (false) a soft edge.

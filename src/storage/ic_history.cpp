@@ -1,0 +1,498 @@
+#include "storage/ic_history.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "storage/io_error.h"
+#include "storage/text_field.h"
+
+namespace velmo::storage {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+constexpr std::string_view CardIdPrefix = "カードID=";
+
+const std::vector<std::string_view> MobileHeader{
+    "月日", "種別", "利用場所", "種別", "利用場所", "残高", "入金・利用額"};
+const std::vector<std::string_view> ReaderHeader{"利用年月日",
+                                                 "定期",
+                                                 "鉄道会社名",
+                                                 "入場駅/事業者名",
+                                                 "定期",
+                                                 "鉄道会社名",
+                                                 "出場駅/降車場所",
+                                                 "利用額(円)",
+                                                 "残額(円)",
+                                                 "メモ"};
+// The reader's columns.
+enum ReaderColumn { Date, EntryPass, EntryCompany, EntryStation, ExitPass, ExitCompany, ExitStation, Amount, Balance };
+// The mobile table's columns.
+enum MobileColumn { MonthDay, EntryKind, EntryPlace, ExitKind, ExitPlace, MobileBalance, MobileAmount };
+
+// Figures are at most this many digits: more is no figure of a card, and would overflow.
+constexpr std::size_t MaxFigureDigits = 12;
+
+// Returns: whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else
+            return false;
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            if (k == 1 ? (byte < low || byte > high) : (byte < 0x80 || byte > 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Returns: the text in UTF-8, from UTF-8 (a byte order mark dropped) or code page 932.
+std::string ToUtf8(std::string_view bytes)
+{
+    const auto refuse = [] {
+        return IcHistoryError(IcHistoryError::Reason::Encoding,
+                              "文字コードがUTF-8でもShift_JIS(CP932)でもありません。");
+    };
+    // A NUL byte is text of neither kind (UTF-16, a binary file).
+    if (bytes.find('\0') != std::string_view::npos)
+        throw refuse();
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.remove_prefix(ByteOrderMark.size());
+        if (!IsUtf8(bytes))
+            throw refuse();
+        return std::string(bytes);
+    }
+    if (IsUtf8(bytes))
+        return std::string(bytes);
+    // Code page 932 cannot hold U+FFFD, so one in the decoded text stands for a byte it could not read.
+    std::string decoded = DecodeCodePage932(std::string(bytes));
+    if (decoded.find(ReplacementCharacter) != std::string::npos)
+        throw refuse();
+    return decoded;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Returns: the cells of `line` separated by `separator`, a cell in double quotes holding the
+// separator and "" for a quote; nothing when a quote is left open or text follows one.
+std::optional<std::vector<std::string>> SplitCells(std::string_view line, char separator)
+{
+    std::vector<std::string> cells;
+    std::size_t i = 0;
+    while (true) {
+        std::string cell;
+        std::size_t start = i;
+        while (start < line.size() && line[start] == ' ')
+            ++start;
+        if (start < line.size() && line[start] == '"') {
+            i = start + 1;
+            while (true) {
+                if (i >= line.size())
+                    return std::nullopt;
+                if (line[i] == '"') {
+                    if (i + 1 < line.size() && line[i + 1] == '"') {
+                        cell += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                cell += line[i++];
+            }
+            while (i < line.size() && line[i] == ' ')
+                ++i;
+            if (i < line.size() && line[i] != separator)
+                return std::nullopt;
+        } else {
+            const std::size_t end = std::min(line.find(separator, i), line.size());
+            cell = Trimmed(line.substr(i, end - i));
+            i = end;
+        }
+        cells.push_back(std::move(cell));
+        if (i >= line.size())
+            return cells;
+        ++i;  // the separator
+    }
+}
+
+bool IsDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int ToInt(std::string_view digits)
+{
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+// Returns: the figure of a cell such as "-208", "+1,000", "\1,362" or "¥1,362" (after NFKC);
+// 0 for an empty cell; nothing when it is no figure.
+std::optional<std::int64_t> Figure(std::string_view cell)
+{
+    std::string digits;
+    bool negative = false, signSeen = false;
+    for (std::size_t i = 0; i < cell.size();) {
+        const std::string_view rest = cell.substr(i);
+        if (rest.starts_with("\\") || rest.starts_with(",") || rest.starts_with(" ")) {
+            ++i;
+        } else if (rest.starts_with("¥")) {
+            i += std::string_view("¥").size();
+        } else if ((rest[0] == '-' || rest[0] == '+') && digits.empty() && !signSeen) {
+            negative = rest[0] == '-';
+            signSeen = true;
+            ++i;
+        } else if (rest[0] >= '0' && rest[0] <= '9') {
+            digits += rest[0];
+            ++i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.empty())
+        return signSeen ? std::nullopt : std::optional<std::int64_t>(0);
+    if (digits.size() > MaxFigureDigits)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return negative ? -value : value;
+}
+
+// Reads the lines of one history, keeping its line numbers.
+class HistoryReader {
+public:
+    HistoryReader(std::string_view text, sys_days importDay) : text_(text), importDay_(importDay) {}
+
+    IcHistory Read()
+    {
+        std::string_view line;
+        int number = 0;
+        if (!NextContentLine(line, number))
+            throw IcHistoryError(IcHistoryError::Reason::Empty, "履歴に行がありません。");
+        if (Trimmed(line).starts_with(CardIdPrefix) && !NextContentLine(line, number))
+            throw IcHistoryError(IcHistoryError::Reason::Empty, "履歴に行がありません。");
+        ReadHeader(line, number);
+        while (NextContentLine(line, number))
+            ReadRow(line, number);
+        return std::move(history_);
+    }
+
+private:
+    // Moves to the next line that is not blank. Returns: false at the end of the text.
+    bool NextContentLine(std::string_view& line, int& number)
+    {
+        while (at_ < text_.size()) {
+            const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+            line = text_.substr(at_, end - at_);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            at_ = end + 1;
+            number = ++lineNumber_;
+            if (!Trimmed(line).empty())
+                return true;
+        }
+        return false;
+    }
+
+    [[noreturn]] static void RowError(int number, std::string_view line)
+    {
+        throw IcHistoryError(IcHistoryError::Reason::Row,
+                             std::to_string(number) + "行目が読めません: " + std::string(line),
+                             number,
+                             std::string(line));
+    }
+
+    std::vector<std::string> Cells(std::string_view line, int number) const
+    {
+        auto cells = SplitCells(line, separator_);
+        if (!cells)
+            RowError(number, line);
+        for (auto& cell : *cells)
+            cell = Trimmed(Nfkc(cell));
+        return std::move(*cells);
+    }
+
+    static bool HeaderIs(const std::vector<std::string>& cells, const std::vector<std::string_view>& header)
+    {
+        return cells.size() == header.size() && std::equal(cells.begin(), cells.end(), header.begin());
+    }
+
+    void ReadHeader(std::string_view line, int number)
+    {
+        separator_ = line.find('\t') != std::string_view::npos ? '\t' : ',';
+        auto cells = SplitCells(line, separator_);
+        if (cells) {
+            for (auto& cell : *cells)
+                cell = Trimmed(Nfkc(cell));
+            // A copy from the page may end its lines with a separator.
+            if (cells->size() > 1 && cells->back().empty())
+                cells->pop_back();
+            if (HeaderIs(*cells, MobileHeader)) {
+                history_.format = IcHistoryFormat::MobileTable;
+                return;
+            }
+            if (HeaderIs(*cells, ReaderHeader)) {
+                history_.format = IcHistoryFormat::ReaderCsv;
+                return;
+            }
+        }
+        throw IcHistoryError(IcHistoryError::Reason::Header,
+                             std::to_string(number) +
+                                 "行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、"
+                                 "SFCard ViewerのCSVです）: " +
+                                 std::string(line),
+                             number,
+                             std::string(line));
+    }
+
+    void ReadRow(std::string_view line, int number)
+    {
+        auto cells = Cells(line, number);
+        const std::size_t columns =
+            history_.format == IcHistoryFormat::MobileTable ? MobileHeader.size() : ReaderHeader.size();
+        // A trailing separator, or the reader's empty メモ left off.
+        while (cells.size() > columns && cells.back().empty())
+            cells.pop_back();
+        if (history_.format == IcHistoryFormat::ReaderCsv && cells.size() == columns - 1)
+            cells.emplace_back();
+        if (cells.size() != columns)
+            RowError(number, line);
+        if (history_.format == IcHistoryFormat::MobileTable)
+            ReadMobileRow(cells, line, number);
+        else
+            ReadReaderRow(cells, line, number);
+    }
+
+    void ReadMobileRow(const std::vector<std::string>& cells, std::string_view line, int number)
+    {
+        const sys_days day = MobileDay(cells[MonthDay], line, number);
+        const auto balance = Figure(cells[MobileBalance]);
+        const auto amount = Figure(cells[MobileAmount]);
+        if (!balance || !amount)
+            RowError(number, line);
+        if (cells[EntryKind] == "入" && cells[ExitKind] == "出" && !cells[EntryPlace].empty() &&
+            !cells[ExitPlace].empty())
+            AddRide({day, cells[EntryPlace], cells[ExitPlace], *amount < 0 ? -*amount : *amount, false, number});
+        else
+            AddSkipped(day, {number, cells[EntryKind]});
+    }
+
+    void ReadReaderRow(const std::vector<std::string>& cells, std::string_view line, int number)
+    {
+        const sys_days day = ReaderDay(cells[Date], line, number);
+        const auto balance = Figure(cells[Balance]);
+        const auto amount = Figure(cells[Amount]);
+        if (!balance || !amount)
+            RowError(number, line);
+        const std::string& entry = cells[EntryStation];
+        const std::string& exit = cells[ExitStation];
+        if (!entry.empty() && !exit.empty()) {
+            const bool onPass = cells[EntryPass] == "定" || cells[ExitPass] == "定";
+            // The reader writes what a ride cost as a plain figure; a sign is read the same.
+            AddRide({day, entry, exit, *amount < 0 ? -*amount : *amount, onPass, number});
+        } else {
+            AddSkipped(day, {number, entry.empty() ? exit : entry});
+        }
+    }
+
+    void AddRide(IcRide ride)
+    {
+        Extend(ride.day);
+        history_.rides.push_back(std::move(ride));
+    }
+
+    void AddSkipped(sys_days day, IcSkippedRow row)
+    {
+        Extend(day);
+        history_.skipped.push_back(std::move(row));
+    }
+
+    void Extend(sys_days day)
+    {
+        if (!history_.HasRows()) {
+            history_.oldest = history_.newest = day;
+            return;
+        }
+        history_.oldest = std::min(history_.oldest, day);
+        history_.newest = std::max(history_.newest, day);
+    }
+
+    [[noreturn]] static void NoSuchDate(int number, std::string_view date, std::string_view line)
+    {
+        throw IcHistoryError(
+            IcHistoryError::Reason::Date,
+            std::to_string(number) + "行目の日付 " + std::string(date) + " はありません: " + std::string(line),
+            number,
+            std::string(line));
+    }
+
+    // "03/13": the day of that month and day within IcHistoryYearSpanDays up to the import day.
+    sys_days MobileDay(std::string_view cell, std::string_view line, int number) const
+    {
+        const std::size_t slash = cell.find('/');
+        if (slash == std::string_view::npos || slash > 2 || cell.size() - slash - 1 > 2 ||
+            !IsDigits(cell.substr(0, slash)) || !IsDigits(cell.substr(slash + 1)))
+            RowError(number, line);
+        const month m{unsigned(ToInt(cell.substr(0, slash)))};
+        const day d{unsigned(ToInt(cell.substr(slash + 1)))};
+        const sys_days first = importDay_ - days{IcHistoryYearSpanDays - 1};
+        bool exists = false;
+        for (const year y : {year_month_day{importDay_}.year(), year_month_day{importDay_}.year() - years{1}}) {
+            const year_month_day date{y, m, d};
+            if (!date.ok())
+                continue;
+            exists = true;
+            if (sys_days{date} >= first && sys_days{date} <= importDay_)
+                return sys_days{date};
+        }
+        // 02/29 outside a leap year within the span is a day that never was, like 02/30.
+        if (!exists || (m == February && d == day{29}))
+            NoSuchDate(number, cell, line);
+        throw IcHistoryError(IcHistoryError::Reason::OutsideSpan,
+                             std::to_string(number) + "行目の日付 " + std::string(cell) + " は、" +
+                                 DateText(importDay_) + "までの" + std::to_string(IcHistoryYearSpanDays) +
+                                 "日に入りません: " + std::string(line),
+                             number,
+                             std::string(line));
+    }
+
+    // "2026/03/13".
+    static sys_days ReaderDay(std::string_view cell, std::string_view line, int number)
+    {
+        const std::size_t first = cell.find('/');
+        const std::size_t second = first == std::string_view::npos ? first : cell.find('/', first + 1);
+        if (second == std::string_view::npos || first != 4 || second - first - 1 > 2 || cell.size() - second - 1 > 2 ||
+            !IsDigits(cell.substr(0, first)) || !IsDigits(cell.substr(first + 1, second - first - 1)) ||
+            !IsDigits(cell.substr(second + 1)))
+            RowError(number, line);
+        const year_month_day date{year{ToInt(cell.substr(0, first))},
+                                  month{unsigned(ToInt(cell.substr(first + 1, second - first - 1)))},
+                                  day{unsigned(ToInt(cell.substr(second + 1)))}};
+        if (!date.ok() || date.year() < year{1900})
+            NoSuchDate(number, cell, line);
+        return sys_days{date};
+    }
+
+    static std::string DateText(sys_days day)
+    {
+        const year_month_day date{day};
+        std::array<char, 16> text{};
+        std::snprintf(
+            text.data(), text.size(), "%04d/%02u/%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+        return text.data();
+    }
+
+    std::string_view text_;
+    sys_days importDay_;
+    std::size_t at_ = 0;
+    int lineNumber_ = 0;
+    char separator_ = ',';
+    IcHistory history_;
+};
+
+}  // namespace
+
+IcHistoryError::IcHistoryError(Reason reason, const std::string& message, int line, std::string text)
+    : std::runtime_error(message), reason_(reason), line_(line), text_(std::move(text))
+{
+}
+
+std::string Nfkc(std::string_view utf8)
+{
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(utf8);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("ICU has no NFKC data");
+    const icu::UnicodeString normal =
+        nfkc->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), int(utf8.size()))), status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("NFKC normalization failed");
+    std::string out;
+    normal.toUTF8String(out);
+    return out;
+}
+
+IcHistory ReadIcHistoryText(std::string_view bytes, sys_days importDay)
+{
+    if (bytes.size() > IcHistoryMaxBytes)
+        throw IcHistoryError(IcHistoryError::Reason::TooLarge, "履歴が10MBを超えています。");
+    const std::string text = ToUtf8(bytes);
+    return HistoryReader(text, importDay).Read();
+}
+
+std::string ReadIcHistoryFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    // A FIFO or a device would never end.
+    if (!std::filesystem::is_regular_file(file, error)) {
+        if (error)
+            throw IoError::FromErrno(file, error.value());
+        throw IoError::NotRegularFile(file);
+    }
+    const auto size = std::filesystem::file_size(file, error);
+    if (error)
+        throw IoError::FromErrno(file, error.value());
+    if (size > IcHistoryMaxBytes)
+        throw IcHistoryError(IcHistoryError::Reason::TooLarge, "履歴が10MBを超えています。");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw IoError::FromErrno(file, errno);
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), std::streamsize(size));
+    bytes.resize(std::size_t(in.gcount()));
+    if (in.bad())
+        throw IoError::FromErrno(file, errno);
+    return bytes;
+}
+
+IcHistory ReadIcHistory(const std::filesystem::path& file, sys_days importDay)
+{
+    return ReadIcHistoryText(ReadIcHistoryFile(file), importDay);
+}
+
+}  // namespace velmo::storage
