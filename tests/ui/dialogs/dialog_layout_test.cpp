@@ -15,6 +15,7 @@
 #include "dialogs_fixture.h"
 #include "storage/routes.h"
 #include "storage/special_days.h"
+#include "support/cut_texts.h"
 #include "ui/common/dates.h"
 #include "ui/common/language.h"
 #include "ui/dialogs/about_dialog.h"
@@ -57,24 +58,6 @@ TEST_F(DialogLayoutTest, EveryCaptionFitsItsTitleBar)
     EXPECT_EQ(All().YearMonth().width(), 194);
 }
 
-// Returns: "text / field" for each label of `dialog` that is cut or runs into a field.
-QStringList CutLabels(QWidget* dialog)
-{
-    QStringList faults;
-    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(dialog) || label->text().isEmpty())
-            continue;
-        if (label->width() < label->sizeHint().width())
-            faults << label->text() + QStringLiteral(" / cut");
-        for (const QWidget* field : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (field != label && field->isVisibleTo(dialog) && field->focusPolicy() != Qt::NoFocus &&
-                label->geometry().intersects(field->geometry()))
-                faults << label->text() + QStringLiteral(" / ") + field->objectName();
-        }
-    }
-    return faults;
-}
-
 // A caption that runs into its field is cut where the field covers it.
 TEST_F(DialogLayoutTest, NoLabelRunsIntoAField)
 {
@@ -106,29 +89,6 @@ TEST_F(DialogLayoutTest, ALargerDesktopFontGrowsTextAndBoundsTogether)
     All().Route().OpenForAdd();
     EXPECT_EQ(Find<QLineEdit>(&All().Route(), "Edit1")->geometry(), QRect(84, 12, 494, 30));
     QApplication::setFont(desktop);
-}
-
-// Returns: "text / how" for each button, check box, radio button or group title of `dialog` whose
-// text is wider than the control shows.
-QStringList CutTexts(QWidget* dialog)
-{
-    QStringList faults;
-    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(dialog) || button->text().isEmpty())
-            continue;
-        QString text = button->text();
-        text.remove(QLatin1Char('&'));
-        int needed = button->fontMetrics().horizontalAdvance(text);
-        if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
-            needed += button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button);
-        if (button->width() < needed)
-            faults << button->text() + QStringLiteral(" / %1 < %2").arg(button->width()).arg(needed);
-    }
-    for (const QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
-        if (group->isVisibleTo(dialog) && group->width() < group->fontMetrics().horizontalAdvance(group->title()))
-            faults << group->title() + QStringLiteral(" / group");
-    }
-    return faults;
 }
 
 // In either language and at the design's size or a larger desktop font, every text shows whole.
