@@ -267,6 +267,97 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>velmo::ui::CoreMessages</name>
+    <message>
+        <source>%1 の %2 行目: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>ルール名は [名前] と書いて下さい</source>
+        <translation>write a rule&apos;s name as [name]</translation>
+    </message>
+    <message>
+        <source>キー=値 の行ではありません</source>
+        <translation>not a key=value line</translation>
+    </message>
+    <message>
+        <source>ルール名 [名前] の前に値があります</source>
+        <translation>a value comes before the first rule name [name]</translation>
+    </message>
+    <message>
+        <source>知らないキーです: %1</source>
+        <translation>unknown key: %1</translation>
+    </message>
+    <message>
+        <source>shape は one-fare-back, ride-bands, month-band のどれかです</source>
+        <translation>shape is one of one-fare-back, ride-bands, month-band</translation>
+    </message>
+    <message>
+        <source>数ではありません: %1</source>
+        <translation>not a number: %1</translation>
+    </message>
+    <message>
+        <source>%1 は %2～%3 の外です</source>
+        <translation>%1 is outside %2–%3</translation>
+    </message>
+    <message>
+        <source>rebate は 回 率 の二つの数です</source>
+        <translation>rebate is two numbers: ride and rate</translation>
+    </message>
+    <message>
+        <source>帯は 開始回:率 と書いて下さい</source>
+        <translation>write a band as first-ride:rate</translation>
+    </message>
+    <message>
+        <source>帯は4つまでです</source>
+        <translation>at most 4 bands</translation>
+    </message>
+    <message>
+        <source>帯は開始回の小さい順に書いて下さい</source>
+        <translation>write the bands in order of their first ride</translation>
+    </message>
+    <message>
+        <source>from は YYYY-MM-DD か YYYY-MM です</source>
+        <translation>from is YYYY-MM-DD or YYYY-MM</translation>
+    </message>
+    <message>
+        <source>ルール「%1」に from と source がありません</source>
+        <translation>the rule “%1” has no from and source</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJIS (コードページ932) で保存できない文字です</source>
+        <translation>“%1” is a character that Shift_JIS (code page 932) cannot store</translation>
+    </message>
+    <message>
+        <source>文字コードがUTF-8でもShift_JIS(CP932)でもありません。</source>
+        <translation>The text is neither UTF-8 nor Shift_JIS (CP932).</translation>
+    </message>
+    <message>
+        <source>履歴に行がありません。</source>
+        <translation>The history has no lines.</translation>
+    </message>
+    <message>
+        <source>履歴が10MBを超えています。</source>
+        <translation>The history is larger than 10 MB.</translation>
+    </message>
+    <message>
+        <source>%1行目が読めません: %2</source>
+        <translation>Line %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、SFCard ViewerのCSVです）: %2</source>
+        <translation>The header on line %1 is unknown (Velmo reads Mobile Suica ride history and SFCard Viewer CSV): %2</translation>
+    </message>
+    <message>
+        <source>%1行目の日付 %2 はありません: %3</source>
+        <translation>The date %2 on line %1 does not exist: %3</translation>
+    </message>
+    <message>
+        <source>%1行目の日付 %2 は、%3までの%4日に入りません: %5</source>
+        <translation>The date %2 on line %1 is not within the %4 days up to %3: %5</translation>
+    </message>
+</context>
+<context>
     <name>velmo::ui::DataDirectory</name>
     <message>
         <source>%1 にはデータファイルがありますが、このフォルダーはほかのユーザーも書き込めるため、データは %2 に保存します。

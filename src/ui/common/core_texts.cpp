@@ -1,6 +1,8 @@
 #include "ui/common/core_texts.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <optional>
 
 namespace velmo::ui {
 
@@ -55,6 +57,79 @@ namespace {
     QT_TRANSLATE_NOOP("velmo::ui::ErrorReasons", "他のユーザーが作ったシンボリックリンクです"),
 };
 
+// The core's messages that carry values, as templates: each %N stands for a value of the message.
+// The line of a rule table comes first, so that the fault after it is matched on its own.
+constexpr const char* LineOfRuleTable = QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1 の %2 行目: %3");
+constexpr const char* CoreMessages[] = {
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "ルール名は [名前] と書いて下さい"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "キー=値 の行ではありません"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "ルール名 [名前] の前に値があります"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "知らないキーです: %1"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "shape は one-fare-back, ride-bands, month-band のどれかです"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "数ではありません: %1"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1 は %2～%3 の外です"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "rebate は 回 率 の二つの数です"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "帯は 開始回:率 と書いて下さい"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "帯は4つまでです"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "帯は開始回の小さい順に書いて下さい"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "from は YYYY-MM-DD か YYYY-MM です"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "ルール「%1」に from と source がありません"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "「%1」はシフトJIS (コードページ932) で保存できない文字です"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "文字コードがUTF-8でもShift_JIS(CP932)でもありません。"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "履歴に行がありません。"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "履歴が10MBを超えています。"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1行目が読めません: %2"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages",
+                      "%1行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、SFCard ViewerのCSVです）: %2"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1行目の日付 %2 はありません: %3"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1行目の日付 %2 は、%3までの%4日に入りません: %5"),
+};
+
+// Returns: the values of `message` in the places of `pattern`'s %1, %2, ..., or nothing when the
+// message is not of the pattern.
+std::optional<QStringList> ValuesOf(const char* pattern, const QString& message)
+{
+    QString expression = QRegularExpression::escape(QString::fromUtf8(pattern));
+    // escape() writes "%1" as "\%1".
+    static const QRegularExpression placeholder(QStringLiteral(R"(\\%[1-9])"));
+    expression.replace(placeholder, QStringLiteral("(.*?)"));
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(expression),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = whole.match(message);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QStringList values = match.capturedTexts();
+    values.removeFirst();
+    return values;
+}
+
+// Returns: `pattern` translated, the values put back in their places at once, so that a value
+// holding "%2" stays as it is.
+QString Filled(const char* pattern, const QStringList& values)
+{
+    QString text = QCoreApplication::translate("velmo::ui::CoreMessages", pattern);
+    QString filled;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const int number = at + 1 < text.size() && text[at] == QLatin1Char('%') ? text[at + 1].digitValue() : -1;
+        if (number >= 1 && number <= values.size()) {
+            filled += values[number - 1];
+            ++at;
+        } else {
+            filled += text[at];
+        }
+    }
+    return filled;
+}
+
+std::optional<QString> TranslatedMessage(const QString& message)
+{
+    for (const char* pattern : CoreMessages) {
+        if (const auto values = ValuesOf(pattern, message))
+            return Filled(pattern, *values);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString HolidayDisplayName(const std::string& japaneseName)
@@ -72,6 +147,13 @@ QString MonthDayDisplay(int month, int day)
 QString CoreErrorText(const std::string& japaneseMessage)
 {
     const QString message = QString::fromStdString(japaneseMessage);
+    if (auto values = ValuesOf(LineOfRuleTable, message)) {
+        if (const auto fault = TranslatedMessage(values->last()))
+            values->last() = *fault;
+        return Filled(LineOfRuleTable, *values);
+    }
+    if (const auto translated = TranslatedMessage(message))
+        return *translated;
     const QString separator = QStringLiteral(": ");
     const qsizetype end = message.indexOf(separator);
     if (end > 0) {

@@ -13,8 +13,9 @@ QString HolidayDisplayName(const std::string& japaneseName);
 // Returns: a special day's date as storage::MonthDayText writes it ("01月05日"), or translated.
 QString MonthDayDisplay(int month, int day);
 
-// Returns: the message of a storage::IoError or another core error, its Japanese reason
-// translated; the file's name stays as it is.
+// Returns: the message of a storage::IoError or another core error (a rule table's fault, a text
+// that Shift_JIS cannot hold, an IC card history that cannot be read), translated; the file's
+// name and the values it quotes stay as they are. Japanese comes back unchanged.
 QString CoreErrorText(const std::string& japaneseMessage);
 
 }  // namespace velmo::ui

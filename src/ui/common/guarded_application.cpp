@@ -28,8 +28,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     } catch (const storage::IoError& error) {
         ShowErrorBox(CoreErrorText(error.what()));
     } catch (const std::exception& error) {
-        ShowErrorBox(
-            tr("内部エラーが発生しました。操作は中断されました。\n%1").arg(QString::fromLocal8Bit(error.what())));
+        ShowErrorBox(tr("内部エラーが発生しました。操作は中断されました。\n%1").arg(CoreErrorText(error.what())));
     } catch (...) {
         ShowErrorBox(tr("内部エラーが発生しました。操作は中断されました。"));
     }

@@ -16,6 +16,7 @@
 #include "storage/held_passes.h"
 #include "storage/routes.h"
 #include "storage/text_field.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/date_field.h"
 #include "ui/common/dates.h"
 #include "ui/common/error_report.h"
@@ -433,8 +434,8 @@ void RouteDialog::LoadPresets(const std::filesystem::path& file)
     } catch (const std::exception& error) {
         // The form works without the table; the one item says what is wrong with it.
         ui_.preset->addItem(tr("（ルール表を読めません）"));
-        ui_.preset->setItemData(0, QString::fromStdString(error.what()), Qt::ToolTipRole);
-        ui_.preset->setToolTip(QString::fromStdString(error.what()));
+        ui_.preset->setItemData(0, CoreErrorText(error.what()), Qt::ToolTipRole);
+        ui_.preset->setToolTip(CoreErrorText(error.what()));
         return;
     }
     ui_.preset->setToolTip({});

@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 
+#include "storage/ic_history.h"
+#include "storage/ride_point_presets.h"
 #include "storage/settings.h"
+#include "storage/text_field.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/dates.h"
 #include "ui/common/language.h"
 
@@ -78,6 +82,50 @@ TEST(LanguageTest, EnglishHasItsTextsAndItsDatesJapaneseKeepsItsOwn)
     EXPECT_EQ(QCoreApplication::translate("velmo::ui::HolidayNames", "海の日"), QStringLiteral("海の日"));
     EXPECT_EQ(DateText(day), QStringLiteral("2026/03/14"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));
+}
+
+// Returns: the message of what `action` throws.
+template <class Action>
+std::string MessageOf(Action action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "nothing thrown";
+    return {};
+}
+
+// The core's errors as the core throws them: in English with their values in place, in Japanese
+// word for word.
+TEST(LanguageTest, CoreErrorsReadInEnglishAndStayAsTheyAreInJapanese)
+{
+    using namespace std::chrono;
+    const auto presets = [](std::string_view text) {
+        return [text] { storage::ParseRidePointPresets(text, "rules %2.ini"); };
+    };
+    struct Case {
+        std::string message;
+        const char* english;
+    };
+    const Case cases[] = {
+        {MessageOf(presets("[A]\nshape=zigzag\n")),
+         "rules %2.ini, line 2: shape is one of one-fare-back, ride-bands, month-band"},
+        {MessageOf(presets("[A]\nflat=2000\n")), "rules %2.ini, line 2: 2000 is outside 0–1000"},
+        {MessageOf(presets("\n[A]\ncolour%1=red\n")), "rules %2.ini, line 3: unknown key: colour%1"},
+        {MessageOf([] { storage::EncodeCodePage932("a\u00e9", 30); }),
+         "“\u00e9” is a character that Shift_JIS (code page 932) cannot store"},
+        {MessageOf([] { storage::ReadIcHistoryText("", sys_days{year{2026} / 3 / 14}); }), "The history has no lines."},
+    };
+    auto& app = testing::TestApplication();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ASSERT_TRUE(UseLanguage(app, Language::English));
+        EXPECT_EQ(CoreErrorText(c.message), QString::fromUtf8(c.english));
+        ASSERT_TRUE(UseLanguage(app, Language::Japanese));
+        EXPECT_EQ(CoreErrorText(c.message), QString::fromStdString(c.message));
+    }
 }
 
 }  // namespace
