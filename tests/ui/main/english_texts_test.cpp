@@ -89,5 +89,26 @@ TEST_F(EnglishTextsTest, ThePlansHeadersAreEnglish)
     EXPECT_EQ(YenText(23580), QStringLiteral("23,580 yen"));
 }
 
+// A way's name inside a sentence: Japanese as it has always read, English in its own order.
+TEST_F(EnglishTextsTest, AWayAloneIsNamedInEitherLanguage)
+{
+    struct Case {
+        planner::SingleWay way;
+        const char* japanese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{planner::CostOption::Pass, 3, 0, {}}, "3ヶ月定期のみ", "3-month pass only"},
+        {{planner::CostOption::Ticket, 0, 0, {}}, "切符のみ", "Single tickets only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::Japanese));
+        EXPECT_EQ(SingleWayLineName(c.way), QString::fromUtf8(c.japanese));
+        ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::English));
+        EXPECT_EQ(SingleWayLineName(c.way), QString::fromUtf8(c.english));
+    }
+}
+
 }  // namespace
 }  // namespace velmo::ui
