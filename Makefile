@@ -13,6 +13,7 @@ PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev clang-format \
             qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n \
+            qt6-tools-dev qt6-l10n-tools \
             fonts-ipafont-gothic libicu-dev \
             xvfb qt6ct $(RUN_PACKAGES) \
             fp-utils dpkg-dev file desktop-file-utils lintian appstream

@@ -34,6 +34,11 @@ std::string PaddedText(WideAmount value, std::size_t width)
     return text;
 }
 
+ReportLine Item(ReportLineKind kind, WideAmount first = 0, WideAmount second = 0)
+{
+    return {kind, {first, second}, {}, {}, {}};
+}
+
 // Returns: "2026/03/14".
 std::string DateText(std::chrono::sys_days day)
 {
@@ -58,52 +63,60 @@ std::string DecimalText(WideAmount value)
     return {reversed.rbegin(), reversed.rend()};
 }
 
+void Report::Add(std::string line, ReportLine item)
+{
+    lines_.push_back(std::move(line));
+    items_.push_back(std::move(item));
+}
+
 void Report::Header(const std::string& routeText)
 {
-    lines_.push_back("使用区間:");
-    lines_.push_back(routeText);
+    Add("使用区間:", Item(ReportLineKind::RouteHeading));
+    Add(routeText, ReportLine{ReportLineKind::RouteText, {}, routeText, {}, {}});
 }
 
 void Report::NoPassPrices()
 {
-    lines_.push_back("定期券の値段が登録されていません");
+    Add("定期券の値段が登録されていません", Item(ReportLineKind::NoPassPrices));
 }
 
 void Report::RevisionNotice(std::chrono::sys_days firstDay)
 {
-    lines_.push_back(std::string(Space) + "運賃改定:" + DateText(firstDay) + "（運賃は各乗車日の運賃、定期代は" +
-                     DateText(firstDay - std::chrono::days{1}) + "までに購入する改定前の値段）");
+    Add(std::string(Space) + "運賃改定:" + DateText(firstDay) + "（運賃は各乗車日の運賃、定期代は" +
+            DateText(firstDay - std::chrono::days{1}) + "までに購入する改定前の値段）",
+        ReportLine{ReportLineKind::RevisionNotice, {}, {}, firstDay, {}});
 }
 
 void Report::PeriodBlock(const PeriodResult& period)
 {
+    using enum ReportLineKind;
     const std::string space = Space;
-    lines_.push_back(space);
-    lines_.push_back(DecimalText(period.months) + "\u30F6月");
-    lines_.push_back(space + "使用回数:" + DecimalText(period.travelDays) + "往復(" +
-                     DecimalText(2 * period.travelDays) + "回)");
-    lines_.push_back(space + "定期代:" + DecimalText(period.passPrice) + "円");
-    lines_.push_back(space + "切符代:" + DecimalText(period.ticketCost) + "円");
+    Add(space, Item(Blank));
+    Add(DecimalText(period.months) + "\u30F6月", Item(Period, period.months));
+    Add(space + "使用回数:" + DecimalText(period.travelDays) + "往復(" + DecimalText(2 * period.travelDays) + "回)",
+        Item(Uses, period.travelDays, 2 * period.travelDays));
+    Add(space + "定期代:" + DecimalText(period.passPrice) + "円", Item(Pass, period.passPrice));
+    Add(space + "切符代:" + DecimalText(period.ticketCost) + "円", Item(Tickets, period.ticketCost));
     if (period.couponOffered) {
-        lines_.push_back(space + "回数券:" + DecimalText(period.couponCost) + "円");
-        lines_.push_back(space + space + "(" + DecimalText(period.couponBooks) + "冊と切符" +
-                         DecimalText(period.looseRides) + "枚)");
+        Add(space + "回数券:" + DecimalText(period.couponCost) + "円", Item(Coupons, period.couponCost));
+        Add(space + space + "(" + DecimalText(period.couponBooks) + "冊と切符" + DecimalText(period.looseRides) + "枚)",
+            Item(CouponDetail, period.couponBooks, period.looseRides));
     }
     if (period.prepaidOffered) {
-        lines_.push_back(space + "プリカ:" + DecimalText(period.prepaidCost) + "円");
-        lines_.push_back(space + space + "(" + DecimalText(period.cards) + "枚と現金" + DecimalText(period.cash) +
-                         "円)");
+        Add(space + "プリカ:" + DecimalText(period.prepaidCost) + "円", Item(Prepaid, period.prepaidCost));
+        Add(space + space + "(" + DecimalText(period.cards) + "枚と現金" + DecimalText(period.cash) + "円)",
+            Item(PrepaidDetail, period.cards, period.cash));
     }
     if (period.icOffered) {
-        lines_.push_back(space + "ICカード:" + DecimalText(period.icCost) + "円");
-        lines_.push_back(space + space + "(還元" + DecimalText(period.icEarned) + "円)");
+        Add(space + "ICカード:" + DecimalText(period.icCost) + "円", Item(IcCard, period.icCost));
+        Add(space + space + "(還元" + DecimalText(period.icEarned) + "円)", Item(IcDetail, period.icEarned));
     }
     if (period.offPeakOffered) {
-        lines_.push_back(space + "オフピーク定期:" + DecimalText(period.offPeakCost) + "円");
-        lines_.push_back(space + space + "(ピーク時" + DecimalText(period.peakRides) + "回 " +
-                         DecimalText(period.peakCost) + "円)");
+        Add(space + "オフピーク定期:" + DecimalText(period.offPeakCost) + "円", Item(OffPeak, period.offPeakCost));
+        Add(space + space + "(ピーク時" + DecimalText(period.peakRides) + "回 " + DecimalText(period.peakCost) + "円)",
+            Item(OffPeakDetail, period.peakRides, period.peakCost));
     }
-    lines_.push_back(VerdictLine(period));
+    Add(VerdictLine(period), ReportLine{Verdict, {period.months, 0}, {}, {}, period.winner});
 }
 
 }  // namespace velmo::planner

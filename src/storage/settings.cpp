@@ -307,4 +307,22 @@ void WriteWeekdaySettings(const std::filesystem::path& dir, const RestDayFlags& 
     settings.Save();
 }
 
+LanguageChoice ReadLanguageChoice(const std::filesystem::path& dir)
+{
+    const int value = ReadSettingInt(dir, "Language", "Choice", 0);
+    switch (value) {
+    case static_cast<int>(LanguageChoice::Japanese):
+        return LanguageChoice::Japanese;
+    case static_cast<int>(LanguageChoice::English):
+        return LanguageChoice::English;
+    default:
+        return LanguageChoice::Automatic;
+    }
+}
+
+void WriteLanguageChoice(const std::filesystem::path& dir, LanguageChoice choice)
+{
+    WriteSettingInt(dir, "Language", "Choice", static_cast<int>(choice));
+}
+
 }  // namespace velmo::storage

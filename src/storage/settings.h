@@ -67,4 +67,11 @@ PeakWeekdayFlags ReadPeakWeekdays(const std::filesystem::path& dir);
 void WriteWeekdaySettings(const std::filesystem::path& dir, const RestDayFlags& restDays,
                           const PeakWeekdayFlags& peakDays);
 
+// Section "Language", which the Windows program ignores: key "Choice" holds the interface
+// language the user picked (0 = follow the desktop, 1 = Japanese, 2 = English). Any other value
+// reads as Automatic.
+enum class LanguageChoice { Automatic = 0, Japanese = 1, English = 2 };
+LanguageChoice ReadLanguageChoice(const std::filesystem::path& dir);
+void WriteLanguageChoice(const std::filesystem::path& dir, LanguageChoice choice);
+
 }  // namespace velmo::storage

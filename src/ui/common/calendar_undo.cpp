@@ -1,22 +1,19 @@
 #include "ui/common/calendar_undo.h"
 
+#include <QCoreApplication>
+
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
 #include <utility>
 
+#include "ui/common/dates.h"
 #include "ui/common/session.h"
 
 namespace velmo::ui {
 namespace {
 
 using std::chrono::sys_days;
-
-QString DateText(sys_days day)
-{
-    const std::chrono::year_month_day date{day};
-    return QString::asprintf("%04d/%02u/%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
-}
 
 // A change that is on disk already when it is pushed: its first redo writes nothing.
 class CalendarChange : public QUndoCommand {
@@ -118,7 +115,9 @@ private:
 class WeekdaySettingsChange : public CalendarChange {
 public:
     WeekdaySettingsChange(Session& session, const WeekdaySettings& before, const WeekdaySettings& after)
-        : CalendarChange(session, QStringLiteral("休日設定")), before_(before), after_(after)
+        : CalendarChange(session, QCoreApplication::translate("velmo::ui::CalendarUndo", "休日設定")),
+          before_(before),
+          after_(after)
     {
     }
 
@@ -137,8 +136,11 @@ private:
 
 QString UsageChangeText(sys_days first, sys_days last, storage::Usage usage)
 {
-    const QString days = first == last ? DateText(first) : DateText(first) + QStringLiteral("～") + DateText(last);
-    return days + (storage::IsTravel(usage) ? QStringLiteral(" 使用する") : QStringLiteral(" 使用しない"));
+    const QString days =
+        first == last ? DateText(first)
+                      : DateText(first) + QCoreApplication::translate("velmo::ui::CalendarUndo", "～") + DateText(last);
+    return days + (storage::IsTravel(usage) ? QCoreApplication::translate("velmo::ui::CalendarUndo", " 使用する")
+                                            : QCoreApplication::translate("velmo::ui::CalendarUndo", " 使用しない"));
 }
 
 void RecordUsageChange(Session& session, sys_days first, std::vector<storage::Usage> before,

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/common/dates.h"
 #include "ui/common/int_edit.h"
+#include "ui/common/language.h"
 #include "ui/common/message_box.h"
 
 namespace velmo::ui {
@@ -121,10 +123,10 @@ std::optional<int> EraYear(const QString& era, const QString& number)
 
 DateField::DateField(QWidget* parent) : QDateEdit(parent)
 {
-    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-    setLocale(japanese);
+    setLocale(InterfaceLanguage() == Language::Japanese ? QLocale(QLocale::Japanese, QLocale::Japan)
+                                                        : QLocale(QLocale::English, QLocale::UnitedStates));
     setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    setDisplayFormat(DateFormat());
     setDateRange(FirstDate, LastDate);
 
     entry_ = new QLineEdit(this);
@@ -234,7 +236,7 @@ void DateField::FinishTyping(bool take)
         return;
     }
     WarnLater(parsed.yearUnclear ? tr("年は2026のように4桁か、令和8年のように元号を付けて入力して下さい")
-                                 : QStringLiteral("%1 は日付として正しくありません。").arg(typed));
+                                 : tr("%1 は日付として正しくありません。").arg(typed));
 }
 
 // After the focus has settled: a box opened while it moves would take it again.

@@ -1,5 +1,7 @@
 #include "ui/common/dates.h"
 
+#include <QCoreApplication>
+
 namespace velmo::ui {
 namespace {
 
@@ -18,9 +20,14 @@ QDate ToQDate(std::chrono::sys_days day)
     return QDate::fromJulianDay(day.time_since_epoch().count() + UnixEpochJulianDay);
 }
 
+QString DateFormat()
+{
+    return QCoreApplication::translate("velmo::ui::Dates", "yyyy/MM/dd");
+}
+
 QString DateText(std::chrono::sys_days day)
 {
-    return ToQDate(day).toString(QStringLiteral("yyyy/MM/dd"));
+    return ToQDate(day).toString(DateFormat());
 }
 
 }  // namespace velmo::ui

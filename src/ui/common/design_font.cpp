@@ -1,5 +1,6 @@
 #include "ui/common/design_font.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/common/language.h"
 
 namespace velmo::ui {
 namespace {
@@ -60,6 +63,34 @@ void ScaleChildBounds(QWidget& parent)
     }
 }
 
+bool HoldsOneLineOfText(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return !label->wordWrap() && !label->text().isEmpty();
+    return qobject_cast<const QAbstractButton*>(&widget) != nullptr;
+}
+
+// Widens each text control of `parent` that is narrower than its text, then `parent` itself when
+// its controls reach past it. Returns: the width `parent` needs.
+int FitChildTexts(QWidget& parent)
+{
+    int needed = 0;
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || PlacedByLayout(*child))
+            continue;
+        if (HoldsOneLineOfText(*child) && child->sizeHint().width() > child->width())
+            child->resize(child->sizeHint().width(), child->height());
+        else if (!PlacesItsParts(*child) && !child->layout()) {
+            const int inner = FitChildTexts(*child);
+            if (inner > child->width())
+                child->resize(inner, child->height());
+        }
+        if (!child->isHidden())
+            needed = std::max(needed, child->geometry().right() + 1 + Scaled(4));
+    }
+    return needed;
+}
+
 }  // namespace
 
 void InstallFontSubstitutions()
@@ -91,6 +122,28 @@ QFont DesignFont()
     return font;
 }
 
+void FitTranslatedTexts(QWidget* window)
+{
+    if (InterfaceLanguage() == Language::Japanese)
+        return;
+    // A main window is sized and laid out by its own resize; only its controls are widened.
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        if (main->centralWidget())
+            FitChildTexts(*main->centralWidget());
+        return;
+    }
+    const int needed = FitChildTexts(*window);
+    const int grow = needed - window->width();
+    if (grow <= 0)
+        return;
+    if (window->minimumSize() == window->maximumSize()) {
+        window->setFixedSize(window->width() + grow, window->height());
+        return;
+    }
+    window->setMinimumWidth(std::max(window->minimumWidth(), window->minimumWidth() + grow));
+    window->resize(window->width() + grow, window->height());
+}
+
 void UseDesignFontAtDesktopSize()
 {
     // Read before it is replaced: until now the application's font is the desktop's.
@@ -101,8 +154,10 @@ void UseDesignFontAtDesktopSize()
 
 void ScaleDesignBounds(QWidget* window)
 {
-    if (DesignScale() == 1.0)
+    if (DesignScale() == 1.0) {
+        FitTranslatedTexts(window);
         return;
+    }
     QFont font = window->font();
     if (font.pixelSize() > 0)
         font.setPixelSize(Scaled(font.pixelSize()));
@@ -110,12 +165,13 @@ void ScaleDesignBounds(QWidget* window)
     ScaleChildBounds(*window);
     if (window->minimumSize() == window->maximumSize()) {
         window->setFixedSize(ScaledSize(window->size()));
-        return;
+    } else {
+        window->setMinimumSize(ScaledSize(window->minimumSize()));
+        // A main window keeps the size it was given: it is sized in its outer, scaled pixels.
+        if (!qobject_cast<QMainWindow*>(window))
+            window->resize(ScaledSize(window->size()));
     }
-    window->setMinimumSize(ScaledSize(window->minimumSize()));
-    // A main window keeps the size it was given: it is sized in its outer, scaled pixels.
-    if (!qobject_cast<QMainWindow*>(window))
-        window->resize(ScaledSize(window->size()));
+    FitTranslatedTexts(window);
 }
 
 }  // namespace velmo::ui

@@ -28,8 +28,12 @@ int Scaled(int designPixels);
 void UseDesignFontAtDesktopSize();
 
 // Grows `window`'s font, the designed bounds of its controls, and its own fixed or least size by
-// DesignScale(); controls that a layout places are left to it. Call once, after the controls are
-// made at the design's size.
+// DesignScale(); controls that a layout places are left to it. Under a translation, then widens
+// each button and one-line label to its whole text, and the window with them (FitTranslatedTexts).
+// Call once, after the controls are made at the design's size.
 void ScaleDesignBounds(QWidget* window);
+// Widens, under any language but Japanese, each text control that is narrower than its text,
+// the groups that hold them, and `window`.
+void FitTranslatedTexts(QWidget* window);
 
 }  // namespace velmo::ui

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "storage/io_error.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/message_box.h"
 
 namespace velmo::ui {
@@ -14,7 +15,7 @@ bool RunReportingErrors(QWidget* parent, const std::function<void()>& action)
         return true;
     } catch (const storage::IoError& error) {
         ShowMessage(parent,
-                    {QString::fromStdString(error.what()),
+                    {CoreErrorText(error.what()),
                      QApplication::applicationDisplayName(),
                      QMessageBox::Critical,
                      QMessageBox::Ok,

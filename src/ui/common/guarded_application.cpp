@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "storage/io_error.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/message_box.h"
 
 namespace velmo::ui {
@@ -25,12 +26,11 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const storage::IoError& error) {
-        ShowErrorBox(QString::fromStdString(error.what()));
+        ShowErrorBox(CoreErrorText(error.what()));
     } catch (const std::exception& error) {
-        ShowErrorBox(QStringLiteral("内部エラーが発生しました。操作は中断されました。\n%1")
-                         .arg(QString::fromLocal8Bit(error.what())));
+        ShowErrorBox(tr("内部エラーが発生しました。操作は中断されました。\n%1").arg(CoreErrorText(error.what())));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("内部エラーが発生しました。操作は中断されました。"));
+        ShowErrorBox(tr("内部エラーが発生しました。操作は中断されました。"));
     }
     return true;  // handled: the event goes no further
 }

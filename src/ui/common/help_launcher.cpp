@@ -1,5 +1,8 @@
 #include "ui/common/help_launcher.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
@@ -14,7 +17,9 @@ namespace velmo::ui {
 namespace {
 
 constexpr char ChmFileName[] = "velmo.chm";
+constexpr char EnglishChmFileName[] = "velmo_en.chm";
 constexpr char InstalledHtmlIndex[] = "/usr/share/doc/velmo/html/index.html";
+constexpr char InstalledEnglishHtmlIndex[] = "/usr/share/doc/velmo/html/en/index.html";
 const QString Opener = QStringLiteral("xdg-open");
 const QString ChmViewer = QStringLiteral("xchm");
 const QString Browser = QStringLiteral("x-www-browser");
@@ -100,11 +105,13 @@ public:
 private:
     QString NothingOpensText() const
     {
-        QString text = QStringLiteral(
-            "ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm を"
-            "インストールして下さい（sudo apt-get install xchm）。");
+        QString text = QCoreApplication::translate("velmo::ui::HelpLauncher",
+                                                   "ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm を"
+                                                   "インストールして下さい（sudo apt-get install xchm）。");
         if (!htmlPage_.isEmpty())
-            text += QStringLiteral("\n同じヘルプを HTML でブラウザから開けます: %1").arg(htmlPage_);
+            text +=
+                QCoreApplication::translate("velmo::ui::HelpLauncher", "\n同じヘルプを HTML でブラウザから開けます: %1")
+                    .arg(htmlPage_);
         return text;
     }
 
@@ -117,10 +124,20 @@ private:
 
 }  // namespace
 
-HelpPlaces InstalledHelp(const QString& applicationDirectory)
+HelpPlaces InstalledHelp(const QString& applicationDirectory, Language language)
 {
-    return {applicationDirectory + QLatin1Char('/') + QLatin1String(ChmFileName),
-            {applicationDirectory + QStringLiteral("/html/index.html"), QString::fromLatin1(InstalledHtmlIndex)}};
+    HelpPlaces places{
+        applicationDirectory + QLatin1Char('/') + QLatin1String(ChmFileName),
+        {applicationDirectory + QStringLiteral("/html/index.html"), QString::fromLatin1(InstalledHtmlIndex)}};
+    if (language == Language::English) {
+        const QString englishChm = applicationDirectory + QLatin1Char('/') + QLatin1String(EnglishChmFileName);
+        if (QFileInfo::exists(englishChm))
+            places.chmFile = englishChm;
+        else
+            places.preferredHtmlFiles = {applicationDirectory + QStringLiteral("/html/en/index.html"),
+                                         QString::fromLatin1(InstalledEnglishHtmlIndex)};
+    }
+    return places;
 }
 
 HelpDesktop RealDesktop()
@@ -131,8 +148,11 @@ HelpDesktop RealDesktop()
 
 void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desktop)
 {
-    if (!QFileInfo::exists(places.chmFile)) {
-        ShowWarning(parent, QStringLiteral("velmo.chmファイルが見つかりません！"));
+    const auto exists = [](const QString& file) { return QFileInfo::exists(file); };
+    const bool preferred = std::any_of(places.preferredHtmlFiles.begin(), places.preferredHtmlFiles.end(), exists);
+    if (!preferred && !QFileInfo::exists(places.chmFile)) {
+        ShowWarning(parent,
+                    QCoreApplication::translate("velmo::ui::HelpLauncher", "velmo.chmファイルが見つかりません！"));
         return;
     }
     std::vector<Attempt> attempts;
@@ -140,18 +160,25 @@ void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desk
         if (desktop.has(program))
             attempts.push_back({program, file});
     };
-    // Without a CHM viewer named for it, the opener would hand velmo.chm to whatever takes any file.
-    if (desktop.hasChmHandler())
-        add(Opener, places.chmFile);
-    add(ChmViewer, places.chmFile);
     QString htmlPage;
-    for (const QString& index : places.htmlIndexFiles) {
+    const auto addHtml = [&](const QString& index) {
         if (!QFileInfo::exists(index))
-            continue;
+            return;
         if (htmlPage.isEmpty())
             htmlPage = index;
         add(Opener, index);
         add(Browser, index);
+    };
+    for (const QString& index : places.preferredHtmlFiles)
+        addHtml(index);
+    // Without a CHM viewer named for it, the opener would hand velmo.chm to whatever takes any file.
+    if (QFileInfo::exists(places.chmFile)) {
+        if (desktop.hasChmHandler())
+            add(Opener, places.chmFile);
+        add(ChmViewer, places.chmFile);
+    }
+    for (const QString& index : places.htmlIndexFiles) {
+        addHtml(index);
     }
     std::make_shared<HelpAttempts>(parent, std::move(attempts), htmlPage, desktop)->TryNext();
 }

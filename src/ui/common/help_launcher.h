@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "ui/common/language.h"
+
 class QWidget;
 
 namespace velmo::ui {
@@ -14,6 +16,8 @@ namespace velmo::ui {
 struct HelpPlaces {
     QString chmFile;             // velmo.chm beside the executable
     QStringList htmlIndexFiles;  // the HTML pages' index.html, in the order to try
+    // Pages in the interface's language that come before the CHM file, which is Japanese.
+    QStringList preferredHtmlFiles = {};
 };
 
 // How the help reaches the desktop; tests replace it.
@@ -27,8 +31,10 @@ struct HelpDesktop {
     std::function<void(const QString& program, const QString& file, std::function<void(bool opened)> done)> run;
 };
 
-// Returns: the places of the installed help for an executable in `applicationDirectory`.
-HelpPlaces InstalledHelp(const QString& applicationDirectory);
+// Returns: the places of the installed help for an executable in `applicationDirectory`. Under
+// English: velmo_en.chm when it is there, else the English pages (html/en/) first; the Japanese
+// help stays the fallback.
+HelpPlaces InstalledHelp(const QString& applicationDirectory, Language language = InterfaceLanguage());
 
 // Returns: the real desktop.
 HelpDesktop RealDesktop();

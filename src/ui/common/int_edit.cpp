@@ -1,5 +1,7 @@
 #include "ui/common/int_edit.h"
 
+#include <QCoreApplication>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -62,7 +64,7 @@ std::optional<std::int32_t> CheckedAmount(QWidget* field, const QString& name)
 {
     const auto value = ParseAmount(FieldText(field));
     if (!value)
-        Warn(field, name + QStringLiteral("は整数で入力して下さい！"));
+        Warn(field, name + QCoreApplication::translate("velmo::ui::IntEdit", "は整数で入力して下さい！"));
     return value;
 }
 
@@ -71,7 +73,12 @@ std::optional<std::int32_t> CheckedAmountIn(QWidget* field, const QString& name,
 {
     const auto value = CheckedAmount(field, name);
     if (value && (*value < least || *value > most)) {
-        Warn(field, QStringLiteral("%1は%2～%3%4で入力して下さい！").arg(name).arg(least).arg(most).arg(unit));
+        Warn(field,
+             QCoreApplication::translate("velmo::ui::IntEdit", "%1は%2～%3%4で入力して下さい！")
+                 .arg(name)
+                 .arg(least)
+                 .arg(most)
+                 .arg(unit));
         return std::nullopt;
     }
     return value;

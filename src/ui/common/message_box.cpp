@@ -1,5 +1,7 @@
 #include "ui/common/message_box.h"
 
+#include <QCoreApplication>
+
 #include <QMessageBox>
 
 namespace velmo::ui {
@@ -30,20 +32,28 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& r
 
 void ShowWarning(QWidget* parent, const QString& text)
 {
-    ShowMessage(parent, {text, QStringLiteral("警告"), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok});
+    ShowMessage(parent,
+                {text,
+                 QCoreApplication::translate("velmo::ui::MessageBox", "警告"),
+                 QMessageBox::Warning,
+                 QMessageBox::Ok,
+                 QMessageBox::Ok});
 }
 
 bool AskYesNo(QWidget* parent, const QString& text)
 {
-    const auto answer = ShowMessage(
-        parent,
-        {text, QStringLiteral("確認"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
+    const auto answer = ShowMessage(parent,
+                                    {text,
+                                     QCoreApplication::translate("velmo::ui::MessageBox", "確認"),
+                                     QMessageBox::Question,
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes});
     return answer == QMessageBox::Yes;
 }
 
 QString NoRouteWarningText()
 {
-    return QStringLiteral("定期利用区間を設定して下さい！");
+    return QCoreApplication::translate("velmo::ui::MessageBox", "定期利用区間を設定して下さい！");
 }
 
 MessageHandler SetMessageHandler(MessageHandler handler)

@@ -22,7 +22,7 @@ int CentredLeft(int windowWidth, int itemWidth)
 }
 
 AboutDialog::AboutDialog(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("バージョン情報"), QSize(252, 175))
+    : VelmoDialog(session, parent, tr("バージョン情報"), QSize(252, 175))
 {
     setObjectName(QStringLiteral("AboutBox"));
     SetUpControls();

@@ -1,5 +1,7 @@
 #include "ui/dialogs/holiday_settings_dialog.h"
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -10,6 +12,7 @@
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "ui/common/calendar_undo.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
@@ -36,13 +39,16 @@ QCheckBox* AddCheckBox(QWidget* parent, int number, const QString& caption, cons
     return AddCheckBox(parent, QStringLiteral("CheckBox%1").arg(number), caption, bounds);
 }
 
-const std::array<QString, 7> WeekdayCaptions = {QStringLiteral("日"),
-                                                QStringLiteral("月"),
-                                                QStringLiteral("火"),
-                                                QStringLiteral("水"),
-                                                QStringLiteral("木"),
-                                                QStringLiteral("金"),
-                                                QStringLiteral("土")};
+std::array<QString, 7> WeekdayCaptions()
+{
+    return {QCoreApplication::translate("velmo::ui::HolidaySettingsDialog", "日"),
+            QCoreApplication::translate("velmo::ui::HolidaySettingsDialog", "月"),
+            QCoreApplication::translate("velmo::ui::HolidaySettingsDialog", "火"),
+            QCoreApplication::translate("velmo::ui::HolidaySettingsDialog", "水"),
+            QCoreApplication::translate("velmo::ui::HolidaySettingsDialog", "木"),
+            QCoreApplication::translate("velmo::ui::HolidaySettingsDialog", "金"),
+            QCoreApplication::translate("velmo::ui::HolidaySettingsDialog", "土")};
+}
 const std::array<int, 7> WeekdayWidths = {33, 41, 41, 33, 41, 41, 33};
 
 QRect WeekdayBounds(int i)
@@ -61,7 +67,8 @@ QTreeWidget* AddSpecialDayList(QWidget* parent)
     auto* list = Named(new QTreeWidget(parent), "ListView1");
     list->setGeometry(8, 16, 185, 137);
     list->setColumnCount(2);
-    list->setHeaderLabels({QStringLiteral("日付"), QStringLiteral("休日名")});
+    list->setHeaderLabels({QCoreApplication::translate("velmo::ui::HolidaySettingsDialog", "日付"),
+                           QCoreApplication::translate("velmo::ui::HolidaySettingsDialog", "休日名")});
     list->header()->resizeSection(0, 100);
     list->header()->resizeSection(1, 80);
     list->header()->setSectionsMovable(false);
@@ -76,14 +83,14 @@ QTreeWidget* AddSpecialDayList(QWidget* parent)
 }  // namespace
 
 HolidaySettingsDialog::HolidaySettingsDialog(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("休日設定"), QSize(321, 323 + PeakGroupShift))
+    : VelmoDialog(session, parent, tr("休日設定"), QSize(321, 323 + PeakGroupShift))
 {
     setObjectName(QStringLiteral("SetForm"));
     SetUpControls();
 
-    ui_.specialDayMenu->addAction(QStringLiteral("追加(&A)"), this, &HolidaySettingsDialog::AddSpecialDayRequested);
-    ui_.specialDayMenu->addAction(QStringLiteral("修正(&E)"), this, &HolidaySettingsDialog::ChangeSpecialDay);
-    ui_.specialDayMenu->addAction(QStringLiteral("削除(&D)"), this, &HolidaySettingsDialog::RemoveSpecialDay);
+    ui_.specialDayMenu->addAction(tr("追加(&A)"), this, &HolidaySettingsDialog::AddSpecialDayRequested);
+    ui_.specialDayMenu->addAction(tr("修正(&E)"), this, &HolidaySettingsDialog::ChangeSpecialDay);
+    ui_.specialDayMenu->addAction(tr("削除(&D)"), this, &HolidaySettingsDialog::RemoveSpecialDay);
 
     connect(ui_.saveRestDays, &QPushButton::clicked, this, &HolidaySettingsDialog::SaveRestDays);
     connect(ui_.close, &QPushButton::clicked, this, &HolidaySettingsDialog::reject);
@@ -103,30 +110,30 @@ HolidaySettingsDialog::HolidaySettingsDialog(Session& session, QWidget* parent)
 
 void HolidaySettingsDialog::SetUpControls()
 {
-    ui_.weekdays = AddGroupBox(this, "GroupBox1", QStringLiteral("休日設定"), {8, 8, 297, 57});
+    ui_.weekdays = AddGroupBox(this, "GroupBox1", tr("休日設定"), {8, 8, 297, 57});
     for (int i = 0; i < 7; ++i) {
-        ui_.restDays[i] = AddCheckBox(ui_.weekdays, i + 1, WeekdayCaptions[i], WeekdayBounds(i));
-        ui_.restDays[i]->setAccessibleName(WeekdayCaptions[i] + QStringLiteral("曜日を休日とする"));
+        ui_.restDays[i] = AddCheckBox(ui_.weekdays, i + 1, WeekdayCaptions()[i], WeekdayBounds(i));
+        ui_.restDays[i]->setAccessibleName(WeekdayCaptions()[i] + tr("曜日を休日とする"));
     }
-    ui_.restDays[7] = AddCheckBox(this, 8, QStringLiteral("祝日/振替休日も休日とする。"), {16, 80, 177, 17});
+    ui_.restDays[7] = AddCheckBox(this, 8, tr("祝日/振替休日も休日とする。"), {16, 80, 177, 17});
     // Wider than designed, to the groups' right edge, so that its mnemonic fits.
-    ui_.saveRestDays = AddButton(this, "Button1", QStringLiteral("曜日設定保存(&W)"), {200, 80, 105, 25});
+    ui_.saveRestDays = AddButton(this, "Button1", tr("曜日設定保存(&W)"), {200, 80, 105, 25});
 
-    ui_.peakDayGroup = AddGroupBox(
-        this, "PeakDayGroup", QStringLiteral("ピーク時間帯に乗車する曜日"), {8, PeakGroupTop, 297, PeakGroupHeight});
+    ui_.peakDayGroup =
+        AddGroupBox(this, "PeakDayGroup", tr("ピーク時間帯に乗車する曜日"), {8, PeakGroupTop, 297, PeakGroupHeight});
     for (int i = 0; i < 7; ++i) {
         ui_.peakDays[i] = AddCheckBox(
-            ui_.peakDayGroup, QStringLiteral("PeakCheckBox%1").arg(i + 1), WeekdayCaptions[i], WeekdayBounds(i));
-        ui_.peakDays[i]->setAccessibleName(WeekdayCaptions[i] + QStringLiteral("曜日はピーク時間帯に乗車する"));
+            ui_.peakDayGroup, QStringLiteral("PeakCheckBox%1").arg(i + 1), WeekdayCaptions()[i], WeekdayBounds(i));
+        ui_.peakDays[i]->setAccessibleName(WeekdayCaptions()[i] + tr("曜日はピーク時間帯に乗車する"));
     }
 
-    ui_.specialDayGroup = AddGroupBox(this, "GroupBox2", QStringLiteral("特定日"), {8, 120 + PeakGroupShift, 297, 161});
+    ui_.specialDayGroup = AddGroupBox(this, "GroupBox2", tr("特定日"), {8, 120 + PeakGroupShift, 297, 161});
     ui_.specialDays = AddSpecialDayList(ui_.specialDayGroup);
-    ui_.specialDays->setAccessibleName(QStringLiteral("特定日の一覧"));
-    ui_.add = AddButton(ui_.specialDayGroup, "Button3", QStringLiteral("追加(&A)"), {208, 16, 80, 25});
-    ui_.change = AddButton(ui_.specialDayGroup, "Button4", QStringLiteral("修正(&E)"), {208, 48, 80, 25});
-    ui_.remove = AddButton(ui_.specialDayGroup, "Button5", QStringLiteral("削除(&D)"), {208, 80, 80, 25});
-    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる(&C)"), {112, 288 + PeakGroupShift, 75, 25});
+    ui_.specialDays->setAccessibleName(tr("特定日の一覧"));
+    ui_.add = AddButton(ui_.specialDayGroup, "Button3", tr("追加(&A)"), {208, 16, 80, 25});
+    ui_.change = AddButton(ui_.specialDayGroup, "Button4", tr("修正(&E)"), {208, 48, 80, 25});
+    ui_.remove = AddButton(ui_.specialDayGroup, "Button5", tr("削除(&D)"), {208, 80, 80, 25});
+    ui_.close = AddButton(this, "Button2", tr("閉じる(&C)"), {112, 288 + PeakGroupShift, 75, 25});
     ui_.specialDayMenu = Named(new QMenu(this), "PopupMenu1");
 }
 
@@ -142,8 +149,8 @@ void HolidaySettingsDialog::reject()
 {
     if (isVisible() && (TickedRestDays() != savedRestDays_ || TickedPeakDays() != savedPeakDays_)) {
         const auto answer = ShowMessage(this,
-                                        {QStringLiteral("変更を保存しますか？"),
-                                         QStringLiteral("確認"),
+                                        {tr("変更を保存しますか？"),
+                                         tr("確認"),
                                          QMessageBox::Question,
                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                          QMessageBox::Yes});
@@ -187,7 +194,7 @@ void HolidaySettingsDialog::ReloadSpecialDays()
     RunReportingErrors(this, [&] {
         for (const auto& special : storage::ReadSpecialDays(session_.DataDirectory())) {
             auto* row = new QTreeWidgetItem(ui_.specialDays);
-            row->setText(0, QString::fromStdString(storage::MonthDayText(special.month, special.day)));
+            row->setText(0, MonthDayDisplay(special.month, special.day));
             row->setText(1, QString::fromStdString(special.name));
             row->setData(0, RecordRole, QVariant::fromValue<qint64>(special.record));
             row->setData(0, MonthRole, special.month);
@@ -234,8 +241,8 @@ bool HolidaySettingsDialog::StillListed(const QTreeWidgetItem* row)
     });
     if (read && !same)
         ShowWarning(this,
-                    QStringLiteral("選択した特定日は、一覧を表示した後に変更または削除されています。\n"
-                                   "一覧を新しくしましたので、もう一度選択して下さい。"));
+                    tr("選択した特定日は、一覧を表示した後に変更または削除されています。\n"
+                       "一覧を新しくしましたので、もう一度選択して下さい。"));
     if (!same)
         ReloadSpecialDays();
     return same;
@@ -245,7 +252,7 @@ void HolidaySettingsDialog::ChangeSpecialDay()
 {
     const QTreeWidgetItem* row = SelectedRow();
     if (!row) {
-        ShowWarning(this, QStringLiteral("修正する特定日を選択して下さい！"));
+        ShowWarning(this, tr("修正する特定日を選択して下さい！"));
         return;
     }
     // Another program may have changed SpDay.dat since the list was read.
@@ -261,10 +268,10 @@ void HolidaySettingsDialog::RemoveSpecialDay()
 {
     QTreeWidgetItem* row = SelectedRow();
     if (!row) {
-        ShowWarning(this, QStringLiteral("削除する特定日を選択して下さい！"));
+        ShowWarning(this, tr("削除する特定日を選択して下さい！"));
         return;
     }
-    if (!AskYesNo(this, row->text(0) + QStringLiteral("の特定日を削除してもよろしいですか？")) || !StillListed(row))
+    if (!AskYesNo(this, row->text(0) + tr("の特定日を削除してもよろしいですか？")) || !StillListed(row))
         return;
     const qint64 record = row->data(0, RecordRole).toLongLong();
     const int month = row->data(0, MonthRole).toInt();
@@ -272,10 +279,8 @@ void HolidaySettingsDialog::RemoveSpecialDay()
             const auto& dir = session_.DataDirectory();
             auto before = storage::ReadSpecialDays(dir);
             storage::RemoveSpecialDayAt(dir, record);
-            RecordSpecialDaysChange(session_,
-                                    QStringLiteral("特定日の削除 ") + row->text(0),
-                                    std::move(before),
-                                    storage::ReadSpecialDays(dir));
+            RecordSpecialDaysChange(
+                session_, tr("特定日の削除 ") + row->text(0), std::move(before), storage::ReadSpecialDays(dir));
         }))
         return;
     delete row;

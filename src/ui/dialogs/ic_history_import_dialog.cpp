@@ -22,6 +22,7 @@
 #include "storage/text_field.h"
 #include "storage/usage_days.h"
 #include "ui/common/calendar_undo.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/date_field.h"
 #include "ui/common/dates.h"
 #include "ui/common/error_report.h"
@@ -229,7 +230,7 @@ void IcHistoryImportDialog::ReadFile(const std::filesystem::path& file)
         if (!RunReportingErrors(this, [&] { bytes = storage::ReadIcHistoryFile(file); }))
             return;
     } catch (const storage::IcHistoryError& error) {
-        ShowWarning(this, QString::fromStdString(error.what()));
+        ShowWarning(this, CoreErrorText(error.what()));
         return;
     }
     TakeHistory(std::move(bytes), QString::fromStdString(file.filename().string()));
@@ -271,7 +272,7 @@ bool IcHistoryImportDialog::ReadHistory()
     } catch (const storage::IcHistoryError& error) {
         history_.reset();
         changes_.clear();
-        ShowWarning(this, QString::fromStdString(error.what()));
+        ShowWarning(this, CoreErrorText(error.what()));
         ShowPreview();
         return false;
     }

@@ -36,7 +36,9 @@ constexpr sys_days StoredEpoch = sys_days{1899y / December / 30};
 
 QString MonthText(year_month month)
 {
-    return QStringLiteral("%1年%2月").arg(int(month.year())).arg(unsigned(month.month()));
+    return QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1年%2月")
+        .arg(int(month.year()))
+        .arg(unsigned(month.month()));
 }
 
 // The present month counted up to today, and the month in which new fares took effect.
@@ -44,10 +46,12 @@ QString RemarkText(const planner::MonthBehind& row, const storage::RouteRecord& 
 {
     QStringList remarks;
     if (row.through != sys_days{row.month / last})
-        remarks << QStringLiteral("%1日まで").arg(unsigned(year_month_day{row.through}.day()));
+        remarks << QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日まで")
+                       .arg(unsigned(year_month_day{row.through}.day()));
     if (row.revised)
-        remarks << DateText(StoredEpoch + days{route.revision.firstDay}) + QStringLiteral("から改定後の運賃");
-    return remarks.join(QStringLiteral("、"));
+        remarks << DateText(StoredEpoch + days{route.revision.firstDay}) +
+                       QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "から改定後の運賃");
+    return remarks.join(QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "、"));
 }
 
 // Returns: "運賃 480円　ICカード 473円", leaving out what is not set.
@@ -55,10 +59,10 @@ QString FaresText(std::int64_t fare, std::int64_t icFare)
 {
     QStringList parts;
     if (fare > 0)
-        parts << QStringLiteral("運賃 ") + YenText(fare);
+        parts << QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "運賃 ") + YenText(fare);
     if (icFare > 0)
-        parts << QStringLiteral("ICカード ") + YenText(icFare);
-    return parts.join(QStringLiteral("　"));
+        parts << QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "ICカード ") + YenText(icFare);
+    return parts.join(QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "　"));
 }
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
@@ -72,13 +76,13 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
 // Asked when a window is made, after the translations are loaded.
 QStringList ColumnTitles()
 {
-    return {QStringLiteral("年月"),
-            QStringLiteral("乗車日数"),
-            QStringLiteral("ピーク日数"),
-            QCoreApplication::translate("MonthsBehindWindow", "定期券の日数"),
-            QStringLiteral("金額"),
-            QStringLiteral("支払い方法"),
-            QStringLiteral("備考")};
+    return {QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "年月"),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "乗車日数"),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "ピーク日数"),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "定期券の日数"),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "金額"),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "支払い方法"),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "備考")};
 }
 
 constexpr int FirstFigureColumn = 1;
@@ -91,7 +95,7 @@ bool IsFigure(int column)
 
 QString TotalText()
 {
-    return QCoreApplication::translate("MonthsBehindWindow", "合計");
+    return QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "合計");
 }
 
 // The cells of a month as the window and the pages show them.
@@ -99,9 +103,9 @@ QStringList ShownFields(const planner::MonthBehind& row, const planner::MonthsBe
                         const storage::RouteRecord& route)
 {
     return {MonthText(row.month),
-            QStringLiteral("%1日").arg(row.travelDays),
-            QStringLiteral("%1日").arg(row.peakDays),
-            QStringLiteral("%1日").arg(row.passDays),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(row.travelDays),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(row.peakDays),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(row.passDays),
             YenText(row.cost),
             WayName(months.way, 0),
             RemarkText(row, route)};
@@ -112,9 +116,9 @@ QStringList ShownTotalFields(const planner::MonthsBehind& months)
 {
     const planner::MonthBehind total = planner::MonthsTotal(months);
     return {TotalText(),
-            QStringLiteral("%1日").arg(total.travelDays),
-            QStringLiteral("%1日").arg(total.peakDays),
-            QStringLiteral("%1日").arg(total.passDays),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(total.travelDays),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(total.peakDays),
+            QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日").arg(total.passDays),
             YenText(total.cost),
             QString(),
             QString()};
@@ -125,9 +129,11 @@ QString AskFile(QWidget* parent, MonthsBehindWindow::FileKind kind)
     const bool csv = kind == MonthsBehindWindow::FileKind::Csv;
     const QString suffix = csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     return ChooseSaveFile(parent,
-                          {csv ? QStringLiteral("CSVで保存") : QStringLiteral("PDFで保存"),
-                           QStringLiteral("月別の実績") + suffix,
-                           csv ? QStringLiteral("CSV ファイル (*.csv)") : QStringLiteral("PDF ファイル (*.pdf)"),
+                          {csv ? QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "CSVで保存")
+                               : QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "PDFで保存"),
+                           QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "月別の実績") + suffix,
+                           csv ? QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "CSV ファイル (*.csv)")
+                               : QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "PDF ファイル (*.pdf)"),
                            suffix});
 }
 
@@ -139,7 +145,7 @@ sys_days SystemToday()
 }  // namespace
 
 MonthsBehindWindow::MonthsBehindWindow(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("月別の実績"), InitialSize), today_(SystemToday), chooseFile_(AskFile)
+    : VelmoDialog(session, parent, tr("月別の実績"), InitialSize), today_(SystemToday), chooseFile_(AskFile)
 {
     setObjectName(QStringLiteral("MonthsBehindWindow"));
     // A table of many months reads better in a window that can grow.
@@ -165,14 +171,14 @@ void MonthsBehindWindow::SetUpControls()
     ui_.table->horizontalHeader()->setStretchLastSection(true);
     ui_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui_.table->setAccessibleName(QStringLiteral("月別の実績の表"));
+    ui_.table->setAccessibleName(tr("月別の実績の表"));
     ui_.note = Named(new QLabel(this), "NoteLabel");
     ui_.note->setWordWrap(true);
 
-    ui_.saveCsv = Named(new QPushButton(QStringLiteral("CSVで保存(&V)..."), this), "SaveCsvButton");
-    ui_.print = Named(new QPushButton(QStringLiteral("印刷(&P)..."), this), "PrintButton");
-    ui_.savePdf = Named(new QPushButton(QStringLiteral("PDFで保存(&D)..."), this), "SavePdfButton");
-    ui_.close = Named(new QPushButton(QStringLiteral("閉じる(&C)"), this), "CloseButton");
+    ui_.saveCsv = Named(new QPushButton(tr("CSVで保存(&V)..."), this), "SaveCsvButton");
+    ui_.print = Named(new QPushButton(tr("印刷(&P)..."), this), "PrintButton");
+    ui_.savePdf = Named(new QPushButton(tr("PDFで保存(&D)..."), this), "SavePdfButton");
+    ui_.close = Named(new QPushButton(tr("閉じる(&C)"), this), "CloseButton");
 
     auto* bottom = new QHBoxLayout;
     for (QPushButton* button : {ui_.saveCsv, ui_.print, ui_.savePdf})
@@ -232,20 +238,20 @@ void MonthsBehindWindow::Recompute()
         months = planner::ListMonthsBehind(session_.DataDirectory(), record, today_(), held);
     });
     if (!months) {
-        ShowMessageInstead(ran ? NoRouteWarningText() : QStringLiteral("データを読み込めませんでした。"));
+        ShowMessageInstead(ran ? NoRouteWarningText() : tr("データを読み込めませんでした。"));
         return;
     }
     months_ = std::move(months);
     route_ = std::move(record);
     ui_.route->setText(RouteText());
     if (!months_->firstRecorded)
-        ui_.note->setText(QStringLiteral("使用区分を記録した日がまだありません。最初の記録の月から表示します。"));
+        ui_.note->setText(tr("使用区分を記録した日がまだありません。最初の記録の月から表示します。"));
     else if (months_->Cut())
-        ui_.note->setText(QStringLiteral("記録は%1からありますが、直近の%2ヶ月を表示しています。")
+        ui_.note->setText(tr("記録は%1からありますが、直近の%2ヶ月を表示しています。")
                               .arg(MonthText(*months_->firstRecorded))
                               .arg(planner::MonthsBehindLimit));
     else
-        ui_.note->setText(QStringLiteral("最初の記録の月から今月の今日までです。"));
+        ui_.note->setText(tr("最初の記録の月から今月の今日までです。"));
     FillTable();
     EnableExports(!months_->months.empty());
 }
@@ -294,11 +300,11 @@ QString MonthsBehindWindow::RouteText() const
 {
     const QString label =
         QString::fromStdString(storage::RouteLabel(route_.name, route_.sectionStart, route_.sectionEnd));
-    QStringList lines{QStringLiteral("経路: ") + label, FaresText(route_.fare, route_.icFare)};
+    QStringList lines{tr("経路: ") + label, FaresText(route_.fare, route_.icFare)};
     const storage::FareRevision& revision = route_.revision;
     if (revision.firstDay > 0) {
         const QString fares = FaresText(revision.fare, route_.icFare > 0 ? revision.icFare : 0);
-        lines << QStringLiteral("運賃改定 %1から").arg(DateText(StoredEpoch + days{revision.firstDay})) +
+        lines << tr("運賃改定 %1から").arg(DateText(StoredEpoch + days{revision.firstDay})) +
                      (fares.isEmpty() ? QString() : QStringLiteral(": ") + fares);
     }
     return lines.join(QLatin1Char('\n'));
@@ -306,24 +312,23 @@ QString MonthsBehindWindow::RouteText() const
 
 QString MonthsBehindWindow::Title() const
 {
-    QString title = QStringLiteral("月別の実績　") +
+    QString title = tr("月別の実績　") +
                     QString::fromStdString(storage::RouteLabel(route_.name, route_.sectionStart, route_.sectionEnd));
     if (months_ && !months_->months.empty())
-        title += QStringLiteral("　%1～%2")
-                     .arg(MonthText(months_->months.front().month), MonthText(months_->months.back().month));
+        title += tr("　%1～%2").arg(MonthText(months_->months.front().month), MonthText(months_->months.back().month));
     return title;
 }
 
 QByteArray MonthsBehindWindow::CsvContent() const
 {
-    QList<QStringList> records{{QStringLiteral("年月"),
-                                QStringLiteral("乗車日数"),
-                                QStringLiteral("ピーク日数"),
-                                QCoreApplication::translate("MonthsBehindWindow", "定期券の日数"),
-                                QStringLiteral("金額"),
-                                QStringLiteral("支払い方法"),
-                                QStringLiteral("経路"),
-                                QStringLiteral("備考")}};
+    QList<QStringList> records{{tr("年月"),
+                                tr("乗車日数"),
+                                tr("ピーク日数"),
+                                tr("定期券の日数"),
+                                tr("金額"),
+                                tr("支払い方法"),
+                                tr("経路"),
+                                tr("備考")}};
     if (!months_)
         return CsvBytes(records);
     const QString label =

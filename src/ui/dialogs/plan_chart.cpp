@@ -1,5 +1,7 @@
 #include "ui/dialogs/plan_chart.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -89,9 +91,12 @@ QCategoryAxis* MonthAxis(sys_days first, sys_days last)
         month += months{1};
     bool firstTick = true;
     for (; sys_days{month / 1} <= last; month += months{1}) {
-        const QString label = firstTick || month.month() == January
-                                  ? QStringLiteral("%1年%2月").arg(int(month.year())).arg(unsigned(month.month()))
-                                  : QStringLiteral("%1月").arg(unsigned(month.month()));
+        const QString label =
+            firstTick || month.month() == January
+                ? QCoreApplication::translate("velmo::ui::PlanChart", "%1年%2月")
+                      .arg(int(month.year()))
+                      .arg(unsigned(month.month()))
+                : QCoreApplication::translate("velmo::ui::PlanChart", "%1月").arg(unsigned(month.month()));
         axis->append(label, ChartX(sys_days{month / 1}));
         firstTick = false;
     }
@@ -132,7 +137,7 @@ void FillPlanChart(QChart& chart, const planner::Plan& plan)
         axis->setTitleFont(DesignFont());
         axis->setTruncateLabels(false);  // 「2026年5…」 names no month
     }
-    yAxis->setTitleText(QStringLiteral("累計"));
+    yAxis->setTitleText(QCoreApplication::translate("velmo::ui::PlanChart", "累計"));
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
 
@@ -147,7 +152,9 @@ void FillPlanChart(QChart& chart, const planner::Plan& plan)
                      SingleWayLineName(plan.singles[i]),
                      QPen(SingleWayColours[i % Colours], SingleWayWidth)));
     // Last, so that it is drawn above the others.
-    add(CostLine(plan.cumulative, QStringLiteral("購入プラン"), QPen(PlanColour, PlanWidth)));
+    add(CostLine(plan.cumulative,
+                 QCoreApplication::translate("velmo::ui::PlanChart", "購入プラン"),
+                 QPen(PlanColour, PlanWidth)));
 }
 
 QImage PlanChartImage(const planner::Plan& plan, const QString& title)

@@ -1,5 +1,7 @@
 #include "ui/dialogs/plan_window.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include <QApplication>
@@ -67,13 +69,16 @@ bool IsRefund(const PlanLine& line)
 QString PeriodText(const PlanLine& line)
 {
     if (line.total)
-        return QStringLiteral("合計");
-    return IsRefund(line) ? DateText(line.first) : DateText(line.first) + QStringLiteral("～") + DateText(line.last);
+        return QCoreApplication::translate("velmo::ui::PlanWindow", "合計");
+    return IsRefund(line) ? DateText(line.first)
+                          : DateText(line.first) + QCoreApplication::translate("velmo::ui::PlanWindow", "～") +
+                                DateText(line.last);
 }
 
 QString TravelDaysText(const PlanLine& line)
 {
-    return IsRefund(line) ? QString() : QStringLiteral("%1日").arg(line.travelDays);
+    return IsRefund(line) ? QString()
+                          : QCoreApplication::translate("velmo::ui::PlanWindow", "%1日").arg(line.travelDays);
 }
 
 bool AnyBuyText(const std::vector<PlanLine>& lines)
@@ -90,15 +95,24 @@ QString AskFile(QWidget* parent, PlanWindow::FileKind kind)
         const char* suffix;
     };
     static constexpr Choice Choices[] = {
-        {"グラフの保存", "購入プラン.png", "PNG 画像 (*.png)", ".png"},
-        {"CSVで保存", "購入プラン.csv", "CSV ファイル (*.csv)", ".csv"},
-        {"PDFで保存", "購入プラン.pdf", "PDF ファイル (*.pdf)", ".pdf"},
+        {QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "グラフの保存"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "購入プラン.png"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "PNG 画像 (*.png)"),
+         ".png"},
+        {QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "CSVで保存"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "購入プラン.csv"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "CSV ファイル (*.csv)"),
+         ".csv"},
+        {QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "PDFで保存"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "購入プラン.pdf"),
+         QT_TRANSLATE_NOOP("velmo::ui::PlanWindow", "PDF ファイル (*.pdf)"),
+         ".pdf"},
     };
     const Choice& choice = Choices[int(kind)];
     return ChooseSaveFile(parent,
-                          {QString::fromUtf8(choice.caption),
-                           QString::fromUtf8(choice.name),
-                           QString::fromUtf8(choice.filter),
+                          {PlanWindow::tr(choice.caption),
+                           PlanWindow::tr(choice.name),
+                           PlanWindow::tr(choice.filter),
                            QString::fromLatin1(choice.suffix)});
 }
 
@@ -113,10 +127,11 @@ QString HtmlLines(const QStringList& lines)
 QString HtmlTable(const std::vector<PlanLine>& lines)
 {
     const bool buy = AnyBuyText(lines);
-    QString html = QStringLiteral(
-                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
-                       "<tr><th>期間</th><th>購入</th><th>乗車日数</th><th>金額</th>%1</tr>")
-                       .arg(buy ? QStringLiteral("<th>購入時期</th>") : QString());
+    QString html =
+        QCoreApplication::translate("velmo::ui::PlanWindow",
+                                    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
+                                    "<tr><th>期間</th><th>購入</th><th>乗車日数</th><th>金額</th>%1</tr>")
+            .arg(buy ? QCoreApplication::translate("velmo::ui::PlanWindow", "<th>購入時期</th>") : QString());
     for (const PlanLine& line : lines) {
         const QString cell = line.total ? QStringLiteral("<td%1><b>%2</b></td>") : QStringLiteral("<td%1>%2</td>");
         const QString right = QStringLiteral(" align=\"right\"");
@@ -131,7 +146,7 @@ QString HtmlTable(const std::vector<PlanLine>& lines)
 }  // namespace
 
 PlanWindow::PlanWindow(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("購入プラン"), InitialSize),
+    : VelmoDialog(session, parent, tr("購入プラン"), InitialSize),
       chooseFile_(AskFile),
       today_([] { return ToSysDays(QDate::currentDate()); }),
       planner_([](const std::filesystem::path& dir, const planner::PlanRequest& request) {
@@ -177,31 +192,27 @@ PlanWindow::~PlanWindow()
 void PlanWindow::SetUpControls()
 {
     ui_.horizon = Named(new QComboBox(this), "HorizonBox");
-    ui_.horizon->addItem(QStringLiteral("6ヶ月"), 6);
-    ui_.horizon->addItem(QStringLiteral("12ヶ月"), 12);
-    ui_.horizon->addItem(QStringLiteral("最終日まで"), UntilLastDay);
+    ui_.horizon->addItem(tr("6ヶ月"), 6);
+    ui_.horizon->addItem(tr("12ヶ月"), 12);
+    ui_.horizon->addItem(tr("最終日まで"), UntilLastDay);
     ui_.horizon->setCurrentIndex(1);
     ui_.lastDay = Named(new DateField(this), "LastDayField");
-    ui_.lastDay->setAccessibleName(QStringLiteral("期間 最終日"));
+    ui_.lastDay->setAccessibleName(tr("期間 最終日"));
     ui_.lastDay->setEnabled(false);
     ui_.lastDayRange = Named(new QLabel(this), "LastDayRangeLabel");
     ui_.lastDayRange->hide();
     ui_.header = Named(new QLabel(this), "HorizonLabel");
 
     ui_.held = Named(new QComboBox(this), "HeldPassBox");
-    ui_.held->addItem(QStringLiteral("なし"), NoneHeld);
-    ui_.held->addItem(QStringLiteral("通常"), RegularHeld);
-    ui_.held->addItem(QStringLiteral("オフピーク"), OffPeakHeld);
+    ui_.held->addItem(tr("なし"), NoneHeld);
+    ui_.held->addItem(tr("通常"), RegularHeld);
+    ui_.held->addItem(tr("オフピーク"), OffPeakHeld);
     ui_.heldThrough = Named(new DateField(this), "HeldThroughField");
-    ui_.heldThrough->setAccessibleName(QStringLiteral("手持ちの定期 有効期限"));
+    ui_.heldThrough->setAccessibleName(tr("手持ちの定期 有効期限"));
     ui_.heldThrough->setEnabled(false);
 
     ui_.table = Named(new QTableWidget(0, 5, this), "PlanTable");
-    ui_.table->setHorizontalHeaderLabels({QStringLiteral("期間"),
-                                          QStringLiteral("購入"),
-                                          QStringLiteral("乗車日数"),
-                                          QStringLiteral("金額"),
-                                          QStringLiteral("購入時期")});
+    ui_.table->setHorizontalHeaderLabels({tr("期間"), tr("購入"), tr("乗車日数"), tr("金額"), tr("購入時期")});
     ui_.table->verticalHeader()->hide();
     ui_.table->verticalHeader()->setDefaultSectionSize(ui_.table->fontMetrics().height() + 8);
     ui_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -227,22 +238,22 @@ void PlanWindow::SetUpControls()
     ui_.chartView->setRenderHint(QPainter::Antialiasing);
     ui_.chartView->setMinimumHeight(260);
 
-    ui_.save = Named(new QPushButton(QStringLiteral("グラフをPNGで保存(&S)..."), this), "SaveChartButton");
-    ui_.saveCsv = Named(new QPushButton(QStringLiteral("CSVで保存(&V)..."), this), "SaveCsvButton");
-    ui_.print = Named(new QPushButton(QStringLiteral("印刷(&P)..."), this), "PrintButton");
-    ui_.savePdf = Named(new QPushButton(QStringLiteral("PDFで保存(&D)..."), this), "SavePdfButton");
-    ui_.close = Named(new QPushButton(QStringLiteral("閉じる(&C)"), this), "CloseButton");
+    ui_.save = Named(new QPushButton(tr("グラフをPNGで保存(&S)..."), this), "SaveChartButton");
+    ui_.saveCsv = Named(new QPushButton(tr("CSVで保存(&V)..."), this), "SaveCsvButton");
+    ui_.print = Named(new QPushButton(tr("印刷(&P)..."), this), "PrintButton");
+    ui_.savePdf = Named(new QPushButton(tr("PDFで保存(&D)..."), this), "SavePdfButton");
+    ui_.close = Named(new QPushButton(tr("閉じる(&C)"), this), "CloseButton");
     // No button is the default: Enter right after typing a date would open a save dialog.
     for (QPushButton* button : {ui_.save, ui_.saveCsv, ui_.print, ui_.savePdf, ui_.close})
         button->setAutoDefault(false);
 
-    ui_.table->setAccessibleName(QStringLiteral("購入プランの表"));
-    ui_.chartView->setAccessibleName(QStringLiteral("累計費用のグラフ"));
-    auto* horizonLabel = new QLabel(QStringLiteral("期間"), this);
+    ui_.table->setAccessibleName(tr("購入プランの表"));
+    ui_.chartView->setAccessibleName(tr("累計費用のグラフ"));
+    auto* horizonLabel = new QLabel(tr("期間"), this);
     horizonLabel->setBuddy(ui_.horizon);
-    auto* heldLabel = new QLabel(QStringLiteral("手持ちの定期"), this);
+    auto* heldLabel = new QLabel(tr("手持ちの定期"), this);
     heldLabel->setBuddy(ui_.held);
-    auto* heldUntil = new QLabel(QStringLiteral("まで"), this);
+    auto* heldUntil = new QLabel(tr("まで"), this);
     heldUntil->setBuddy(ui_.heldThrough);
 
     auto* top = new QHBoxLayout;
@@ -359,7 +370,7 @@ void PlanWindow::LimitLastDay()
     if (!lastDayLimited_)
         ui_.lastDay->setDate(ToQDate(latest));
     lastDayLimited_ = true;
-    const QString range = QStringLiteral("（%1～%2 の間）").arg(DateText(start), DateText(latest));
+    const QString range = tr("（%1～%2 の間）").arg(DateText(start), DateText(latest));
     ui_.lastDayRange->setText(range);
     ui_.lastDay->setAccessibleDescription(range);
 }
@@ -484,7 +495,7 @@ void PlanWindow::Recompute()
         plan = planner_(session_.DataDirectory(), request);
     });
     if (!plan) {
-        ShowMessageInstead(ran ? NoRouteWarningText() : QStringLiteral("データを読み込めませんでした。"));
+        ShowMessageInstead(ran ? NoRouteWarningText() : tr("データを読み込めませんでした。"));
         return;
     }
     plan_ = std::move(plan);
@@ -526,7 +537,7 @@ void PlanWindow::FillChart(const planner::Plan& plan)
     const auto series = chart.series();
     for (qsizetype i = 0; i < series.size() && i < qsizetype(totals.size()); ++i)
         lines << QStringLiteral("%1 %2").arg(series[i]->name(), YenText(totals[std::size_t(i)]));
-    ui_.chartView->setAccessibleDescription(lines.join(QStringLiteral("、")));
+    ui_.chartView->setAccessibleDescription(lines.join(tr("、")));
 }
 
 void PlanWindow::EnableExports(bool enable)
@@ -537,7 +548,7 @@ void PlanWindow::EnableExports(bool enable)
 
 void PlanWindow::FillHeader(const planner::Plan& plan)
 {
-    ui_.header->setText(QStringLiteral("%1～%2　乗車日数 %3日")
+    ui_.header->setText(tr("%1～%2　乗車日数 %3日")
                             .arg(DateText(plan.first), DateText(plan.end - std::chrono::days{1}))
                             .arg(plan.travelDays));
 }
@@ -600,8 +611,8 @@ void PlanWindow::CopySelectedLines()
 QString PlanWindow::Title() const
 {
     const QString route = session_.RouteLabel().trimmed();
-    return QStringLiteral("購入プラン　%1%2")
-        .arg(route.isEmpty() ? QString() : route + QStringLiteral("　"), HorizonText(*plan_, HorizonMonths()));
+    return tr("購入プラン　%1%2")
+        .arg(route.isEmpty() ? QString() : route + tr("　"), HorizonText(*plan_, HorizonMonths()));
 }
 
 void PlanWindow::SaveChart(const std::filesystem::path& file)
@@ -611,7 +622,7 @@ void PlanWindow::SaveChart(const std::filesystem::path& file)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    PlanChartImage(*plan_, Title() + QStringLiteral("　合計 ") + YenText(plan_->total)).save(&buffer, "PNG");
+    PlanChartImage(*plan_, Title() + tr("　合計 ") + YenText(plan_->total)).save(&buffer, "PNG");
     WriteExportFile(file, png);
 }
 

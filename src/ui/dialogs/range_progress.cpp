@@ -13,15 +13,15 @@ namespace velmo::ui {
 RangeProgress::RangeProgress(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RangeProgress"));
-    setWindowTitle(QStringLiteral("使用区分入力"));
+    setWindowTitle(tr("使用区分入力"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(280, 100);
-    text_ = AddLabel(this, "Label1", QStringLiteral("使用区分を保存しています..."), {12, 12});
+    text_ = AddLabel(this, "Label1", tr("使用区分を保存しています..."), {12, 12});
     bar_ = Named(new QProgressBar(this), "ProgressBar1");
     bar_->setGeometry(12, 36, 256, 20);
     bar_->setRange(0, Steps);
     bar_->setValue(0);
-    stop_ = AddButton(this, "Button1", QStringLiteral("中止"), {103, 66, 75, 25});
+    stop_ = AddButton(this, "Button1", tr("中止"), {103, 66, 75, 25});
     connect(stop_, &QPushButton::clicked, this, &RangeProgress::RequestStop);
     clock_.start();
 }
@@ -52,7 +52,7 @@ void RangeProgress::RequestStop()
 {
     stopRequested_ = true;
     stop_->setEnabled(false);
-    text_->setText(QStringLiteral("中止しています..."));
+    text_->setText(tr("中止しています..."));
     text_->adjustSize();
 }
 

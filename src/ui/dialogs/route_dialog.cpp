@@ -16,6 +16,7 @@
 #include "storage/held_passes.h"
 #include "storage/routes.h"
 #include "storage/text_field.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/date_field.h"
 #include "ui/common/dates.h"
 #include "ui/common/error_report.h"
@@ -39,9 +40,16 @@ constexpr int RuleRowHeight = 28;
 // an address is long.
 constexpr int PresetRuleHeight = 30;
 constexpr int PresetSourceHeight = 44;
-const QStringList RuleShapeNames = {
-    QStringLiteral("○回目で1回分、以降○%"), QStringLiteral("回数帯ごとの率"), QStringLiteral("月の回数で決まる率")};
-const QString PresetPrompt = QStringLiteral("（選ぶと下の欄に写します）");
+QStringList RuleShapeNames()
+{
+    return {QCoreApplication::translate("velmo::ui::RouteDialog", "○回目で1回分、以降○%"),
+            QCoreApplication::translate("velmo::ui::RouteDialog", "回数帯ごとの率"),
+            QCoreApplication::translate("velmo::ui::RouteDialog", "月の回数で決まる率")};
+}
+QString PresetPrompt()
+{
+    return QCoreApplication::translate("velmo::ui::RouteDialog", "（選ぶと下の欄に写します）");
+}
 
 // The fare revision came last: a group across the form's whole width below the others, its
 // fields in three columns.
@@ -110,7 +118,7 @@ QLabel* AddPresetText(QWidget* parent, const char* name, std::pair<int, int> top
 
 QString Tip(const storage::RidePointPreset& preset)
 {
-    QString tip = QStringLiteral("%1から\n%2")
+    QString tip = QCoreApplication::translate("velmo::ui::RouteDialog", "%1から\n%2")
                       .arg(QString::fromStdString(preset.validFrom), QString::fromStdString(preset.source));
     if (!preset.note.empty())
         tip += QStringLiteral("\n") + QString::fromStdString(preset.note);
@@ -204,30 +212,30 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
 
 void RouteDialog::SetUpControls()
 {
-    const QString yen = QStringLiteral("円");
-    ui_.name = AddField(this, "Edit1", {56, 8, 329, 20}, 8, QStringLiteral("名　称"));
-    ui_.sectionStart = AddField(this, "Edit2", {56, 40, 100, 20}, 8, QStringLiteral("区　間"));
-    ui_.sectionEnd = AddField(this, "Edit3", {192, 40, 100, 20}, 168, QStringLiteral("－"));
-    ui_.fare = AddField(this, "Edit4", {56, 72, 97, 20}, 8, QStringLiteral("切符代"), yen);
-    ui_.couponPrice = AddField(this, "Edit9", {56, 104, 97, 20}, 8, QStringLiteral("回数券"), yen);
-    ui_.couponRides = AddField(this, "Edit10", {184, 104, 41, 20}, 0, {}, QStringLiteral("枚"));
-    NameWithGroup(ui_.sectionStart, QStringLiteral("区間"), QStringLiteral("始め"));
-    NameWithGroup(ui_.sectionEnd, QStringLiteral("区間"), QStringLiteral("終わり"));
-    NameWithGroup(ui_.couponRides, QStringLiteral("回数券"), QStringLiteral("枚数"));
+    const QString yen = tr("円");
+    ui_.name = AddField(this, "Edit1", {56, 8, 329, 20}, 8, tr("名　称"));
+    ui_.sectionStart = AddField(this, "Edit2", {56, 40, 100, 20}, 8, tr("区　間"));
+    ui_.sectionEnd = AddField(this, "Edit3", {192, 40, 100, 20}, 168, tr("－"));
+    ui_.fare = AddField(this, "Edit4", {56, 72, 97, 20}, 8, tr("切符代"), yen);
+    ui_.couponPrice = AddField(this, "Edit9", {56, 104, 97, 20}, 8, tr("回数券"), yen);
+    ui_.couponRides = AddField(this, "Edit10", {184, 104, 41, 20}, 0, {}, tr("枚"));
+    NameWithGroup(ui_.sectionStart, tr("区間"), tr("始め"));
+    NameWithGroup(ui_.sectionEnd, tr("区間"), tr("終わり"));
+    NameWithGroup(ui_.couponRides, tr("回数券"), tr("枚数"));
 
-    ui_.passes = AddGroupBox(this, "GroupBox1", QStringLiteral("定期券"), {8, 136, 177, 121});
-    ui_.pass1 = AddField(ui_.passes, "Edit5", {50, 24, 100, 20}, 8, QStringLiteral("１ヶ月"), yen);
-    ui_.pass3 = AddField(ui_.passes, "Edit6", {50, 56, 100, 20}, 8, QStringLiteral("３ヶ月"), yen);
-    ui_.pass6 = AddField(ui_.passes, "Edit7", {50, 88, 100, 20}, 8, QStringLiteral("６ヶ月"), yen);
-    NameWithGroup(ui_.pass1, ui_.passes->title(), QStringLiteral("１ヶ月"));
-    NameWithGroup(ui_.pass3, ui_.passes->title(), QStringLiteral("３ヶ月"));
-    NameWithGroup(ui_.pass6, ui_.passes->title(), QStringLiteral("６ヶ月"));
+    ui_.passes = AddGroupBox(this, "GroupBox1", tr("定期券"), {8, 136, 177, 121});
+    ui_.pass1 = AddField(ui_.passes, "Edit5", {50, 24, 100, 20}, 8, tr("１ヶ月"), yen);
+    ui_.pass3 = AddField(ui_.passes, "Edit6", {50, 56, 100, 20}, 8, tr("３ヶ月"), yen);
+    ui_.pass6 = AddField(ui_.passes, "Edit7", {50, 88, 100, 20}, 8, tr("６ヶ月"), yen);
+    NameWithGroup(ui_.pass1, ui_.passes->title(), tr("１ヶ月"));
+    NameWithGroup(ui_.pass3, ui_.passes->title(), tr("３ヶ月"));
+    NameWithGroup(ui_.pass6, ui_.passes->title(), tr("６ヶ月"));
 
-    ui_.prepaid = AddGroupBox(this, "GroupBox2", QStringLiteral("プリペイドカード"), {192, 136, 193, 121});
-    ui_.prepaidPrice = AddField(ui_.prepaid, "Edit11", {64, 24, 97, 20}, 8, QStringLiteral("購入金額"), yen);
-    ui_.prepaidValue = AddField(ui_.prepaid, "Edit12", {64, 56, 97, 20}, 8, QStringLiteral("使用金額"), yen);
+    ui_.prepaid = AddGroupBox(this, "GroupBox2", tr("プリペイドカード"), {192, 136, 193, 121});
+    ui_.prepaidPrice = AddField(ui_.prepaid, "Edit11", {64, 24, 97, 20}, 8, tr("購入金額"), yen);
+    ui_.prepaidValue = AddField(ui_.prepaid, "Edit12", {64, 56, 97, 20}, 8, tr("使用金額"), yen);
 
-    ui_.remarks = AddField(this, "Edit8", {64, 272, 313, 20}, 8, QStringLiteral("備　　　考"));
+    ui_.remarks = AddField(this, "Edit8", {64, 272, 313, 20}, 8, tr("備　　　考"));
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {80, 304, 129, 25});
     ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {248, 304, 129, 25});
 }
@@ -245,29 +253,25 @@ void RouteDialog::AddIcCardGroup()
     }
     setFixedSize(width(), height() + shift);
 
-    ui_.icCard = AddGroupBox(this, "IcCardGroup", QStringLiteral("ICカード"), {8, top, 377, IcGroupHeight});
-    ui_.icFare =
-        AddField(ui_.icCard, "IcFareEdit", {64, 24, 97, 20}, 8, QStringLiteral("IC運賃"), QStringLiteral("円"));
-    ui_.icRebateFrom = AddField(
-        ui_.icCard, "IcRebateFromEdit", {264, 24, 49, 20}, 192, QStringLiteral("還元開始"), QStringLiteral("回/月"));
+    ui_.icCard = AddGroupBox(this, "IcCardGroup", tr("ICカード"), {8, top, 377, IcGroupHeight});
+    ui_.icFare = AddField(ui_.icCard, "IcFareEdit", {64, 24, 97, 20}, 8, tr("IC運賃"), tr("円"));
+    ui_.icRebateFrom = AddField(ui_.icCard, "IcRebateFromEdit", {264, 24, 49, 20}, 192, tr("還元開始"), tr("回/月"));
     ui_.icRebatePercent =
-        AddField(ui_.icCard, "IcRebatePercentEdit", {64, 56, 49, 20}, 8, QStringLiteral("還元率"), QStringLiteral("%"));
-    ui_.icPoints = AddField(
-        ui_.icCard, "IcPointsEdit", {264, 56, 49, 20}, 192, QStringLiteral("乗車ポイント"), QStringLiteral("0.1%"));
+        AddField(ui_.icCard, "IcRebatePercentEdit", {64, 56, 49, 20}, 8, tr("還元率"), QStringLiteral("%"));
+    ui_.icPoints =
+        AddField(ui_.icCard, "IcPointsEdit", {264, 56, 49, 20}, 192, tr("乗車ポイント"), QStringLiteral("0.1%"));
 }
 
 void RouteDialog::AddOffPeakGroup()
 {
     setFixedSize(RightColumnLeft + RightColumnWidth + 8, height());
-    ui_.offPeak = AddGroupBox(
-        this, "OffPeakGroup", QStringLiteral("オフピーク定期"), {RightColumnLeft, 8, RightColumnWidth, 121});
+    ui_.offPeak = AddGroupBox(this, "OffPeakGroup", tr("オフピーク定期"), {RightColumnLeft, 8, RightColumnWidth, 121});
     const char* names[] = {"OffPeak1Edit", "OffPeak3Edit", "OffPeak6Edit"};
-    const QString months[] = {QStringLiteral("１ヶ月"), QStringLiteral("３ヶ月"), QStringLiteral("６ヶ月")};
-    const QString spoken[] = {QStringLiteral("1ヶ月"), QStringLiteral("3ヶ月"), QStringLiteral("6ヶ月")};
+    const QString months[] = {tr("１ヶ月"), tr("３ヶ月"), tr("６ヶ月")};
+    const QString spoken[] = {tr("1ヶ月"), tr("3ヶ月"), tr("6ヶ月")};
     for (int i = 0; i < 3; ++i) {
-        ui_.offPeakPrice[i] =
-            AddField(ui_.offPeak, names[i], {50, 24 + 32 * i, 100, 20}, 8, months[i], QStringLiteral("円"));
-        ui_.offPeakPrice[i]->setAccessibleName(QStringLiteral("オフピーク定期 ") + spoken[i]);
+        ui_.offPeakPrice[i] = AddField(ui_.offPeak, names[i], {50, 24 + 32 * i, 100, 20}, 8, months[i], tr("円"));
+        ui_.offPeakPrice[i]->setAccessibleName(tr("オフピーク定期 ") + spoken[i]);
     }
 }
 
@@ -284,30 +288,29 @@ void RouteDialog::AddIcRuleGroup()
     setFixedSize(width(), height() + textsHeight);
     ui_.icRule = AddGroupBox(this,
                              "IcRuleGroup",
-                             QStringLiteral("ICカードの還元ルール"),
+                             tr("ICカードの還元ルール"),
                              {RightColumnLeft, top, RightColumnWidth, bottom - top + 1 + textsHeight});
-    ui_.preset = AddChoice(ui_.icRule, "IcPresetCombo", {104, 22, 185, 22}, QStringLiteral("鉄道会社のルール"));
+    ui_.preset = AddChoice(ui_.icRule, "IcPresetCombo", {104, 22, 185, 22}, tr("鉄道会社のルール"));
     ui_.presetRule = AddPresetText(ui_.icRule, "IcPresetRuleLabel", {22 + RuleRowHeight, PresetRuleHeight});
     ui_.presetSource = AddPresetText(
         ui_.icRule, "IcPresetSourceLabel", {22 + RuleRowHeight + PresetRuleHeight + 2, PresetSourceHeight});
     ui_.presetSource->setTextInteractionFlags(Qt::TextSelectableByMouse);  // an address to copy
     const int shapeTop = 22 + RuleRowHeight + textsHeight;
-    ui_.ruleShape = AddChoice(ui_.icRule, "IcRuleShapeCombo", {104, shapeTop, 185, 22}, QStringLiteral("還元の方式"));
-    ui_.ruleShape->addItems(RuleShapeNames);
+    ui_.ruleShape = AddChoice(ui_.icRule, "IcRuleShapeCombo", {104, shapeTop, 185, 22}, tr("還元の方式"));
+    ui_.ruleShape->addItems(RuleShapeNames());
     for (std::size_t k = 0; k < storage::IcBandCount; ++k) {
         const int y = shapeTop + 2 + RuleRowHeight * static_cast<int>(k + 1);
-        const QString band = QStringLiteral("帯%1").arg(k + 1);
+        const QString band = tr("帯%1").arg(k + 1);
         const QByteArray from = QStringLiteral("IcBand%1FromEdit").arg(k + 1).toLatin1();
         const QByteArray rate = QStringLiteral("IcBand%1RateEdit").arg(k + 1).toLatin1();
-        ui_.bandFrom[k] = AddField(ui_.icRule, from.constData(), {40, y, 49, 20}, 8, band, QStringLiteral("回目から"));
+        ui_.bandFrom[k] = AddField(ui_.icRule, from.constData(), {40, y, 49, 20}, 8, band, tr("回目から"));
         ui_.bandRate[k] = AddField(ui_.icRule, rate.constData(), {160, y, 49, 20}, 0, {}, QStringLiteral("0.1%"));
-        ui_.bandFrom[k]->setAccessibleName(QStringLiteral("還元帯%1 開始回").arg(k + 1));
-        ui_.bandRate[k]->setAccessibleName(QStringLiteral("還元帯%1 率(0.1%)").arg(k + 1));
+        ui_.bandFrom[k]->setAccessibleName(tr("還元帯%1 開始回").arg(k + 1));
+        ui_.bandRate[k]->setAccessibleName(tr("還元帯%1 率(0.1%)").arg(k + 1));
     }
     const int y = shapeTop + 2 + RuleRowHeight * static_cast<int>(storage::IcBandCount + 1);
-    ui_.fixedPoints = AddField(
-        ui_.icRule, "IcFixedPointsEdit", {104, y, 49, 20}, 8, QStringLiteral("固定ポイント"), QStringLiteral("円/回"));
-    ui_.fixedPoints->setAccessibleName(QStringLiteral("固定ポイント(円/回)"));
+    ui_.fixedPoints = AddField(ui_.icRule, "IcFixedPointsEdit", {104, y, 49, 20}, 8, tr("固定ポイント"), tr("円/回"));
+    ui_.fixedPoints->setAccessibleName(tr("固定ポイント(円/回)"));
 }
 
 // Below the IC card and its rule; the remarks and the buttons move down by the group's height.
@@ -321,11 +324,11 @@ void RouteDialog::AddRevisionGroup()
     }
     setFixedSize(width(), height() + shift);
 
-    const QString group = QStringLiteral("運賃改定");
-    const QString yen = QStringLiteral("円");
+    const QString group = tr("運賃改定");
+    const QString yen = tr("円");
     ui_.revision = AddGroupBox(
         this, "RevisionGroup", group, {8, top, RightColumnLeft + RightColumnWidth - 8, RevisionGroupHeight});
-    ui_.hasRevision = Named(new QCheckBox(QStringLiteral("運賃改定あり(&R)"), ui_.revision), "RevisionCheck");
+    ui_.hasRevision = Named(new QCheckBox(tr("運賃改定あり(&R)"), ui_.revision), "RevisionCheck");
     ui_.hasRevision->move(8, 24);
     ui_.hasRevision->adjustSize();
 
@@ -333,26 +336,25 @@ void RouteDialog::AddRevisionGroup()
         return QRect(RevisionColumnLeft[column] + 46, 24 + 32 * row, RevisionFieldWidth, 20);
     };
     ui_.revisionDay = AddDateField(ui_.revision, "RevisionDateEdit", bounds(0, 0));
-    AddLabel(ui_.revision, nullptr, QStringLiteral("改定日"), {RevisionColumnLeft[0], 28})->setBuddy(ui_.revisionDay);
-    ui_.revisionDay->setAccessibleName(group + QStringLiteral(" 改定日"));
-    ui_.revisedFare =
-        AddField(ui_.revision, "RevisedFareEdit", bounds(1, 0), RevisionColumnLeft[1], QStringLiteral("切符代"), yen);
+    AddLabel(ui_.revision, nullptr, tr("改定日"), {RevisionColumnLeft[0], 28})->setBuddy(ui_.revisionDay);
+    ui_.revisionDay->setAccessibleName(group + tr(" 改定日"));
+    ui_.revisedFare = AddField(ui_.revision, "RevisedFareEdit", bounds(1, 0), RevisionColumnLeft[1], tr("切符代"), yen);
     ui_.revisedIcFare =
-        AddField(ui_.revision, "RevisedIcFareEdit", bounds(2, 0), RevisionColumnLeft[2], QStringLiteral("IC運賃"), yen);
-    NameWithGroup(ui_.revisedFare, group, QStringLiteral("切符代"));
-    NameWithGroup(ui_.revisedIcFare, group, QStringLiteral("IC運賃"));
+        AddField(ui_.revision, "RevisedIcFareEdit", bounds(2, 0), RevisionColumnLeft[2], tr("IC運賃"), yen);
+    NameWithGroup(ui_.revisedFare, group, tr("切符代"));
+    NameWithGroup(ui_.revisedIcFare, group, tr("IC運賃"));
 
-    const QString months[] = {QStringLiteral("１ヶ月"), QStringLiteral("３ヶ月"), QStringLiteral("６ヶ月")};
+    const QString months[] = {tr("１ヶ月"), tr("３ヶ月"), tr("６ヶ月")};
     const char* passNames[] = {"RevisedPass1Edit", "RevisedPass3Edit", "RevisedPass6Edit"};
     const char* offPeakNames[] = {"RevisedOffPeak1Edit", "RevisedOffPeak3Edit", "RevisedOffPeak6Edit"};
-    AddLabel(ui_.revision, nullptr, QStringLiteral("定期券"), {8, 60});
-    AddLabel(ui_.revision, nullptr, QStringLiteral("オフピーク定期"), {8, 92});
+    AddLabel(ui_.revision, nullptr, tr("定期券"), {8, 60});
+    AddLabel(ui_.revision, nullptr, tr("オフピーク定期"), {8, 92});
     for (int i = 0; i < 3; ++i) {
         ui_.revisedPass[i] = AddField(ui_.revision, passNames[i], bounds(i, 1), RevisionColumnLeft[i], months[i], yen);
         ui_.revisedOffPeak[i] =
             AddField(ui_.revision, offPeakNames[i], bounds(i, 2), RevisionColumnLeft[i], months[i], yen);
-        NameWithGroup(ui_.revisedPass[i], group + QStringLiteral(" 定期券"), months[i]);
-        NameWithGroup(ui_.revisedOffPeak[i], group + QStringLiteral(" オフピーク定期"), months[i]);
+        NameWithGroup(ui_.revisedPass[i], group + tr(" 定期券"), months[i]);
+        NameWithGroup(ui_.revisedOffPeak[i], group + tr(" オフピーク定期"), months[i]);
     }
 }
 
@@ -431,13 +433,13 @@ void RouteDialog::LoadPresets(const std::filesystem::path& file)
         presets_ = storage::ReadRidePointPresets(file);
     } catch (const std::exception& error) {
         // The form works without the table; the one item says what is wrong with it.
-        ui_.preset->addItem(QStringLiteral("（ルール表を読めません）"));
-        ui_.preset->setItemData(0, QString::fromStdString(error.what()), Qt::ToolTipRole);
-        ui_.preset->setToolTip(QString::fromStdString(error.what()));
+        ui_.preset->addItem(tr("（ルール表を読めません）"));
+        ui_.preset->setItemData(0, CoreErrorText(error.what()), Qt::ToolTipRole);
+        ui_.preset->setToolTip(CoreErrorText(error.what()));
         return;
     }
     ui_.preset->setToolTip({});
-    ui_.preset->addItem(PresetPrompt);
+    ui_.preset->addItem(PresetPrompt());
     for (const auto& preset : presets_) {
         ui_.preset->addItem(QString::fromStdString(preset.name));
         ui_.preset->setItemData(ui_.preset->count() - 1, Tip(preset), Qt::ToolTipRole);
@@ -488,7 +490,7 @@ void RouteDialog::FillRule(const storage::RouteRecord& route)
 void RouteDialog::SetMode(Mode mode)
 {
     mode_ = mode;
-    setWindowTitle(mode == Mode::Add ? QStringLiteral("定期情報－追加") : QStringLiteral("定期情報－修正"));
+    setWindowTitle(mode == Mode::Add ? tr("定期情報－追加") : tr("定期情報－修正"));
 }
 
 void RouteDialog::OpenForAdd()
@@ -601,37 +603,36 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
 {
     storage::RouteRecord route;
     if (ui_.name->text().isEmpty()) {
-        Warn(ui_.name, QStringLiteral("名称を入力して下さい！"));
+        Warn(ui_.name, tr("名称を入力して下さい！"));
         return std::nullopt;
     }
-    if (!CheckText(ui_.name, QStringLiteral("名称")) || !CheckText(ui_.sectionStart, QStringLiteral("区間")) ||
-        !CheckText(ui_.sectionEnd, QStringLiteral("区間")))
+    if (!CheckText(ui_.name, tr("名称")) || !CheckText(ui_.sectionStart, tr("区間")) ||
+        !CheckText(ui_.sectionEnd, tr("区間")))
         return std::nullopt;
 
-    const auto fare = CheckedAmount(ui_.fare, QStringLiteral("切符代"));
+    const auto fare = CheckedAmount(ui_.fare, tr("切符代"));
     if (!fare)
         return std::nullopt;
     if (*fare < 1) {
-        Warn(ui_.fare, QStringLiteral("切符代は1円以上で入力して下さい！"));
+        Warn(ui_.fare, tr("切符代は1円以上で入力して下さい！"));
         return std::nullopt;
     }
-    const auto couponPrice = CheckedAmount(ui_.couponPrice, QStringLiteral("回数券"));
+    const auto couponPrice = CheckedAmount(ui_.couponPrice, tr("回数券"));
     if (!couponPrice)
         return std::nullopt;
     // The record keeps the rides in 16 bits: a count beyond them is refused, never cut. Coupons
     // on sale need a ride at least.
-    const auto rides =
-        CheckedAmountIn(ui_.couponRides, QStringLiteral("枚数"), *couponPrice > 0 ? 1 : 0, 32767, QStringLiteral("枚"));
+    const auto rides = CheckedAmountIn(ui_.couponRides, tr("枚数"), *couponPrice > 0 ? 1 : 0, 32767, tr("枚"));
     if (!rides)
         return std::nullopt;
     route.couponRides = static_cast<std::int16_t>(*rides);
-    const auto pass1 = CheckedAmount(ui_.pass1, QStringLiteral("１ヶ月定期券"));
-    const auto pass3 = pass1 ? CheckedAmount(ui_.pass3, QStringLiteral("３ヶ月定期券")) : std::nullopt;
-    const auto pass6 = pass3 ? CheckedAmount(ui_.pass6, QStringLiteral("６ヶ月定期券")) : std::nullopt;
-    const auto prepaidPrice = pass6 ? CheckedAmount(ui_.prepaidPrice, QStringLiteral("購入金額")) : std::nullopt;
-    const auto prepaidValue = prepaidPrice ? CheckedAmount(ui_.prepaidValue, QStringLiteral("使用金額")) : std::nullopt;
+    const auto pass1 = CheckedAmount(ui_.pass1, tr("１ヶ月定期券"));
+    const auto pass3 = pass1 ? CheckedAmount(ui_.pass3, tr("３ヶ月定期券")) : std::nullopt;
+    const auto pass6 = pass3 ? CheckedAmount(ui_.pass6, tr("６ヶ月定期券")) : std::nullopt;
+    const auto prepaidPrice = pass6 ? CheckedAmount(ui_.prepaidPrice, tr("購入金額")) : std::nullopt;
+    const auto prepaidValue = prepaidPrice ? CheckedAmount(ui_.prepaidValue, tr("使用金額")) : std::nullopt;
     if (!prepaidValue || !CheckIcCard(route) || !CheckIcRule(route) || !CheckOffPeak(route) || !CheckRevision(route) ||
-        !CheckText(ui_.remarks, QStringLiteral("備考")))
+        !CheckText(ui_.remarks, tr("備考")))
         return std::nullopt;
 
     route.name = FromText(ui_.name);
@@ -652,17 +653,14 @@ std::optional<storage::RouteRecord> RouteDialog::CheckedRoute()
 // range they would earn back more than the fare; so they are refused there, not cut.
 bool RouteDialog::CheckIcCard(storage::RouteRecord& route)
 {
-    const auto fare = CheckedAmount(ui_.icFare, QStringLiteral("IC運賃"));
+    const auto fare = CheckedAmount(ui_.icFare, tr("IC運賃"));
     if (!fare)
         return false;
-    const auto rebateFrom =
-        CheckedAmountIn(ui_.icRebateFrom, QStringLiteral("還元開始"), 0, 32767, QStringLiteral("回"));
+    const auto rebateFrom = CheckedAmountIn(ui_.icRebateFrom, tr("還元開始"), 0, 32767, tr("回"));
     const auto percent =
-        rebateFrom ? CheckedAmountIn(ui_.icRebatePercent, QStringLiteral("還元率"), 0, 100, QStringLiteral("%"))
-                   : std::nullopt;
+        rebateFrom ? CheckedAmountIn(ui_.icRebatePercent, tr("還元率"), 0, 100, QStringLiteral("%")) : std::nullopt;
     const auto points =
-        percent ? CheckedAmountIn(ui_.icPoints, QStringLiteral("乗車ポイント"), 0, 1000, QStringLiteral("(0.1%単位)"))
-                : std::nullopt;
+        percent ? CheckedAmountIn(ui_.icPoints, tr("乗車ポイント"), 0, 1000, tr("(0.1%単位)")) : std::nullopt;
     if (!points)
         return false;
     route.icFare = *fare;
@@ -692,16 +690,14 @@ bool RouteDialog::CheckIcRule(storage::RouteRecord& route)
     const bool bands = route.icRuleShape != storage::IcRuleShape::OneFareBack;
     int highestRate = bands ? 0 : route.icRebatePercent * 10;
     for (std::size_t k = 0; k < storage::IcBandCount; ++k) {
-        const auto from =
-            CheckedAmountIn(ui_.bandFrom[k], QStringLiteral("還元帯の開始回"), 0, 32767, QStringLiteral("回"));
+        const auto from = CheckedAmountIn(ui_.bandFrom[k], tr("還元帯の開始回"), 0, 32767, tr("回"));
         const auto rate =
-            from ? CheckedAmountIn(ui_.bandRate[k], QStringLiteral("還元帯の率"), 0, 1000, QStringLiteral("(0.1%単位)"))
-                 : std::nullopt;
+            from ? CheckedAmountIn(ui_.bandRate[k], tr("還元帯の率"), 0, 1000, tr("(0.1%単位)")) : std::nullopt;
         if (!rate)
             return false;
         const bool ended = k > 0 && route.icBands[k - 1].from == 0;
         if (*from != 0 && (ended || (k > 0 && *from <= route.icBands[k - 1].from))) {
-            Warn(ui_.bandFrom[k], QStringLiteral("還元帯は帯1から順に、開始回の小さい順に入力して下さい！"));
+            Warn(ui_.bandFrom[k], tr("還元帯は帯1から順に、開始回の小さい順に入力して下さい！"));
             return false;
         }
         route.icBands[k] = {static_cast<std::int16_t>(*from), static_cast<std::int16_t>(*rate)};
@@ -709,14 +705,14 @@ bool RouteDialog::CheckIcRule(storage::RouteRecord& route)
             highestRate = std::max(highestRate, int{*rate});
     }
     if (highestRate + route.icPointsPerMille > 1000) {
-        Warn(ui_.icPoints, QStringLiteral("還元率と乗車ポイントの合計が運賃の100%を超えています！"));
+        Warn(ui_.icPoints, tr("還元率と乗車ポイントの合計が運賃の100%を超えています！"));
         return false;
     }
-    const auto fixed = CheckedAmountIn(ui_.fixedPoints, QStringLiteral("固定ポイント"), 0, 32767, QStringLiteral("円"));
+    const auto fixed = CheckedAmountIn(ui_.fixedPoints, tr("固定ポイント"), 0, 32767, tr("円"));
     if (!fixed)
         return false;
     if (route.icFare > 0 && *fixed > route.icFare) {
-        Warn(ui_.fixedPoints, QStringLiteral("固定ポイントはIC運賃以下で入力して下さい！"));
+        Warn(ui_.fixedPoints, tr("固定ポイントはIC運賃以下で入力して下さい！"));
         return false;
     }
     route.icFixedPoints = *fixed;
@@ -737,14 +733,14 @@ bool RouteDialog::CheckRevision(storage::RouteRecord& route)
         QString name;
         std::int32_t& value;
     } amounts[] = {
-        {ui_.revisedFare, QStringLiteral("運賃改定の切符代"), revision.fare},
-        {ui_.revisedIcFare, QStringLiteral("運賃改定のIC運賃"), revision.icFare},
-        {ui_.revisedPass[0], QStringLiteral("運賃改定の１ヶ月定期券"), revision.passPrice[0]},
-        {ui_.revisedPass[1], QStringLiteral("運賃改定の３ヶ月定期券"), revision.passPrice[1]},
-        {ui_.revisedPass[2], QStringLiteral("運賃改定の６ヶ月定期券"), revision.passPrice[2]},
-        {ui_.revisedOffPeak[0], QStringLiteral("運賃改定の１ヶ月オフピーク定期"), revision.offPeakPrice[0]},
-        {ui_.revisedOffPeak[1], QStringLiteral("運賃改定の３ヶ月オフピーク定期"), revision.offPeakPrice[1]},
-        {ui_.revisedOffPeak[2], QStringLiteral("運賃改定の６ヶ月オフピーク定期"), revision.offPeakPrice[2]},
+        {ui_.revisedFare, tr("運賃改定の切符代"), revision.fare},
+        {ui_.revisedIcFare, tr("運賃改定のIC運賃"), revision.icFare},
+        {ui_.revisedPass[0], tr("運賃改定の１ヶ月定期券"), revision.passPrice[0]},
+        {ui_.revisedPass[1], tr("運賃改定の３ヶ月定期券"), revision.passPrice[1]},
+        {ui_.revisedPass[2], tr("運賃改定の６ヶ月定期券"), revision.passPrice[2]},
+        {ui_.revisedOffPeak[0], tr("運賃改定の１ヶ月オフピーク定期"), revision.offPeakPrice[0]},
+        {ui_.revisedOffPeak[1], tr("運賃改定の３ヶ月オフピーク定期"), revision.offPeakPrice[1]},
+        {ui_.revisedOffPeak[2], tr("運賃改定の６ヶ月オフピーク定期"), revision.offPeakPrice[2]},
     };
     bool anyNew = false;
     for (const auto& amount : amounts) {
@@ -752,14 +748,14 @@ bool RouteDialog::CheckRevision(storage::RouteRecord& route)
         if (!value)
             return false;
         if (*value < 0) {
-            Warn(amount.field, amount.name + QStringLiteral("は0円以上で入力して下さい！（0は据え置き）"));
+            Warn(amount.field, amount.name + tr("は0円以上で入力して下さい！（0は据え置き）"));
             return false;
         }
         amount.value = *value;
         anyNew = anyNew || *value > 0;
     }
     if (!anyNew) {
-        Warn(ui_.revisedFare, QStringLiteral("運賃改定の新しい運賃を入力して下さい！"));
+        Warn(ui_.revisedFare, tr("運賃改定の新しい運賃を入力して下さい！"));
         return false;
     }
     route.revision = revision;
@@ -770,7 +766,7 @@ bool RouteDialog::CheckText(QLineEdit* edit, const QString& field)
 {
     if (storage::FitsCodePage932(FromText(edit)))
         return true;
-    Warn(edit, field + QStringLiteral("に使用できない文字が含まれています！"));
+    Warn(edit, field + tr("に使用できない文字が含まれています！"));
     return false;
 }
 
@@ -802,7 +798,7 @@ void RouteDialog::Store(const storage::RouteRecord& route)
             storage::WriteHeldPass(dir, editedRecord_, held);
     });
     if (gone) {
-        ShowWarning(this, QStringLiteral("修正する定期情報は既に削除されています！"));
+        ShowWarning(this, tr("修正する定期情報は既に削除されています！"));
         return;
     }
     if (!written)

@@ -1,5 +1,7 @@
 #include "ui/dialogs/route_list_dialog.h"
 
+#include <QCoreApplication>
+
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,11 +17,16 @@
 namespace velmo::ui {
 namespace {
 
-const QString NothingSelected = QStringLiteral("項目を選択して下さい！");
-const QString ListOutdated = QStringLiteral(
-    "選択した定期情報は、一覧を表示した後に変更または削除されています。\n"
-    "一覧を新しくしましたので、もう一度選択して下さい。");
-
+QString NothingSelected()
+{
+    return QCoreApplication::translate("velmo::ui::RouteListDialog", "項目を選択して下さい！");
+}
+QString ListOutdated()
+{
+    return QCoreApplication::translate("velmo::ui::RouteListDialog",
+                                       "選択した定期情報は、一覧を表示した後に変更または削除されています。\n"
+                                       "一覧を新しくしましたので、もう一度選択して下さい。");
+}
 // Where a row keeps its route's record number.
 constexpr int RecordRole = Qt::UserRole;
 
@@ -57,13 +64,13 @@ void RouteListDialog::SetUpControls()
     ui_.routes = Named(new QListWidget(this), "ListBox1");
     ui_.routes->setGeometry(8, 8, 217, 233);
     ui_.routes->setUniformItemSizes(true);
-    ui_.routes->setAccessibleName(QStringLiteral("定期利用区間の一覧"));
+    ui_.routes->setAccessibleName(tr("定期利用区間の一覧"));
     ui_.routes->installEventFilter(this);
     // A little narrower gaps than designed, so that 閉じる(C) is not cut.
     ui_.selectOrAdd = AddButton(this, "Button1", QStringLiteral("&OK"), {8, 256, 50, 25});
-    ui_.edit = AddButton(this, "Button3", QStringLiteral("修正(&E)"), {63, 256, 50, 25});
-    ui_.remove = AddButton(this, "Button4", QStringLiteral("削除(&D)"), {118, 256, 50, 25});
-    ui_.close = AddButton(this, "Button2", QStringLiteral("閉じる(&C)"), {173, 256, 52, 25});
+    ui_.edit = AddButton(this, "Button3", tr("修正(&E)"), {63, 256, 50, 25});
+    ui_.remove = AddButton(this, "Button4", tr("削除(&D)"), {118, 256, 50, 25});
+    ui_.close = AddButton(this, "Button2", tr("閉じる(&C)"), {173, 256, 52, 25});
 }
 
 bool RouteListDialog::eventFilter(QObject* watched, QEvent* event)
@@ -86,8 +93,7 @@ void RouteListDialog::OpenForSelection()
 {
     std::error_code error;
     if (!std::filesystem::exists(session_.DataDirectory() / storage::RouteFileName, error)) {
-        ShowWarning(parentWidget(),
-                    QStringLiteral("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
+        ShowWarning(parentWidget(), tr("定期情報がありません！\n[設定]-[定期情報]で定期情報を入力して下さい。"));
         return;
     }
     OpenInMode(Mode::Selection);
@@ -113,7 +119,7 @@ void RouteListDialog::OpenInMode(Mode mode)
 
 QString RouteListDialog::Caption() const
 {
-    return mode_ == Mode::Selection ? QStringLiteral("定期利用区間の選択") : QStringLiteral("定期情報の設定");
+    return mode_ == Mode::Selection ? tr("定期利用区間の選択") : tr("定期情報の設定");
 }
 
 void RouteListDialog::showEvent(QShowEvent* event)
@@ -134,7 +140,7 @@ void RouteListDialog::ArrangeButtons()
     const bool selecting = mode_ == Mode::Selection;
     ui_.edit->setVisible(!selecting);
     ui_.remove->setVisible(!selecting);
-    ui_.selectOrAdd->setText(selecting ? QStringLiteral("選択(&S)") : QStringLiteral("追加(&A)"));
+    ui_.selectOrAdd->setText(selecting ? tr("選択(&S)") : tr("追加(&A)"));
     ui_.selectOrAdd->resize(selecting ? Scaled(100) : ui_.edit->width(), ui_.selectOrAdd->height());
     ui_.close->move(selecting ? Scaled(124) : Scaled(173), ui_.close->y());
     ui_.close->resize(selecting ? ui_.selectOrAdd->width() : Scaled(52), ui_.close->height());
@@ -164,7 +170,7 @@ bool RouteListDialog::StillListed(int route)
                storage::ReadRoute(dir, route) == listed_[static_cast<std::size_t>(route)];
     });
     if (read && !same)
-        ShowWarning(this, ListOutdated);
+        ShowWarning(this, ListOutdated());
     if (!same)
         ReloadRoutes();
     return same;
@@ -192,7 +198,7 @@ std::optional<int> RouteListDialog::SelectedRouteOrWarn(const QString& warning)
 
 void RouteListDialog::SelectRoute()
 {
-    const auto route = SelectedRouteOrWarn(QStringLiteral("定期利用区間を選択して下さい！"));
+    const auto route = SelectedRouteOrWarn(tr("定期利用区間を選択して下さい！"));
     // Another program may have changed Velmo.dat since the list was read. (An edit is checked
     // where the form stores it.)
     if (!route || !StillListed(*route))
@@ -204,7 +210,7 @@ void RouteListDialog::SelectRoute()
 
 void RouteListDialog::EditRoute()
 {
-    const auto route = SelectedRouteOrWarn(NothingSelected);
+    const auto route = SelectedRouteOrWarn(NothingSelected());
     if (!route)
         return;
     reject();
@@ -213,11 +219,11 @@ void RouteListDialog::EditRoute()
 
 void RouteListDialog::AskAndDeleteRoute()
 {
-    const auto route = SelectedRouteOrWarn(NothingSelected);
+    const auto route = SelectedRouteOrWarn(NothingSelected());
     if (!route)
         return;
     const QString label = ui_.routes->selectedItems().first()->text();
-    if (AskYesNo(this, QStringLiteral("「") + label + QStringLiteral("」を削除してもよろしいですか？")))
+    if (AskYesNo(this, tr("「%1」を削除してもよろしいですか？").arg(label)))
         DeleteRoute(*route);
 }
 

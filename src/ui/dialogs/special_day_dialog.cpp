@@ -1,5 +1,7 @@
 #include "ui/dialogs/special_day_dialog.h"
 
+#include <QCoreApplication>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include "storage/special_days.h"
 #include "storage/text_field.h"
 #include "ui/common/calendar_undo.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/error_report.h"
 #include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
@@ -31,8 +34,8 @@ QComboBox* AddNumberBox(QWidget* parent, const char* name, const QRect& bounds, 
 // When changing, the caption names the day's former date.
 QString ChangeCaption(int month, int day)
 {
-    return QStringLiteral("特定日－修正（") + QString::fromStdString(storage::MonthDayText(month, day)) +
-           QStringLiteral("）");
+    return QCoreApplication::translate("velmo::ui::SpecialDayDialog", "特定日－修正（") + MonthDayDisplay(month, day) +
+           QCoreApplication::translate("velmo::ui::SpecialDayDialog", "）");
 }
 
 // As the list shows it: a leading zero below 10.
@@ -51,7 +54,7 @@ int SpecialDayLimit(int month)
 }
 
 SpecialDayDialog::SpecialDayDialog(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("特定日設定"), QSize(234, 117))
+    : VelmoDialog(session, parent, tr("特定日設定"), QSize(234, 117))
 {
     setObjectName(QStringLiteral("SetDayForm"));
     SetUpControls();
@@ -63,24 +66,24 @@ SpecialDayDialog::SpecialDayDialog(Session& session, QWidget* parent)
     // Its own place on the screen, not beside the main window.
     PlaceAt({192, 107});
     // Wide enough for the longest caption, that of a change.
-    FitCaptions({QStringLiteral("特定日－追加"), ChangeCaption(12, 31)});
+    FitCaptions({tr("特定日－追加"), ChangeCaption(12, 31)});
 }
 
 void SpecialDayDialog::SetUpControls()
 {
-    QLabel* nameLabel = AddLabel(this, "Label1", QStringLiteral("休日名"), {8, 24});
+    QLabel* nameLabel = AddLabel(this, "Label1", tr("休日名"), {8, 24});
     ui_.name = AddEdit(this, "Edit1", {56, 24, 161, 20});
-    QLabel* dateLabel = AddLabel(this, "Label2", QStringLiteral("月　日"), {8, 56});
+    QLabel* dateLabel = AddLabel(this, "Label2", tr("月　日"), {8, 56});
     ui_.month = AddNumberBox(this, "ComboBox1", {56, 56, 49, 20}, 12);
-    QLabel* monthUnit = AddLabel(this, "Label3", QStringLiteral("月"), {112, 56});
+    QLabel* monthUnit = AddLabel(this, "Label3", tr("月", "unit"), {112, 56});
     ui_.day = AddNumberBox(this, "ComboBox2", {136, 56, 49, 20}, 31);
-    QLabel* dayUnit = AddLabel(this, "Label4", QStringLiteral("日"), {192, 56});
+    QLabel* dayUnit = AddLabel(this, "Label4", tr("日", "unit"), {192, 56});
     nameLabel->setBuddy(ui_.name);
     dateLabel->setBuddy(ui_.month);
     monthUnit->setBuddy(ui_.month);
     dayUnit->setBuddy(ui_.day);
-    ui_.month->setAccessibleName(QStringLiteral("月"));
-    ui_.day->setAccessibleName(QStringLiteral("日"));
+    ui_.month->setAccessibleName(tr("月"));
+    ui_.day->setAccessibleName(tr("日"));
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {56, 80, 75, 25});
     ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {144, 80, 75, 25});
 }
@@ -109,7 +112,7 @@ void SpecialDayDialog::OpenInMode(Mode mode, const QString& name, const QString&
 
 QString SpecialDayDialog::Caption() const
 {
-    return mode_ == Mode::Add ? QStringLiteral("特定日－追加") : ChangeCaption(changed_.month, changed_.day);
+    return mode_ == Mode::Add ? tr("特定日－追加") : ChangeCaption(changed_.month, changed_.day);
 }
 
 void SpecialDayDialog::StoreEntry()
@@ -122,30 +125,30 @@ std::optional<SpecialDayDialog::SpecialDay> SpecialDayDialog::CheckedSpecialDay(
 {
     const auto month = TextToInt(ui_.month->currentText());
     if (!month) {
-        Warn(ui_.month, QStringLiteral("月は整数で入力して下さい！"));
+        Warn(ui_.month, tr("月は整数で入力して下さい！"));
         return std::nullopt;
     }
     const auto day = TextToInt(ui_.day->currentText());
     if (!day) {
-        Warn(ui_.day, QStringLiteral("日は整数で入力して下さい！"));
+        Warn(ui_.day, tr("日は整数で入力して下さい！"));
         return std::nullopt;
     }
     const QString name = ui_.name->text();
     if (name.isEmpty()) {
-        Warn(ui_.name, QStringLiteral("休日名を入力して下さい！"));
+        Warn(ui_.name, tr("休日名を入力して下さい！"));
         return std::nullopt;
     }
     if (!storage::FitsCodePage932(name.toStdString())) {
-        Warn(ui_.name, QStringLiteral("休日名に使用できない文字が含まれています！"));
+        Warn(ui_.name, tr("休日名に使用できない文字が含まれています！"));
         return std::nullopt;
     }
     if (*month < 1 || *month > 12) {
-        Warn(ui_.month, QStringLiteral("月は1～12で入力して下さい！"));
+        Warn(ui_.month, tr("月は1～12で入力して下さい！"));
         return std::nullopt;
     }
     const int limit = SpecialDayLimit(*month);
     if (*day < 1 || *day > limit) {
-        Warn(ui_.day, QStringLiteral("日は1～%1で入力して下さい！").arg(limit));
+        Warn(ui_.day, tr("日は1～%1で入力して下さい！").arg(limit));
         return std::nullopt;
     }
     return SpecialDay{*month, *day, name};
@@ -166,8 +169,8 @@ void SpecialDayDialog::Store(const SpecialDay& special)
     bool gone = false;
     const bool stored = RunReportingErrors(this, [&] {
         auto before = storage::ReadSpecialDays(dir);
-        const QString what = (mode_ == Mode::Add ? QStringLiteral("特定日の追加 ") : QStringLiteral("特定日の修正 ")) +
-                             QString::fromStdString(storage::MonthDayText(special.month, special.day));
+        const QString what = (mode_ == Mode::Add ? tr("特定日の追加 ") : tr("特定日の修正 ")) +
+                             MonthDayDisplay(special.month, special.day);
         if (mode_ == Mode::Add) {
             storage::StoreSpecialDay(dir, special.month, special.day, name);
         } else {
@@ -180,7 +183,7 @@ void SpecialDayDialog::Store(const SpecialDay& special)
         RecordSpecialDaysChange(session_, what, std::move(before), storage::ReadSpecialDays(dir));
     });
     if (gone) {
-        ShowWarning(this, QStringLiteral("修正する特定日は既に削除されています！"));
+        ShowWarning(this, tr("修正する特定日は既に削除されています！"));
         return;
     }
     if (!stored)
@@ -207,8 +210,8 @@ bool SpecialDayDialog::MayReplaceOther(const SpecialDay& special)
         return false;
     if (!other)
         return true;
-    const QString date = QString::fromStdString(storage::MonthDayText(special.month, special.day));
-    if (AskYesNo(this, QStringLiteral("%1には特定日「%2」があります。置き換えてもよろしいですか？").arg(date, *other)))
+    const QString date = MonthDayDisplay(special.month, special.day);
+    if (AskYesNo(this, tr("%1には特定日「%2」があります。置き換えてもよろしいですか？").arg(date, *other)))
         return true;
     ui_.day->setFocus();
     return false;

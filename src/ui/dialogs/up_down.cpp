@@ -18,7 +18,7 @@ UpDown::UpDown(QWidget* parent, const char* name, const QRect& bounds, QLineEdit
     auto addArrow = [this](Qt::ArrowType arrow, const QRect& area, int by) {
         auto* button = new QToolButton(this);
         button->setArrowType(arrow);
-        button->setAccessibleName(by > 0 ? QStringLiteral("1増やす") : QStringLiteral("1減らす"));
+        button->setAccessibleName(by > 0 ? tr("1増やす") : tr("1減らす"));
         button->setGeometry(area);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);

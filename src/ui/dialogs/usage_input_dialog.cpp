@@ -1,5 +1,7 @@
 #include "ui/dialogs/usage_input_dialog.h"
 
+#include <QCoreApplication>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,10 +45,12 @@ constexpr int RangeStoredUnasked = 62;
 // Says what a stopped store left stored.
 QString StoppedText(sys_days first, sys_days storedThrough)
 {
-    const QString stopped = QStringLiteral("使用区分の保存を中止しました。\n");
+    const QString stopped =
+        QCoreApplication::translate("velmo::ui::UsageInputDialog", "使用区分の保存を中止しました。\n");
     if (storedThrough < first)
-        return stopped + QStringLiteral("保存した日はありません。");
-    return stopped + QStringLiteral("%1～%2 を保存しました。").arg(DateText(first), DateText(storedThrough));
+        return stopped + QCoreApplication::translate("velmo::ui::UsageInputDialog", "保存した日はありません。");
+    return stopped + QCoreApplication::translate("velmo::ui::UsageInputDialog", "%1～%2 を保存しました。")
+                         .arg(DateText(first), DateText(storedThrough));
 }
 
 // Marks the range store as running for as long as it lives, so that nothing else writes Day.dat.
@@ -64,7 +68,7 @@ private:
 }  // namespace
 
 UsageInputDialog::UsageInputDialog(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("使用区分入力"), QSize(276, 203 + PeakRowHeight))
+    : VelmoDialog(session, parent, tr("使用区分入力"), QSize(276, 203 + PeakRowHeight))
 {
     setObjectName(QStringLiteral("HInputForm"));
     SetUpControls();
@@ -82,28 +86,22 @@ UsageInputDialog::UsageInputDialog(Session& session, QWidget* parent)
 
 void UsageInputDialog::SetUpControls()
 {
-    ui_.inputMode = new RadioGroup(this,
-                                   "RadioGroup2",
-                                   QStringLiteral("入力区分"),
-                                   {16, 8, 241, 41},
-                                   {QStringLiteral("個別"), QStringLiteral("一括")},
-                                   2);
-    QLabel* dateLabel = AddLabel(this, "Label1", QStringLiteral("日付"), {16, 72});
+    ui_.inputMode = new RadioGroup(this, "RadioGroup2", tr("入力区分"), {16, 8, 241, 41}, {tr("個別"), tr("一括")}, 2);
+    QLabel* dateLabel = AddLabel(this, "Label1", tr("日付"), {16, 72});
     // 11 pixels wider than designed: this platform's drop-down button would hide the last digit.
     ui_.firstDate = AddDateField(this, "DateTimePicker1", {48, 64, 100, 20});
     dateLabel->setBuddy(ui_.firstDate);
-    ui_.rangeDash = AddLabel(this, "Label2", QStringLiteral("～"), {152, 72});
+    ui_.rangeDash = AddLabel(this, "Label2", tr("～"), {152, 72});
     ui_.lastDate = AddDateField(this, "DateTimePicker2", {168, 64, 100, 20});
     ui_.rangeDash->setBuddy(ui_.lastDate);
     ui_.lastDate->FollowAfter(ui_.firstDate);
-    ui_.lastDate->setAccessibleName(QStringLiteral("日付 終わり"));
-    ui_.usage = new RadioGroup(
-        this,
-        "RadioGroup1",
-        QStringLiteral("使用区分"),
-        {16, 96, 241, 49 + PeakRowHeight},
-        {QStringLiteral("使用しない"), QStringLiteral("使用する"), QStringLiteral("使用する（ピーク時間帯）")},
-        1);
+    ui_.lastDate->setAccessibleName(tr("日付 終わり"));
+    ui_.usage = new RadioGroup(this,
+                               "RadioGroup1",
+                               tr("使用区分"),
+                               {16, 96, 241, 49 + PeakRowHeight},
+                               {tr("使用しない"), tr("使用する"), tr("使用する（ピーク時間帯）")},
+                               1);
     // The two designed choices side by side, as designed; the peak choice on the row below.
     const int half = (ui_.usage->width() - 16) / 2;
     ui_.usage->Item(0)->setGeometry(8, 16, half, 26);
@@ -219,7 +217,7 @@ bool UsageInputDialog::ConfirmLongRange(sys_days first, sys_days last)
         return true;
     const QString usage = ui_.usage->Item(ui_.usage->ItemIndex())->text();
     return AskYesNo(this,
-                    QStringLiteral("%1～%2 の %3 日を「%4」にします。よろしいですか？")
+                    tr("%1～%2 の %3 日を「%4」にします。よろしいですか？")
                         .arg(DateText(first), DateText(last))
                         .arg(count)
                         .arg(usage));

@@ -31,7 +31,7 @@ int ExpandTwoDigitYear(int year)
 }
 
 YearMonthDialog::YearMonthDialog(Session& session, QWidget* parent)
-    : VelmoDialog(session, parent, QStringLiteral("年月の入力"), QSize(194, 106))
+    : VelmoDialog(session, parent, tr("年月の入力"), QSize(194, 106))
 {
     setObjectName(QStringLiteral("nengetuform"));
     SetUpControls();
@@ -48,20 +48,20 @@ YearMonthDialog::YearMonthDialog(Session& session, QWidget* parent)
 
 void YearMonthDialog::SetUpControls()
 {
-    QLabel* prompt = AddLabel(this, "Label1", QStringLiteral("表示したい年月を入力して下さい。"), {8, 8});
+    QLabel* prompt = AddLabel(this, "Label1", tr("表示したい年月を入力して下さい。"), {8, 8});
     ui_.year = AddEdit(this, "Edit1", {16, 32, 57, 20});
     ui_.yearArrows = new UpDown(this, "UpDown1", {73, 32, 15, 20}, ui_.year, 1900, 2050);
-    QLabel* yearUnit = AddLabel(this, "Label2", QStringLiteral("年"), {96, 40});
+    QLabel* yearUnit = AddLabel(this, "Label2", tr("年", "unit"), {96, 40});
     ui_.month = Named(new QComboBox(this), "ComboBox1");
     ui_.month->setGeometry(112, 32, 49, 20);
     ui_.month->setEditable(true);
     ui_.month->setInsertPolicy(QComboBox::NoInsert);
-    QLabel* monthUnit = AddLabel(this, "Label3", QStringLiteral("月"), {168, 40});
+    QLabel* monthUnit = AddLabel(this, "Label3", tr("月", "unit"), {168, 40});
     prompt->setBuddy(ui_.year);
     yearUnit->setBuddy(ui_.year);
     monthUnit->setBuddy(ui_.month);
-    ui_.year->setAccessibleName(QStringLiteral("表示する年"));
-    ui_.month->setAccessibleName(QStringLiteral("表示する月"));
+    ui_.year->setAccessibleName(tr("表示する年"));
+    ui_.month->setAccessibleName(tr("表示する月"));
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {16, 64, 73, 25});
     ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {104, 64, 73, 25});
     ui_.year->installEventFilter(this);
@@ -109,7 +109,7 @@ std::optional<int> YearMonthDialog::CheckedYear()
     const auto typed = TextToInt(ui_.year->text());
     const int year = typed ? ExpandTwoDigitYear(*typed) : 0;
     if (!typed || year < FirstYear || year > LastYear) {
-        ShowWarning(this, QStringLiteral("正しい年を入力して下さい！"));
+        ShowWarning(this, tr("正しい年を入力して下さい！"));
         ui_.year->setFocus();
         return std::nullopt;
     }
@@ -120,7 +120,7 @@ std::optional<int> YearMonthDialog::CheckedMonth()
 {
     const auto month = TextToInt(ui_.month->currentText());
     if (!month || *month < 1 || *month > 12) {
-        ShowWarning(this, QStringLiteral("正しい月を入力して下さい！"));
+        ShowWarning(this, tr("正しい月を入力して下さい！"));
         ui_.month->setFocus();
         return std::nullopt;
     }

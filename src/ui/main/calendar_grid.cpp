@@ -131,7 +131,7 @@ CalendarGrid::CalendarGrid(Session& session, QWidget* parent)
         }
     }
     PaintHeaderRow();
-    setAccessibleName(QStringLiteral("カレンダー"));
+    setAccessibleName(tr("カレンダー"));
     setCurrentCell(FixedRows, 0);
     WriteHeader();
 

@@ -8,6 +8,7 @@
 #include "storage/usage_days.h"
 #include "ui/common/calendar_undo.h"
 #include "ui/common/contrast.h"
+#include "ui/common/core_texts.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/session.h"
@@ -18,8 +19,24 @@ namespace {
 // The designed red and blue, made as light or dark as the cells' colour needs.
 const QColor DesignedRed(255, 0, 0);
 const QColor DesignedBlue(0, 0, 255);
-const char* const WeekdayNames[] = {"日", "月", "火", "水", "木", "金", "土"};
-const char* const SpokenWeekdays[] = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+const char* const WeekdayNames[] = {
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "日"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "月"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "火"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "水"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "木"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "金"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "土"),
+};
+const char* const SpokenWeekdays[] = {
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "日曜日"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "月曜日"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "火曜日"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "水曜日"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "木曜日"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "金曜日"),
+    QT_TRANSLATE_NOOP("velmo::ui::CalendarGrid", "土曜日"),
+};
 
 struct DayColors {
     QColor plain;
@@ -54,8 +71,8 @@ void CalendarGrid::WriteHeader()
 {
     QStringList spoken;
     for (int column = 0; column < CalendarColumns; ++column) {
-        SetCell(column, 0, QString::fromUtf8(WeekdayNames[column]));
-        spoken << QString::fromUtf8(SpokenWeekdays[column]);
+        SetCell(column, 0, tr(WeekdayNames[column]));
+        spoken << tr(SpokenWeekdays[column]);
     }
     // Hidden, but what a screen reader names the columns by.
     setHorizontalHeaderLabels(spoken);
@@ -166,17 +183,17 @@ void CalendarGrid::NameDay(int day)
 {
     const auto shown = *drawnMonth_;
     const auto cell = layout_.dayToCell[day];
-    QStringList parts{QStringLiteral("%1年%2月%3日").arg(YearOf(shown)).arg(MonthOf(shown)).arg(day),
-                      QString::fromUtf8(SpokenWeekdays[cell.column])};
+    QStringList parts{tr("%1年%2月%3日").arg(YearOf(shown)).arg(MonthOf(shown)).arg(day),
+                      tr(SpokenWeekdays[cell.column])};
     const std::string holiday = calendar::HolidayName(YearOf(shown), MonthOf(shown), day);
     if (!holiday.empty())
-        parts << QString::fromStdString(holiday);
+        parts << HolidayDisplayName(holiday);
     if (IsToday(cell.column, cell.row))
-        parts << QStringLiteral("今日");
+        parts << tr("今日");
     const QString mark = Cell(cell.column, cell.row);
-    parts << (mark == UsageMark  ? QStringLiteral("使用しない")
-              : mark == PeakMark ? QStringLiteral("使用する（ピーク時間帯）")
-                                 : QStringLiteral("使用する"));
+    parts << (mark == UsageMark  ? tr("使用しない")
+              : mark == PeakMark ? tr("使用する（ピーク時間帯）")
+                                 : tr("使用する"));
     const QString name = parts.join(QLatin1Char(' '));
     for (const int row : {cell.row - 1, cell.row})
         Item(cell.column, row).setData(Qt::AccessibleTextRole, name);
@@ -191,7 +208,7 @@ void CalendarGrid::PickHoliday()
     if (selection.top >= 1 && selection.top % 2 == 1 && CanDisplay(shown)) {
         const int day = layout_.cellToDay[WeekOfRow(selection.top)][selection.left];
         if (day >= 1 && day <= calendar::DaysInMonth(YearOf(shown), MonthOf(shown)))
-            name = QString::fromStdString(calendar::HolidayName(YearOf(shown), MonthOf(shown), day));
+            name = HolidayDisplayName(calendar::HolidayName(YearOf(shown), MonthOf(shown), day));
     }
     emit HolidayPicked(name);
 }

@@ -1,5 +1,7 @@
 #include "ui/main/data_directory.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -62,7 +64,8 @@ QString RefusedDataFolderWarning(const QString& executableDirectory, const std::
     if (!OthersMayWrite(executableDirectory) || !HoldsDataFiles(executableDirectory))
         return {};
     const QString refused = QDir::cleanPath(QDir(executableDirectory).absolutePath());
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "velmo::ui::DataDirectory",
                "%1 にはデータファイルがありますが、このフォルダーはほかのユーザーも書き込めるため、"
                "データは %2 に保存します。\n"
                "%1 のデータを使うには、Velmo.ini、Velmo.dat、Day.dat、SpDay.dat を %2 へ移すかコピーするか、"
@@ -77,7 +80,8 @@ bool IsUsableDataDirectory(const std::filesystem::path& dataDirectory)
 
 QString UnusableDataFolderWarning(const std::filesystem::path& dataDirectory)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "velmo::ui::DataDirectory",
                "データを保存するフォルダー %1 は、ほかのユーザーのものか、ほかのユーザーも書き込めるか、"
                "あなたが書き込めないため、使えません。Velmo を終了します。\n"
                "%1 をあなたのものにしてあなただけが書き込めるようにするか (chmod 700)、"

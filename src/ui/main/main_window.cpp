@@ -35,6 +35,7 @@
 #include "ui/dialogs/dialog_set.h"
 #include "ui/main/calendar_grid.h"
 #include "ui/main/navigation_pictures.h"
+#include "ui/main/report_text.h"
 
 namespace velmo::ui {
 namespace {
@@ -61,11 +62,31 @@ struct NavigationButton {
 
 // SpeedButton1..5, left to right.
 constexpr std::array<NavigationButton, 5> NavigationButtons{{
-    {CalendarStep::PreviousYear, 272, "昨年", "昨年を表示します。", "表示する月の前の年"},
-    {CalendarStep::PreviousMonth, 296, "昨月", "昨月を表示します。", "表示する月の前の月"},
-    {CalendarStep::CurrentMonth, 320, "今月", "今月を表示します。", "今月"},
-    {CalendarStep::NextMonth, 344, "翌月", "翌月を表示します。", "表示する月の次の月"},
-    {CalendarStep::NextYear, 368, "翌年", "翌年を表示します。", "表示する月の次の年"},
+    {CalendarStep::PreviousYear,
+     272,
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "昨年"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "昨年を表示します。"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "表示する月の前の年")},
+    {CalendarStep::PreviousMonth,
+     296,
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "昨月"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "昨月を表示します。"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "表示する月の前の月")},
+    {CalendarStep::CurrentMonth,
+     320,
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "今月"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "今月を表示します。"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "今月")},
+    {CalendarStep::NextMonth,
+     344,
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "翌月"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "翌月を表示します。"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "表示する月の次の月")},
+    {CalendarStep::NextYear,
+     368,
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "翌年"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "翌年を表示します。"),
+     QT_TRANSLATE_NOOP("velmo::ui::MainWindow", "表示する月の次の年")},
 }};
 
 }  // namespace
@@ -108,9 +129,9 @@ void MainWindow::SetUpControls()
     setCentralWidget(ui_.surface);
     QWidget* surface = ui_.surface;
 
-    ui_.startLabel = AddLabel(surface, "Label1", QStringLiteral("使用開始日"), {8, 8});
+    ui_.startLabel = AddLabel(surface, "Label1", tr("使用開始日"), {8, 8});
     ui_.start = AddDateField(surface, "DateTimePicker1", {8, 32, 169, 20});
-    ui_.compare = AddButton(surface, "Button2", QStringLiteral("計算"), {8, 64, 75, 25});
+    ui_.compare = AddButton(surface, "Button2", tr("計算"), {8, 64, 75, 25});
     ui_.report = Named(new QPlainTextEdit(surface), "Memo1");
     ui_.report->setGeometry(8, 104, 169, 169);
     ui_.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -120,12 +141,12 @@ void MainWindow::SetUpControls()
     ui_.report->setTabChangesFocus(true);
     // A caret, so that a screen reader can read it line by line.
     ui_.report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    ui_.report->setAccessibleName(QStringLiteral("計算結果"));
+    ui_.report->setAccessibleName(tr("計算結果"));
     ui_.startLabel->setBuddy(ui_.start);
-    ui_.chooseRoute = AddButton(surface, "Button3", QStringLiteral("定期利用区間"), {184, 8, 81, 25});
+    ui_.chooseRoute = AddButton(surface, "Button3", tr("定期利用区間"), {184, 8, 81, 25});
     ui_.route = AddEdit(surface, "Edit1", {272, 8, 281, 20});
     ui_.route->setReadOnly(true);
-    ui_.route->setAccessibleName(QStringLiteral("使用中の定期利用区間"));
+    ui_.route->setAccessibleName(tr("使用中の定期利用区間"));
     ui_.yearMonth = AddButton(surface, "Button1", QString(), {184, 40, 81, 25});
 
     for (std::size_t i = 0; i < NavigationButtons.size(); ++i) {
@@ -136,8 +157,8 @@ void MainWindow::SetUpControls()
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setIconSize(QSize(Scaled(17), Scaled(19)));
-        button->setToolTip(QString::fromUtf8(navigation.toolTip));
-        button->setAccessibleName(QString::fromUtf8(navigation.spokenName));
+        button->setToolTip(tr(navigation.toolTip));
+        button->setAccessibleName(tr(navigation.spokenName));
         connect(button, &QToolButton::clicked, this, [this, step = navigation.step] { MoveCalendar(step); });
         ui_.navigation[i] = button;
     }
@@ -174,23 +195,21 @@ void MainWindow::SetUpMenus()
 {
     auto* bar = Named(new QMenuBar(this), "MainMenu1");
     setMenuBar(bar);
-    const auto add = [this](QMenu* menu, const char* caption, const char* name, auto handler) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
+    const auto add = [this](QMenu* menu, const QString& caption, const char* name, auto handler) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
 
-    QMenu* operation = bar->addMenu(QStringLiteral("操作(&F)"));
-    add(operation, "利用区間選択(&S)...", "RouteSelectionItem", &MainWindow::OpenRouteSelection);
-    add(operation, "使用区分入力(&I)...", "UsageInputItem", &MainWindow::OpenUsageInputFromMenu);
-    add(operation, "計算(&C)", "CompareItem", &MainWindow::ShowComparison);
-    add(operation, "購入プラン(&P)...", "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
-    add(operation, "月別の実績(&M)...", "MonthsBehindItem", &MainWindow::OpenMonthsBehind);
-    QAction* importHistory = operation->addAction(tr("ICカードの履歴を取り込む(&H)..."));
-    importHistory->setObjectName(QStringLiteral("IcHistoryImportItem"));
-    connect(importHistory, &QAction::triggered, this, &MainWindow::OpenIcHistoryImport);
-    add(operation, "計算結果の印刷(&T)...", "PrintReportItem", &MainWindow::PrintReport);
+    QMenu* operation = bar->addMenu(tr("操作(&F)"));
+    add(operation, tr("利用区間選択(&S)..."), "RouteSelectionItem", &MainWindow::OpenRouteSelection);
+    add(operation, tr("使用区分入力(&I)..."), "UsageInputItem", &MainWindow::OpenUsageInputFromMenu);
+    add(operation, tr("計算(&C)"), "CompareItem", &MainWindow::ShowComparison);
+    add(operation, tr("購入プラン(&P)..."), "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
+    add(operation, tr("月別の実績(&M)..."), "MonthsBehindItem", &MainWindow::OpenMonthsBehind);
+    add(operation, tr("ICカードの履歴を取り込む(&H)..."), "IcHistoryImportItem", &MainWindow::OpenIcHistoryImport);
+    add(operation, tr("計算結果の印刷(&T)..."), "PrintReportItem", &MainWindow::PrintReport);
     operation->addSeparator();
     ui_.undo = operation->addAction(QString());
     ui_.undo->setObjectName(QStringLiteral("UndoItem"));
@@ -205,23 +224,23 @@ void MainWindow::SetUpMenus()
     connect(&changes, &QUndoStack::indexChanged, this, &MainWindow::ShowUndoSteps);
     connect(&changes, &QUndoStack::cleanChanged, this, &MainWindow::ShowUndoSteps);
     operation->addSeparator();
-    add(operation, "終了(&X)", "ExitItem", &MainWindow::close);
+    add(operation, tr("終了(&X)"), "ExitItem", &MainWindow::close);
 
-    QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
-    add(settings, "定期情報(&T)...", "RouteSettingsItem", &MainWindow::OpenRouteSettings);
-    add(settings, "休日設定(&H)...", "HolidaySettingsItem", &MainWindow::OpenHolidaySettings);
-    add(settings, "オプション(&O)...", "OptionsItem", &MainWindow::OpenOptions);
+    QMenu* settings = bar->addMenu(tr("設定(&S)"));
+    add(settings, tr("定期情報(&T)..."), "RouteSettingsItem", &MainWindow::OpenRouteSettings);
+    add(settings, tr("休日設定(&H)..."), "HolidaySettingsItem", &MainWindow::OpenHolidaySettings);
+    add(settings, tr("オプション(&O)..."), "OptionsItem", &MainWindow::OpenOptions);
 
-    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    QAction* helpItem = add(help, "ヘルプ(&H)", "HelpItem", &MainWindow::OpenHelp);
+    QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
+    QAction* helpItem = add(help, tr("ヘルプ(&H)"), "HelpItem", &MainWindow::OpenHelp);
     // F1 opens the help from every window of the program, the dialogs included.
     helpItem->setShortcut(Qt::Key_F1);
     helpItem->setShortcutContext(Qt::ApplicationShortcut);
     help->addSeparator();
-    add(help, "バージョン情報(&A)...", "AboutItem", &MainWindow::OpenAbout);
+    add(help, tr("バージョン情報(&A)..."), "AboutItem", &MainWindow::OpenAbout);
 
     ui_.calendarMenu = Named(new QMenu(this), "PopupMenu1");
-    add(ui_.calendarMenu, "使用区分入力(&U)", "UsageInputPopupItem", &MainWindow::OpenUsageInputForSelection);
+    add(ui_.calendarMenu, tr("使用区分入力(&U)"), "UsageInputPopupItem", &MainWindow::OpenUsageInputForSelection);
     ui_.calendar->SetPopupMenu(ui_.calendarMenu);
 }
 
@@ -275,9 +294,8 @@ void MainWindow::ConnectHints()
     }
     connect(ui_.calendar, &CalendarGrid::PointerMoved, this, [this] {
         SetStatusText(1,
-                      session_.FlipsOnDoubleClick()
-                          ? QStringLiteral("ダブルクリックすると使用区分を変更します。")
-                          : QStringLiteral("ダブルクリックすると使用区分ダイアログが開きます。"));
+                      session_.FlipsOnDoubleClick() ? tr("ダブルクリックすると使用区分を変更します。")
+                                                    : tr("ダブルクリックすると使用区分ダイアログが開きます。"));
     });
 }
 
@@ -292,15 +310,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             if (!ui_.surface->childAt(move->position().toPoint()))
                 SetStatusText(1, {});
         } else if (watched == ui_.yearMonth) {
-            SetStatusText(1, QStringLiteral("カレンダーの年月を変更します。"));
+            SetStatusText(1, tr("カレンダーの年月を変更します。"));
         } else if (watched == ui_.compare) {
-            SetStatusText(1, QStringLiteral("計算します。"));
+            SetStatusText(1, tr("計算します。"));
         } else if (watched == ui_.chooseRoute) {
-            SetStatusText(1, QStringLiteral("定期利用区間を選択します。"));
+            SetStatusText(1, tr("定期利用区間を選択します。"));
         } else {
             const auto found = std::find(ui_.navigation.begin(), ui_.navigation.end(), watched);
             if (found != ui_.navigation.end())
-                SetStatusText(1, QString::fromUtf8(NavigationButtons[found - ui_.navigation.begin()].hint));
+                SetStatusText(1, tr(NavigationButtons[found - ui_.navigation.begin()].hint));
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -531,10 +549,7 @@ void MainWindow::ShowComparison()
         return;
     }
     // After a failed file step the report shows the lines written before it.
-    QStringList lines;
-    for (const auto& line : report.Lines())
-        lines << QString::fromStdString(line);
-    ui_.report->setPlainText(lines.join(QLatin1Char('\n')));
+    ui_.report->setPlainText(ReportText::Lines(report).join(QLatin1Char('\n')));
 }
 
 void MainWindow::RefreshReport()
@@ -555,7 +570,7 @@ void MainWindow::PrintReport()
         return;
     QTextDocument document;
     document.setDefaultFont(DesignFont());
-    document.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("計算結果"));
+    document.setMetaInformation(QTextDocument::DocumentTitle, tr("計算結果"));
     document.setPlainText(ui_.report->toPlainText());
     PrintDocument(this, document);
 }
@@ -564,13 +579,11 @@ void MainWindow::PrintReport()
 void MainWindow::ShowUndoSteps()
 {
     const QUndoStack& changes = session_.CalendarChanges();
-    const auto caption = [](const char* verb, const QString& what, const char* mnemonic) {
-        return QString::fromUtf8(verb) + (what.isEmpty() ? QString() : QStringLiteral(": ") + what) +
-               QString::fromLatin1(mnemonic);
-    };
-    ui_.undo->setText(caption("元に戻す", changes.undoText(), "(&U)"));
+    const QString undo = changes.undoText();
+    const QString redo = changes.redoText();
+    ui_.undo->setText(undo.isEmpty() ? tr("元に戻す(&U)") : tr("元に戻す: %1(&U)").arg(undo));
     ui_.undo->setEnabled(changes.canUndo());
-    ui_.redo->setText(caption("やり直し", changes.redoText(), "(&R)"));
+    ui_.redo->setText(redo.isEmpty() ? tr("やり直し(&R)") : tr("やり直し: %1(&R)").arg(redo));
     ui_.redo->setEnabled(changes.canRedo());
 }
 

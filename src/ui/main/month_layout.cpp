@@ -1,5 +1,7 @@
 #include "ui/main/month_layout.h"
 
+#include <QCoreApplication>
+
 #include <QDate>
 
 namespace velmo::ui {
@@ -40,7 +42,7 @@ year_month StepMonth(year_month month, CalendarStep step, year_month today)
 
 QString YearMonthCaption(year_month month)
 {
-    return QStringLiteral("%1年%2月")
+    return QCoreApplication::translate("velmo::ui::MonthLayout", "%1年%2月")
         .arg(static_cast<int>(month.year()))
         .arg(static_cast<unsigned>(month.month()), 2, 10, QLatin1Char('0'));
 }

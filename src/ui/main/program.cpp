@@ -1,8 +1,11 @@
 #include "ui/main/program.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <array>
@@ -14,7 +17,7 @@
 
 #include "ui/common/design_font.h"
 #include "ui/common/guarded_application.h"
-#include "ui/common/japanese.h"
+#include "ui/common/language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
 #include "ui/common/single_instance.h"
@@ -40,9 +43,9 @@ QString ExecutableDirectory()
 
 QString UnguardedWarning()
 {
-    return QStringLiteral(
-        "ほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。"
-        "Velmo を同時に二つ使うと、データが失われることがあります。");
+    return QCoreApplication::translate("velmo::ui::Program",
+                                       "ほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。"
+                                       "Velmo を同時に二つ使うと、データが失われることがあります。");
 }
 
 int terminationPipe[2] = {-1, -1};
@@ -99,7 +102,7 @@ int RunVelmo(int argc, char* argv[])
     if (!IsUsableDataDirectory(dataDirectory)) {
         // Someone else's folder: its files are not the user's, and nothing may be written there.
         GuardedApplication app(argc, argv);
-        UseJapanese(app);
+        UseLanguage(app, LanguageOfLocale(QLocale::system().uiLanguages()));
         ShowWarning(nullptr, UnusableDataFolderWarning(dataDirectory));
         return 1;
     }
@@ -113,7 +116,7 @@ int RunVelmo(int argc, char* argv[])
     GuardedApplication app(argc, argv);
     QuitOnTermination(&app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmo.Velmo"));  // matches the menu entry
-    UseJapanese(app);
+    UseLanguage(app, StartUpLanguage(dataDirectory));
     LoadResources();
     InstallFontSubstitutions();
     UseDesignFontAtDesktopSize();

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,9 +27,15 @@ bool ShowsText(const QWidget& control)
 {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
         return !button->text().isEmpty();  // not the arrows of a spin control
-    return qobject_cast<const QLabel*>(&control) || qobject_cast<const QLineEdit*>(&control) ||
-           qobject_cast<const QAbstractSpinBox*>(&control) || qobject_cast<const QComboBox*>(&control) ||
-           qobject_cast<const QMenuBar*>(&control);
+    // An empty line of a layout grows with the text it is given; one placed by hand must not.
+    if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->text().isEmpty()) {
+        const QWidget* parent = label->parentWidget();
+        return !(parent && parent->layout() && parent->layout()->indexOf(label) >= 0);
+    }
+    if (qobject_cast<const QLabel*>(&control))
+        return true;
+    return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QAbstractSpinBox*>(&control) ||
+           qobject_cast<const QComboBox*>(&control) || qobject_cast<const QMenuBar*>(&control);
 }
 
 QString NameOf(const QWidget& control)

@@ -1,16 +1,23 @@
 // Where every dialog appears, and whether its texts fit: captions in their title bars, labels
 // beside their fields.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 
 #include "dialogs_fixture.h"
 #include "storage/routes.h"
 #include "storage/special_days.h"
+#include "support/cut_texts.h"
 #include "ui/common/dates.h"
+#include "ui/common/language.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
 #include "ui/dialogs/options_dialog.h"
@@ -51,24 +58,6 @@ TEST_F(DialogLayoutTest, EveryCaptionFitsItsTitleBar)
     EXPECT_EQ(All().YearMonth().width(), 194);
 }
 
-// Returns: "text / field" for each label of `dialog` that is cut or runs into a field.
-QStringList CutLabels(QWidget* dialog)
-{
-    QStringList faults;
-    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(dialog) || label->text().isEmpty())
-            continue;
-        if (label->width() < label->sizeHint().width())
-            faults << label->text() + QStringLiteral(" / cut");
-        for (const QWidget* field : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (field != label && field->isVisibleTo(dialog) && field->focusPolicy() != Qt::NoFocus &&
-                label->geometry().intersects(field->geometry()))
-                faults << label->text() + QStringLiteral(" / ") + field->objectName();
-        }
-    }
-    return faults;
-}
-
 // A caption that runs into its field is cut where the field covers it.
 TEST_F(DialogLayoutTest, NoLabelRunsIntoAField)
 {
@@ -100,6 +89,34 @@ TEST_F(DialogLayoutTest, ALargerDesktopFontGrowsTextAndBoundsTogether)
     All().Route().OpenForAdd();
     EXPECT_EQ(Find<QLineEdit>(&All().Route(), "Edit1")->geometry(), QRect(84, 12, 494, 30));
     QApplication::setFont(desktop);
+}
+
+// In either language and at the design's size or a larger desktop font, every text shows whole.
+TEST_F(DialogLayoutTest, EveryTextShowsWholeInEitherLanguage)
+{
+    const QFont desktop = QApplication::font();
+    for (const Language language : {Language::Japanese, Language::English}) {
+        for (const int pixels : {0, 18}) {
+            SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+            SCOPED_TRACE(pixels);
+            UseLanguage(testing::TestApplication(), language);
+            QFont font = desktop;
+            if (pixels)
+                font.setPixelSize(pixels);
+            QApplication::setFont(font);
+            Start();
+            for (const Opening& opening : Openings) {
+                SCOPED_TRACE(opening.title);
+                QWidget* dialog = opening.Open(All());
+                EXPECT_EQ(CutLabels(dialog), QStringList());
+                EXPECT_EQ(CutTexts(dialog), QStringList());
+                EXPECT_GE(dialog->width(), TitleBarWidthFor(dialog->windowTitle()));
+                dialog->hide();
+            }
+        }
+    }
+    QApplication::setFont(desktop);
+    UseLanguage(testing::TestApplication(), Language::Japanese);
 }
 
 TEST_F(DialogLayoutTest, TheRemarksFieldStartsAfterItsCaptionAndEndsAsDesigned)

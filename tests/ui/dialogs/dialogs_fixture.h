@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDate>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -26,12 +27,14 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
+#include "ui/dialogs/ic_history_import_dialog.h"
 #include "ui/dialogs/months_behind_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/plan_window.h"
 #include "ui/dialogs/radio_group.h"
 #include "ui/dialogs/route_dialog.h"
 #include "ui/dialogs/route_list_dialog.h"
+#include "ui/dialogs/route_search_paste_dialog.h"
 #include "ui/dialogs/special_day_dialog.h"
 #include "ui/dialogs/usage_input_dialog.h"
 #include "ui/dialogs/year_month_dialog.h"
@@ -181,6 +184,15 @@ inline const Opening Openings[] = {
     {"months behind",
      [](DialogSet& all) { return &all.MonthsBehind(); },
      [](DialogSet& all) { all.OpenMonthsBehind(); }},
+    {"ic history import",
+     [](DialogSet& all) { return &all.IcHistoryImport(); },
+     [](DialogSet& all) { all.OpenIcHistoryImport(); }},
+    {"route search paste",
+     [](DialogSet& all) { return all.Route().findChild<RouteSearchPasteDialog*>(); },
+     [](DialogSet& all) {
+         all.Route().OpenForAdd();
+         QTest::mouseClick(all.Route().findChild<QPushButton*>(QStringLiteral("SearchPasteButton")), Qt::LeftButton);
+     }},
 };
 
 inline const Opening& OpeningOf(const char* title)

@@ -7,6 +7,7 @@
 #include "dialogs_fixture.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
+#include "ui/common/language.h"
 #include "ui/dialogs/holiday_settings_dialog.h"
 #include "ui/dialogs/special_day_dialog.h"
 
@@ -198,6 +199,29 @@ TEST_F(HolidayDialogsTest, AddingStoresAndReplacesByDate)
     Click(Settings(), "Button3");
     EnterSpecialDay(QStringLiteral("記念日"), "02", "29");
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("02月29日 記念日")});
+}
+
+// The same clicks write the same bytes under either language; the name stays as typed.
+TEST_F(HolidayDialogsTest, TheStoredFilesAreTheSameInEitherLanguage)
+{
+    std::vector<std::string> written;
+    for (const Language language : {Language::Japanese, Language::English}) {
+        UseLanguage(testing::TestApplication(), language);
+        std::filesystem::remove(dir / "Velmo.ini");
+        std::filesystem::remove(dir / "SpDay.dat");
+        Start();
+        ShowMonth(2026, 2);
+        OpenSettings();
+        QTest::mouseClick(Find<QCheckBox>(Settings(), "CheckBox1"), Qt::LeftButton);
+        Click(Settings(), "Button1");
+        Click(Settings(), "Button3");
+        EnterSpecialDay(QStringLiteral("記念日 Day"), "2", "11");
+        written.push_back(Bytes("Velmo.ini") + "|" + Bytes("SpDay.dat"));
+        All().HolidaySettings().hide();
+    }
+    UseLanguage(testing::TestApplication(), Language::Japanese);
+    EXPECT_EQ(written[0], written[1]);
+    EXPECT_NE(written[0].find("Day"), std::string::npos);
 }
 
 TEST_F(HolidayDialogsTest, ChangingMovesOrRenamesASpecialDay)

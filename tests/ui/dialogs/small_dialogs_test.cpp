@@ -195,6 +195,34 @@ TEST_F(OptionsDialogTest, AHandEditedModeShowsAsFlipping)
     EXPECT_EQ(storage::ReadSettingInt(dir, "Setting", "DDC", -1), 1);
 }
 
+// The language is stored only when the user changed it: a Windows copy's settings file stays as
+// it was while the choice is the default. Cancel stores nothing.
+TEST_F(OptionsDialogTest, OkWritesTheLanguageOnlyWhenItChanged)
+{
+    auto* language = Find<RadioGroup>(Dialog(), "LanguageGroup");
+    OpenOptions();
+    Click(Dialog(), "Button1");
+    EXPECT_EQ(Bytes("Velmo.ini").find("[Language]"), std::string::npos);
+
+    OpenOptions();
+    Choose(language, 2);
+    Click(Dialog(), "Button2");
+    EXPECT_EQ(Bytes("Velmo.ini").find("[Language]"), std::string::npos);
+
+    OpenOptions();
+    Choose(language, 2);
+    Click(Dialog(), "Button1");
+    EXPECT_NE(Bytes("Velmo.ini").find("[Language]\r\nChoice=2\r\n"), std::string::npos) << Bytes("Velmo.ini");
+
+    OpenOptions();
+    EXPECT_EQ(language->ItemIndex(), 2);
+    Choose(language, 0);
+    Click(Dialog(), "Button1");
+    const std::string settings = Bytes("Velmo.ini");
+    EXPECT_NE(settings.find("[Language]\r\nChoice=0\r\n"), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("Choice=2"), std::string::npos);
+}
+
 TEST(CentredLeft, RoundsHalvesToEven)
 {
     EXPECT_EQ(CentredLeft(240, 90), 75);

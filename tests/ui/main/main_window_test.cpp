@@ -25,10 +25,12 @@
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
 #include "support/accessible_tree.h"
+#include "support/cut_texts.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
 #include "ui/common/calendar_undo.h"
 #include "ui/common/contrast.h"
+#include "ui/common/language.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/options_dialog.h"
@@ -600,6 +602,29 @@ TEST_F(MainWindowTest, ALargerDesktopFontGrowsTheWindowWithItsText)
     EXPECT_EQ(Find<QWidget>("Edit1")->geometry().topLeft(), QPoint(408, 12));
     EXPECT_EQ(Find<QWidget>("StrColGrid1")->geometry().topLeft(), QPoint(276, 108));
     QApplication::setFont(desktop);
+}
+
+// In either language and at the design's size or a larger desktop font, every text shows whole.
+TEST_F(MainWindowTest, EveryTextShowsWholeInEitherLanguage)
+{
+    const QFont desktop = QApplication::font();
+    for (const Language language : {Language::Japanese, Language::English}) {
+        for (const int pixels : {0, 18}) {
+            SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+            SCOPED_TRACE(pixels);
+            UseLanguage(testing::TestApplication(), language);
+            QFont font = desktop;
+            if (pixels)
+                font.setPixelSize(pixels);
+            QApplication::setFont(font);
+            MainWindow& form = Start();
+            EXPECT_EQ(testing::CutLabels(&form), QStringList());
+            EXPECT_EQ(testing::CutTexts(&form), QStringList());
+            form_.reset();
+        }
+    }
+    QApplication::setFont(desktop);
+    UseLanguage(testing::TestApplication(), Language::Japanese);
 }
 
 TEST_F(MainWindowTest, TheReportFollowsTheFaresAndSaysWhenNoPassPricesAreStored)
