@@ -994,7 +994,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>利用区間選択(&amp;S)...</source>
-        <translation>&amp;Choose route...</translation>
+        <translation>Choo&amp;se route...</translation>
     </message>
     <message>
         <source>使用区分入力(&amp;I)...</source>
@@ -1014,7 +1014,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>計算結果の印刷(&amp;T)...</source>
-        <translation>Prin&amp;t comparison...</translation>
+        <translation>Pri&amp;nt comparison...</translation>
     </message>
     <message>
         <source>終了(&amp;X)</source>
@@ -1415,10 +1415,6 @@ The list has been refreshed; please select again.</translation>
         <translation>Combining ways to pay saves nothing</translation>
     </message>
     <message>
-        <source>&#x3000;%1%2ヶ月は%3往復</source>
-        <translation>  %1 %2 month(s): %3 round trips</translation>
-    </message>
-    <message>
         <source>%1はピーク時%2回までなら得</source>
         <translation>%1 pays off with up to %2 peak-hour rides</translation>
     </message>
@@ -1461,6 +1457,17 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>%1のみ</source>
         <translation>%1 only</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nヶ月</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&#x3000;%1%2は%3往復</source>
+        <translation>  %1 %2: %3 round trips</translation>
     </message>
 </context>
 <context>

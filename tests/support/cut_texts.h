@@ -2,7 +2,10 @@
 // Whether a window's texts show whole: each label beside its field, each button, check box,
 // radio button and group title at its text's width.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +13,9 @@
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
+
+#include "support/window_test.h"
+#include "ui/common/language.h"
 
 namespace velmo::testing {
 
@@ -52,6 +58,28 @@ inline QStringList CutTexts(QWidget* window)
             faults << group->title() + QStringLiteral(" / group");
     }
     return faults;
+}
+
+// Runs `check` in Japanese and in English, each at the application's font and at a desktop font of
+// 18 pixels, then puts the font and the language back.
+template <typename Check>
+void InEitherLanguageAndSize(Check check)
+{
+    const QFont desktop = QApplication::font();
+    for (const ui::Language language : {ui::Language::Japanese, ui::Language::English}) {
+        for (const int pixels : {0, 18}) {
+            SCOPED_TRACE(language == ui::Language::English ? "English" : "Japanese");
+            SCOPED_TRACE(pixels);
+            ui::UseLanguage(TestApplication(), language);
+            QFont font = desktop;
+            if (pixels)
+                font.setPixelSize(pixels);
+            QApplication::setFont(font);
+            check();
+        }
+    }
+    QApplication::setFont(desktop);
+    ui::UseLanguage(TestApplication(), ui::Language::Japanese);
 }
 
 }  // namespace velmo::testing

@@ -235,9 +235,9 @@ QStringList PriceListBreakEvenLines(const std::vector<planner::BreakEven>& break
     for (const planner::BreakEven& breakEven : breakEvens) {
         const QString pass = PassName(breakEven.months);
         lines << atPrice(BreakEvenText(pass, PerRideName(breakEven.against), breakEven.roundTrips), breakEven.price);
-        lines << QCoreApplication::translate("velmo::ui::PlanTexts", "　%1%2ヶ月は%3往復")
-                     .arg(firstPeriod)
-                     .arg(breakEven.months)
+        const QString months = QCoreApplication::translate("velmo::ui::PlanTexts", "%nヶ月", nullptr, breakEven.months);
+        lines << QCoreApplication::translate("velmo::ui::PlanTexts", "　%1%2は%3往復")
+                     .arg(firstPeriod, months)
                      .arg(breakEven.firstPeriodRoundTrips);
     }
     for (const planner::OffPeakBreakEven& breakEven : offPeakBreakEvens) {

@@ -94,29 +94,17 @@ TEST_F(DialogLayoutTest, ALargerDesktopFontGrowsTextAndBoundsTogether)
 // In either language and at the design's size or a larger desktop font, every text shows whole.
 TEST_F(DialogLayoutTest, EveryTextShowsWholeInEitherLanguage)
 {
-    const QFont desktop = QApplication::font();
-    for (const Language language : {Language::Japanese, Language::English}) {
-        for (const int pixels : {0, 18}) {
-            SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
-            SCOPED_TRACE(pixels);
-            UseLanguage(testing::TestApplication(), language);
-            QFont font = desktop;
-            if (pixels)
-                font.setPixelSize(pixels);
-            QApplication::setFont(font);
-            Start();
-            for (const Opening& opening : Openings) {
-                SCOPED_TRACE(opening.title);
-                QWidget* dialog = opening.Open(All());
-                EXPECT_EQ(CutLabels(dialog), QStringList());
-                EXPECT_EQ(CutTexts(dialog), QStringList());
-                EXPECT_GE(dialog->width(), TitleBarWidthFor(dialog->windowTitle()));
-                dialog->hide();
-            }
+    testing::InEitherLanguageAndSize([&] {
+        Start();
+        for (const Opening& opening : Openings) {
+            SCOPED_TRACE(opening.title);
+            QWidget* dialog = opening.Open(All());
+            EXPECT_EQ(CutLabels(dialog), QStringList());
+            EXPECT_EQ(CutTexts(dialog), QStringList());
+            EXPECT_GE(dialog->width(), TitleBarWidthFor(dialog->windowTitle()));
+            dialog->hide();
         }
-    }
-    QApplication::setFont(desktop);
-    UseLanguage(testing::TestApplication(), Language::Japanese);
+    });
 }
 
 TEST_F(DialogLayoutTest, TheRemarksFieldStartsAfterItsCaptionAndEndsAsDesigned)

@@ -607,24 +607,12 @@ TEST_F(MainWindowTest, ALargerDesktopFontGrowsTheWindowWithItsText)
 // In either language and at the design's size or a larger desktop font, every text shows whole.
 TEST_F(MainWindowTest, EveryTextShowsWholeInEitherLanguage)
 {
-    const QFont desktop = QApplication::font();
-    for (const Language language : {Language::Japanese, Language::English}) {
-        for (const int pixels : {0, 18}) {
-            SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
-            SCOPED_TRACE(pixels);
-            UseLanguage(testing::TestApplication(), language);
-            QFont font = desktop;
-            if (pixels)
-                font.setPixelSize(pixels);
-            QApplication::setFont(font);
-            MainWindow& form = Start();
-            EXPECT_EQ(testing::CutLabels(&form), QStringList());
-            EXPECT_EQ(testing::CutTexts(&form), QStringList());
-            form_.reset();
-        }
-    }
-    QApplication::setFont(desktop);
-    UseLanguage(testing::TestApplication(), Language::Japanese);
+    testing::InEitherLanguageAndSize([&] {
+        MainWindow& form = Start();
+        EXPECT_EQ(testing::CutLabels(&form), QStringList());
+        EXPECT_EQ(testing::CutTexts(&form), QStringList());
+        form_.reset();
+    });
 }
 
 TEST_F(MainWindowTest, TheReportFollowsTheFaresAndSaysWhenNoPassPricesAreStored)

@@ -15,6 +15,7 @@
 #include "support/temp_dir.h"
 #include "support/window_test.h"
 #include "ui/common/dates.h"
+#include "ui/common/language.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/dialog_set.h"
@@ -88,12 +89,26 @@ protected:
         route.name = "東西線";
         route.fare = 230;
         storage::AppendRoute(dir, route);
+    }
+    ~MnemonicsTest() override
+    {
+        window_.reset();
+        UseLanguage(TestApplication(), Language::Japanese);
+    }
+
+    // Builds the windows anew in `language`.
+    void StartIn(Language language)
+    {
+        window_.reset();
+        dialogs_.reset();
+        UseLanguage(TestApplication(), language);
         window_ = std::make_unique<MainWindow>(session_);
         dialogs_ = std::make_unique<DialogSet>(session_, window_.get());
         window_->AttachDialogs(*dialogs_);
         window_->show();
     }
-    ~MnemonicsTest() override { window_.reset(); }
+
+    void ExpectNoClashes();
 
     void ExpectUnique(const QString& where, const QStringList& texts)
     {
@@ -106,7 +121,7 @@ protected:
     std::unique_ptr<DialogSet> dialogs_;
 };
 
-TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
+void MnemonicsTest::ExpectNoClashes()
 {
     ExpectUnique(QStringLiteral("main window"), ShownTexts(window_.get()));
 
@@ -195,6 +210,15 @@ TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
         ++menus;
     }
     EXPECT_GE(menus, 5);
+}
+
+TEST_F(MnemonicsTest, NoWindowOrMenuSharesALetter)
+{
+    for (const Language language : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+        StartIn(language);
+        ExpectNoClashes();
+    }
 }
 
 TEST(MnemonicClashes, AreFoundByLetterWhateverTheCase)
