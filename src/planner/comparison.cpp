@@ -142,12 +142,11 @@ ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int cu
     const UsageTable table = BuildUsageTable(dataDirectory, startDate);
     const storage::RouteRecord stored = storage::ReadRoute(dataDirectory, currentRoute);
     const auto revisionDay = RevisionDay(stored);
+    const bool oldPasses = revisionDay && BoughtBeforeRevision(stored, startDate, DayMadeOn(today, startDate));
     std::vector<PeriodResult> periods;
     if (!revisionDay) {
         periods = ComparePeriods(stored, table, startDate);
     } else {
-        // A report from the past is made on its start date, as the plan is.
-        const bool oldPasses = BoughtBeforeRevision(stored, startDate, std::min(today, startDate));
         const storage::RouteRecord passPrices = oldPasses ? stored : RevisedRoute(stored);
         for (int months : PassPeriods) {
             if (passPrices.passPrice[months - 1] > 0)
@@ -158,7 +157,7 @@ ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int cu
         report.NoPassPrices();
     for (const PeriodResult& period : periods)
         report.PeriodBlock(period);
-    if (revisionDay && BoughtBeforeRevision(stored, startDate, std::min(today, startDate)))
+    if (oldPasses)
         report.RevisionNotice(*revisionDay);
     return ComparisonStatus::Done;
 }

@@ -97,7 +97,7 @@ Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::U
                    const PlanRequest& request)
 {
     const sys_days start = request.start;
-    const sys_days today = std::min(request.today, start);  // a plan from the past is made on its first day
+    const sys_days today = DayMadeOn(request.today, start);
     const Horizon horizon = MakeHorizon(route, usages, start, EndOf(request), request.held, today);
     const Candidate cheapest = Cheapest(horizon);
     const Choice choice = MakeChoice(horizon, cheapest.passAt);

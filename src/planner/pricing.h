@@ -130,6 +130,12 @@ std::int64_t PassRefund(int months, int used, std::int64_t price, std::int64_t o
 bool BoughtBeforeRevision(const storage::RouteRecord& route, std::chrono::sys_days first, std::chrono::sys_days today);
 // How many days ahead of its first day a pass can be bought.
 inline constexpr int PassSaleDaysAhead = 14;
+// Returns: the day on which a plan or report from `start` is priced as made: today, or `start` for
+// one from the past.
+constexpr std::chrono::sys_days DayMadeOn(std::chrono::sys_days today, std::chrono::sys_days start)
+{
+    return today < start ? today : start;
+}
 
 // Returns: the first day after the period of `months` (1 to 12) months from `start`. A day that
 // the end month lacks moves the end to the 1st of the month after.

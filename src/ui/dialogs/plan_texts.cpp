@@ -143,11 +143,6 @@ QString BuyText(const planner::PlanRow& row, std::chrono::sys_days planDay)
     return QString();
 }
 
-std::chrono::sys_days PlanDay(const planner::PlanRequest& request)
-{
-    return std::min(request.today, request.start);
-}
-
 std::vector<PlanLine> PlanLines(const planner::Plan& plan, std::chrono::sys_days planDay)
 {
     using planner::PlanRowKind;

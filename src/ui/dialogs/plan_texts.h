@@ -39,8 +39,6 @@ QString HeldPassName(bool offPeak, std::chrono::sys_days through);
 QString BuyText(const planner::PlanRow& row, std::chrono::sys_days planDay);
 // Returns: the plan's lines in date order, then the total, for a plan made on `planDay`.
 std::vector<PlanLine> PlanLines(const planner::Plan& plan, std::chrono::sys_days planDay);
-// Returns: the day on which the plan of `request` is made: a plan from the past is made on its first day.
-std::chrono::sys_days PlanDay(const planner::PlanRequest& request);
 
 // For a spreadsheet: a header, then one record per line with plain digits.
 // Returns: tab-separated, "\n" after each record.

@@ -500,7 +500,7 @@ void PlanWindow::Recompute()
     }
     plan_ = std::move(plan);
     request_ = request;
-    lines_ = PlanLines(*plan_, PlanDay(request));
+    lines_ = PlanLines(*plan_, planner::DayMadeOn(request.today, request.start));
     FillHeader(*plan_);
     FillTable();
     ui_.summary->setText(SummaryLines(*plan_).join(QLatin1Char('\n')));
