@@ -138,6 +138,20 @@ DaysAWeekTable ReadDaysAWeekTable(const std::filesystem::path& dataDirectory, co
         route, days, request, PatternOrder(pattern), WorkingWeekdays(storage::ReadRestDayFlags(dataDirectory)));
 }
 
+std::optional<PaceVerdict> ReadPaceVerdict(const std::filesystem::path& dataDirectory, int route, sys_days start,
+                                           sys_days today)
+{
+    const WeeklyPattern pattern = ReadWeeklyPattern(dataDirectory, PatternSpan(today));
+    if (!pattern.Observed())
+        return std::nullopt;
+    PlanRequest request;
+    request.route = route;
+    request.start = start;
+    request.months = 12;
+    request.today = today;
+    return VerdictAtPace(ReadDaysAWeekTable(dataDirectory, request, pattern), pattern);
+}
+
 std::optional<std::size_t> PaceRow(const DaysAWeekTable& table, const WeeklyPattern& pattern)
 {
     if (!pattern.Measured() || table.rows.empty())

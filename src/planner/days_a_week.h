@@ -78,6 +78,12 @@ struct PaceVerdict {
 // Returns: nothing when the pattern is not measured or the table is empty.
 std::optional<PaceVerdict> VerdictAtPace(const DaysAWeekTable& table, const WeeklyPattern& pattern);
 
+// Returns: VerdictAtPace for record `route` of Velmo.dat over 12 months from `start`, the plan
+// made on `today`, with the pattern of the default span before `today`; nothing unless that
+// pattern was observed (WeeklyPattern::Observed). Throws storage::IoError.
+std::optional<PaceVerdict> ReadPaceVerdict(const std::filesystem::path& dataDirectory, int route,
+                                           std::chrono::sys_days start, std::chrono::sys_days today);
+
 // Returns: the row nearest the pattern's pace (the lower one on a tie), or nothing.
 std::optional<std::size_t> PaceRow(const DaysAWeekTable& table, const WeeklyPattern& pattern);
 

@@ -35,6 +35,7 @@ std::vector<CalendarDay> ReadCalendarDays(const std::filesystem::path& dataDirec
             CalendarDay& entry = days[(day - first).count()];
             entry.usage = usage;
             entry.markedOff = !storage::IsTravel(usage);
+            entry.recorded = true;
         });
     return days;
 }
@@ -66,6 +67,8 @@ WeeklyPattern MeasureWeeklyPattern(WeekSpan span, std::span<const CalendarDay> d
     pattern.span = span;
     for (int week = 0; week < span.weeks && std::size_t(7 * week + 7) <= days.size(); ++week) {
         const auto seven = days.subspan(std::size_t(7 * week), 7);
+        pattern.recordedDays +=
+            int(std::count_if(seven.begin(), seven.end(), [](const CalendarDay& d) { return d.recorded; }));
         if (std::none_of(seven.begin(), seven.end(), [](const CalendarDay& d) { return storage::IsTravel(d.usage); }))
             continue;
         ++pattern.weeksCounted;
@@ -78,9 +81,19 @@ WeeklyPattern MeasureWeeklyPattern(WeekSpan span, std::span<const CalendarDay> d
     return pattern;
 }
 
-WeeklyPattern ReadWeeklyPattern(const std::filesystem::path& dataDirectory, WeekSpan span)
+WeeklyPattern ReadWeeklyPattern(const std::filesystem::path& dataDirectory, WeekSpan span,
+                                std::span<const DayChange> pending)
 {
-    return MeasureWeeklyPattern(span, ReadCalendarDays(dataDirectory, span.first, 7 * span.weeks));
+    std::vector<CalendarDay> days = ReadCalendarDays(dataDirectory, span.first, 7 * span.weeks);
+    for (const DayChange& change : pending) {
+        const auto i = (change.day - span.first).count();
+        if (i < 0 || i >= std::ssize(days))
+            continue;
+        days[i].usage = change.after;
+        days[i].markedOff = !storage::IsTravel(change.after);
+        days[i].recorded = true;
+    }
+    return MeasureWeeklyPattern(span, days);
 }
 
 WeekdayOrder DefaultWeekdayOrder()

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "planner/ic_import.h"
 #include "storage/settings.h"
 #include "storage/usage_days.h"
 
@@ -22,6 +23,7 @@ struct CalendarDay {
     // The usage as every reader sees it (the live record of Day.dat, else the day's default).
     storage::Usage usage = storage::Usage::NotTravelled;
     bool markedOff = false;  // a live record of Day.dat says no travel: a day off taken by hand
+    bool recorded = false;   // a live record of Day.dat sets the day (the card's history or by hand)
 };
 
 // Returns: the days first .. first + count - 1 of the data files. Throws storage::IoError.
@@ -50,9 +52,13 @@ struct WeekdayCount {
 struct WeeklyPattern {
     WeekSpan span;
     int weeksCounted = 0;                // weeks of the span with at least one travel day
+    int recordedDays = 0;                // days of the span with a live record of Day.dat, in whole weeks
     std::array<WeekdayCount, 7> days{};  // by weekday, [0] Sunday .. [6] Saturday
 
     bool Measured() const { return weeksCounted >= MinPatternWeeks; }
+    // Measured, and from days the card's history or the user marked: not only the weekly settings
+    // echoed back.
+    bool Observed() const { return Measured() && recordedDays > 0; }
     // Returns: the share of the weekday's workable days that were travelled, 0 .. 1 (0 when it was
     // never workable).
     double Share(std::chrono::weekday day) const;
@@ -66,8 +72,10 @@ struct WeeklyPattern {
 // not travelled is not counted for that weekday.
 WeeklyPattern MeasureWeeklyPattern(WeekSpan span, std::span<const CalendarDay> days);
 
-// Returns: MeasureWeeklyPattern of the data files' calendar. Throws storage::IoError.
-WeeklyPattern ReadWeeklyPattern(const std::filesystem::path& dataDirectory, WeekSpan span);
+// Returns: MeasureWeeklyPattern of the data files' calendar, with the days of `pending` (a change
+// not yet stored, such as an import) as they would be after it. Throws storage::IoError.
+WeeklyPattern ReadWeeklyPattern(const std::filesystem::path& dataDirectory, WeekSpan span,
+                                std::span<const DayChange> pending = {});
 
 using WeekdayOrder = std::array<std::chrono::weekday, 7>;
 // Tuesday, Wednesday, Thursday, Monday, Friday, Saturday, Sunday: where hybrid office days fall.

@@ -195,6 +195,30 @@ TEST(DaysAWeekTableTest, ReadsTheRestDaysAndTheRouteFromTheFiles)
     ASSERT_EQ(table.rows.size(), 6u);
     // Public holidays are travel days here: 26 Tuesdays at 600 yen.
     EXPECT_EQ(Text(table.rows[0].totals[table.ways[0].IsPass() ? 1 : 0]), "15600");
+
+    // The report's verdict needs a pattern that records show: the settings alone say nothing.
+    const sys_days today = 2027y / 1 / 4;
+    EXPECT_FALSE(ReadPaceVerdict(dir.Path(), 0, today, today).has_value());
+    // 13 weeks 2026/10/5 .. 2027/1/3: Tuesday to Thursday travelled, Monday, Friday and Saturday
+    // marked 使用しない. 3.0 days a week.
+    for (sys_days day = 2026y / 10 / 5; day < today; day += days{1}) {
+        const weekday wd{day};
+        if (wd != Sunday)
+            storage::SetUsage(
+                dir.Path(),
+                day,
+                wd == Tuesday || wd == Wednesday || wd == Thursday ? Usage::Travelled : Usage::NotTravelled);
+    }
+    // 12 months from 2027/1/4: 365 days, 52 weeks and a Monday. Three days a week: 156 days,
+    // 93,600 yen by ticket against two 6-month passes at 100,000; four: 209 days, 125,400 yen.
+    const std::optional<PaceVerdict> verdict = ReadPaceVerdict(dir.Path(), 0, today, today);
+    ASSERT_TRUE(verdict.has_value());
+    EXPECT_NEAR(verdict->daysPerWeek, 3.0, 1e-9);
+    EXPECT_EQ(verdict->weeks, 13);
+    EXPECT_EQ(verdict->cheapest, (WayKey{CostOption::Ticket, 0}));
+    ASSERT_TRUE(verdict->pass.has_value());
+    EXPECT_EQ(verdict->pass->fromDays, 4);
+    EXPECT_EQ(verdict->maxDays, 6);
 }
 
 }  // namespace

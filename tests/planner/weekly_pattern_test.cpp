@@ -112,6 +112,7 @@ TEST(WeeklyPatternTest, WorkedExampleFromTheDataFiles)
     }
     const WeeklyPattern pattern = ReadWeeklyPattern(dir.Path(), PatternSpan(2026y / 5 / 4));
     ASSERT_TRUE(pattern.Measured());
+    EXPECT_TRUE(pattern.Observed());
     EXPECT_EQ(pattern.weeksCounted, 12);  // the week of 3/23 left out
     // Closed by a holiday: those four and Sunday 5/3.
     // Mon 3 of 11, Tue 12/12, Wed 9 of 10 (3/4 ill), Thu 12/12, Fri 1 of 11, Sat 0/12, Sun 0/11.
@@ -131,6 +132,13 @@ TEST(WeeklyPatternTest, WorkedExampleFromTheDataFiles)
     const storage::RestDayFlags proposed = ProposedRestDays(pattern, none);
     const storage::RestDayFlags expected{true, true, false, false, false, true, true, false};
     EXPECT_EQ(proposed, expected);
+    // An import still to be stored counts as done: Friday 4/24 travelled makes Fridays 2 of 11.
+    const DayChange pending[] = {{2026y / 4 / 24, Usage::NotTravelled, Usage::Travelled, true},
+                                 {2026y / 5 / 4, Usage::Travelled, Usage::NotTravelled, false}};  // past the span
+    const WeeklyPattern after = ReadWeeklyPattern(dir.Path(), PatternSpan(2026y / 5 / 4), pending);
+    EXPECT_EQ(after.days[Friday.c_encoding()].travelled, 2);
+    EXPECT_EQ(after.days[Friday.c_encoding()].workable, 11);
+
     storage::RestDayFlags holidayFlag{};
     holidayFlag[7] = true;
     EXPECT_TRUE(ProposedRestDays(pattern, holidayFlag)[7]);
