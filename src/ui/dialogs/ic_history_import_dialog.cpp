@@ -28,6 +28,7 @@
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
+#include "ui/dialogs/pattern_texts.h"
 
 namespace velmo::ui {
 namespace {
@@ -153,6 +154,8 @@ void IcHistoryImportDialog::SetUpControls()
     ui_.preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui_.preview->setAccessibleName(tr("取り込みで変わる日"));
     ui_.handRecorded = Named(new QLabel(this), "HandRecordedLabel");
+    ui_.pattern = Named(new QLabel(this), "PatternLabel");
+    ui_.pattern->setWordWrap(true);
     ui_.handRecorded->setWordWrap(true);
     ui_.skipped = Named(new QLabel(this), "SkippedLabel");
     ui_.skipped->setWordWrap(true);
@@ -187,6 +190,7 @@ void IcHistoryImportDialog::SetUpControls()
     layout->addWidget(ui_.absentReason);
     layout->addWidget(ui_.preview, 1);
     layout->addWidget(ui_.handRecorded);
+    layout->addWidget(ui_.pattern);
     layout->addWidget(ui_.skipped);
     layout->addLayout(buttons);
 
@@ -398,7 +402,18 @@ void IcHistoryImportDialog::ShowPreview()
     ui_.handRecorded->setText(byHand.isEmpty() ? QString()
                                                : tr("手で入力してあった日も変わります: %1").arg(byHand.join(tr("、"))));
     ui_.handRecorded->setVisible(!byHand.isEmpty());
+    ShowPatternAfter();
     ui_.ok->setEnabled(!changes_.empty());
+}
+
+// The weekly pattern of the weeks before today, from the calendar as it will be after the import.
+void IcHistoryImportDialog::ShowPatternAfter()
+{
+    std::optional<planner::WeeklyPattern> pattern;
+    RunReportingErrors(this, [&] {
+        pattern = planner::ReadWeeklyPattern(session_.DataDirectory(), planner::PatternSpan(today_()), changes_);
+    });
+    ui_.pattern->setText(pattern ? PatternLine(*pattern) : QString());
 }
 
 // How many rows of each kind were no ride.

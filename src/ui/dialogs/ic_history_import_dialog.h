@@ -61,6 +61,7 @@ private:
     void Recompute();
     void ShowSection(bool matched);
     void ShowPreview();
+    void ShowPatternAfter();
     void ShowSkipped();
     bool StoreSection();
     void StoreChanges();
@@ -92,6 +93,7 @@ private:
         QLabel* absentReason = nullptr;
         QTableWidget* preview = nullptr;
         QLabel* handRecorded = nullptr;
+        QLabel* pattern = nullptr;  // the weekly pattern after the import
         QLabel* skipped = nullptr;
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;

@@ -292,6 +292,7 @@ void PlanWindow::SetUpControls()
     layout->addLayout(middle, 2);
     ui_.daysAWeek = new DaysAWeekPanel(session_, this);
     ui_.views = Named(new QTabWidget(this), "PlanViews");
+    ui_.views->setAccessibleName(tr("グラフと週の出勤日数"));
     ui_.views->addTab(ui_.chartView, tr("累計費用(&U)"));
     ui_.views->addTab(ui_.daysAWeek, tr("週の出勤日数(&K)"));
     layout->addWidget(ui_.views, 3);

@@ -40,7 +40,7 @@ TEST(PaceLineTest, TheReportEndsWithThePaceOfTheLastThirteenWeeks)
     auto* compare = window.findChild<QPushButton*>(QStringLiteral("Button2"));
 
     // Nothing but the weekly settings: no line of its own.
-    QTest::mouseClick(compare, Qt::LeftButton);
+    compare->click();
     EXPECT_FALSE(report->toPlainText().contains(QStringLiteral("週")));
 
     // Tuesday to Thursday of the 13 whole weeks before today travelled, Monday and Friday not:
@@ -55,7 +55,7 @@ TEST(PaceLineTest, TheReportEndsWithThePaceOfTheLastThirteenWeeks)
         const bool office = wd == Tuesday || wd == Wednesday || wd == Thursday;
         storage::SetUsage(dir.Path(), day, office ? storage::Usage::Travelled : storage::Usage::NotTravelled);
     }
-    QTest::mouseClick(compare, Qt::LeftButton);
+    compare->click();
     EXPECT_EQ(report->toPlainText().split(QLatin1Char('\n')).last(),
               QStringLiteral("　週3.0日（直近13週）では 切符 が最安。6ヶ月定期は週4日から得"));
     EXPECT_TRUE(recorder.Messages().empty());
