@@ -12,13 +12,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr char Context[] = "velmo::ui::PatternTexts";
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate(Context, text);
-}
-
 // Monday first, as a working week reads.
 constexpr weekday MondayFirst[] = {Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday};
 
@@ -39,7 +32,7 @@ QString WeekdayShortName(weekday day)
                                         QT_TRANSLATE_NOOP("velmo::ui::PatternTexts", "木"),
                                         QT_TRANSLATE_NOOP("velmo::ui::PatternTexts", "金"),
                                         QT_TRANSLATE_NOOP("velmo::ui::PatternTexts", "土")};
-    return Tr(names[day.c_encoding() % 7]);
+    return QCoreApplication::translate("velmo::ui::PatternTexts", names[day.c_encoding() % 7]);
 }
 
 QString PatternSharesText(const planner::WeeklyPattern& pattern)
@@ -47,23 +40,29 @@ QString PatternSharesText(const planner::WeeklyPattern& pattern)
     QStringList parts;
     for (weekday day : MondayFirst) {
         if (pattern.days[day.c_encoding()].travelled > 0)
-            parts << Tr("%1 %2%").arg(WeekdayShortName(day)).arg(std::lround(pattern.Share(day) * 100));
+            parts << QCoreApplication::translate("velmo::ui::PatternTexts", "%1 %2%")
+                         .arg(WeekdayShortName(day))
+                         .arg(std::lround(pattern.Share(day) * 100));
     }
-    return parts.join(Tr("、"));
+    return parts.join(QCoreApplication::translate("velmo::ui::PatternTexts", "、"));
 }
 
 QString PaceText(const planner::WeeklyPattern& pattern)
 {
-    return Tr("週%1日（直近%2週）").arg(DaysText(pattern.DaysPerWeek())).arg(pattern.span.weeks);
+    return QCoreApplication::translate("velmo::ui::PatternTexts", "週%1日（直近%2週）")
+        .arg(DaysText(pattern.DaysPerWeek()))
+        .arg(pattern.span.weeks);
 }
 
 QString PatternLine(const planner::WeeklyPattern& pattern)
 {
     if (!pattern.Measured())
-        return Tr("通勤パターン: 出勤のある週が%1週しかなく、測れません（%2週以上必要）")
+        return QCoreApplication::translate("velmo::ui::PatternTexts",
+                                           "通勤パターン: 出勤のある週が%1週しかなく、測れません（%2週以上必要）")
             .arg(pattern.weeksCounted)
             .arg(planner::MinPatternWeeks);
-    return Tr("通勤パターン: %1　%2").arg(PatternSharesText(pattern), PaceText(pattern));
+    return QCoreApplication::translate("velmo::ui::PatternTexts", "通勤パターン: %1　%2")
+        .arg(PatternSharesText(pattern), PaceText(pattern));
 }
 
 QString TravelWeekdaysText(const storage::RestDayFlags& restDays)
@@ -73,25 +72,26 @@ QString TravelWeekdaysText(const storage::RestDayFlags& restDays)
         if (!restDays[day.c_encoding()])
             text += WeekdayShortName(day);
     }
-    return text.isEmpty() ? Tr("なし") : text;
+    return text.isEmpty() ? QCoreApplication::translate("velmo::ui::PatternTexts", "なし") : text;
 }
 
 QString PassFromDaysText(const planner::PassFromDays& pass, int maxDays)
 {
     const QString name = WayName(pass.pass.way, pass.pass.months);
     if (pass.fromDays)
-        return Tr("%1は週%2日から得").arg(name).arg(*pass.fromDays);
-    return Tr("%1は週%2日でも割高").arg(name).arg(maxDays);
+        return QCoreApplication::translate("velmo::ui::PatternTexts", "%1は週%2日から得").arg(name).arg(*pass.fromDays);
+    return QCoreApplication::translate("velmo::ui::PatternTexts", "%1は週%2日でも割高").arg(name).arg(maxDays);
 }
 
 QString PaceVerdictLine(const planner::PaceVerdict& verdict)
 {
-    QString line = Tr("　週%1日（直近%2週）では %3 が最安")
+    QString line = QCoreApplication::translate("velmo::ui::PatternTexts", "　週%1日（直近%2週）では %3 が最安")
                        .arg(DaysText(verdict.daysPerWeek))
                        .arg(verdict.weeks)
                        .arg(WayName(verdict.cheapest.way, verdict.cheapest.months));
     if (verdict.pass)
-        line += Tr("。") + PassFromDaysText(*verdict.pass, verdict.maxDays);
+        line += QCoreApplication::translate("velmo::ui::PatternTexts", "。") +
+                PassFromDaysText(*verdict.pass, verdict.maxDays);
     return line;
 }
 
