@@ -2,11 +2,13 @@
 // after, stored as one undo step), and the plan window's days-a-week table, lines and chart.
 
 #include <QChartView>
+#include <QDir>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QUndoStack>
+#include <cstdlib>
 #include <set>
 
 #include "dialogs_fixture.h"
@@ -22,6 +24,13 @@ namespace {
 
 using namespace std::chrono;
 using storage::Usage;
+
+// The help's pictures are grabs of these windows, saved when VELMO_HELP_PICTURES names a folder.
+void SaveHelpPicture(QWidget& window, const char* name)
+{
+    if (const char* folder = std::getenv("VELMO_HELP_PICTURES"))
+        window.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
+}
 
 // Tuesday 2026/5/5: the 13 weeks 2/2 .. 5/3. Saturdays, Sundays and public holidays are rest
 // days. Tuesday to Thursday travelled, Mondays 2/16, 3/9 and 4/6 too; every other weekday but the
@@ -84,6 +93,7 @@ TEST_F(WeeklyPatternDialogTest, ShowsEachWeekdaysShareAndTheDaysAWeek)
     // 0.25 + 1 + 1 + 1 = 3.25: "3.3" (rounded half up in tenths: 32.5 -> 33).
     EXPECT_TRUE(dialog.findChild<QLabel*>("PaceLabel")->text().startsWith(QStringLiteral("週3.3日（直近13週）")))
         << dialog.findChild<QLabel*>("PaceLabel")->text().toStdString();
+    SaveHelpPicture(dialog, "weekly-pattern.png");
 
     // Four weeks back from 5/4: 4/6 .. 5/3. Mondays 4/6 of 4/6, 4/13, 4/20, 4/27: 25 %.
     dialog.findChild<QSpinBox*>("WeeksBox")->setValue(4);
@@ -171,6 +181,7 @@ TEST_F(WeeklyPatternDialogTest, ThePlanWindowShowsTheDaysAWeekTableAndSavesItsCh
     // The pace of 3.25 days a week marks row 3.
     EXPECT_TRUE(cells->item(2, 0)->text().contains(QStringLiteral("今のペース")));
     EXPECT_EQ(window.DaysAWeek().PassLines(), QStringList{QStringLiteral("6ヶ月定期は週4日から得")});
+    SaveHelpPicture(window, "days-a-week.png");
 
     const std::filesystem::path png = dir / "days.png";
     window.DaysAWeek().SaveChart(png, QStringLiteral("通勤"));
