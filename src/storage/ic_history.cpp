@@ -377,6 +377,7 @@ private:
     void AddSkipped(sys_days day, IcSkippedRow row)
     {
         Extend(day);
+        row.day = day;
         history_.skipped.push_back(std::move(row));
     }
 

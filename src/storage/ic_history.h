@@ -46,6 +46,7 @@ struct IcRide {
 struct IcSkippedRow {
     int line = 0;
     std::string kind;  // its 種別 (the mobile table) or its place (the reader's CSV), in NFKC
+    std::chrono::sys_days day{};
 
     bool operator==(const IcSkippedRow&) const = default;
 };

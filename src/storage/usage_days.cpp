@@ -464,10 +464,14 @@ bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64
     auto other = live.others.begin();
     for (std::int64_t i = 0; i < total; ++i) {
         const sys_days date = first + days{i};
-        const Usage usage = usageOf(i);
+        const std::optional<Usage> wanted = usageOf(i);
         const Usage usual = defaults.For(date);
         const std::int64_t n = live.first[static_cast<std::size_t>(i)];
-        if (n >= 0) {
+        if (!wanted) {
+            writer.Done(date);  // left as it is, its further live records too
+            for (; other != live.others.end() && other->first == i; ++other) {
+            }
+        } else if (const Usage usage = *wanted; n >= 0) {
             writer.Rewrite(n, date, MakeRecord(date, usage, usage == usual));
             leave(i, n);
             // A day's further live records are marked deleted, so that every reader takes the first.
@@ -509,7 +513,7 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
         dir,
         first,
         (last - first).count() + 1,
-        [usage](std::int64_t) { return usage; },
+        [usage](std::int64_t) { return std::optional(usage); },
         NewRecord::Append,
         nullptr,
         storedThrough,
@@ -519,6 +523,24 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
 
 bool StoreUsages(const std::filesystem::path& dir, sys_days first, std::span<const Usage> usages,
                  sys_days& storedThrough, const UsageRangeProgress& progress, RangeRecords* known)
+{
+    std::optional<RangeRecords> previous;
+    if (known)
+        previous = std::move(*known);
+    return StoreEachUsage(
+        dir,
+        first,
+        static_cast<std::int64_t>(usages.size()),
+        [usages](std::int64_t i) { return std::optional(usages[static_cast<std::size_t>(i)]); },
+        NewRecord::Revive,
+        previous ? &*previous : nullptr,
+        storedThrough,
+        progress,
+        known);
+}
+
+bool StoreSomeUsages(const std::filesystem::path& dir, sys_days first, std::span<const std::optional<Usage>> usages,
+                     sys_days& storedThrough, const UsageRangeProgress& progress, RangeRecords* known)
 {
     std::optional<RangeRecords> previous;
     if (known)

@@ -70,6 +70,7 @@ private:
     struct Controls {
         QLabel* route = nullptr;  // the route's name and fares
         QLabel* note = nullptr;   // how far back the months go, or why there are none
+        QLabel* rideCount = nullptr;  // that each travel day counts as two rides
         QTableWidget* table = nullptr;
         QPushButton* saveCsv = nullptr;
         QPushButton* print = nullptr;
