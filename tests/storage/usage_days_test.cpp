@@ -281,8 +281,8 @@ TEST_F(UsageDaysTest, SomeUsagesLeaveTheDaysBetweenAsTheyAre)
     const double monday = DayNumber(Jan5_2026);  // Monday to Friday travel by default
     // Tuesday set to travel by hand (its default); Wednesday with two live records, no travel
     // then peak (the last one wins: peak).
-    const std::string file = UsageRecord(monday + 1, 2, 0) + UsageRecord(monday + 2, 0, 0) +
-                             UsageRecord(monday + 2, 4, 0);
+    const std::string file =
+        UsageRecord(monday + 1, 2, 0) + UsageRecord(monday + 2, 0, 0) + UsageRecord(monday + 2, 4, 0);
     Put(UsageFileName, file);
     using U = std::optional<Usage>;
     // Monday and Thursday become days off; Tuesday and Wednesday are left alone.

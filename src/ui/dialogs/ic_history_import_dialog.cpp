@@ -312,9 +312,7 @@ QString IcHistoryImportDialog::ErrorText(const storage::IcHistoryError& error) c
     case Reason::Row:
         break;
     case Reason::Date:
-        return tr("%1行目の日付 %2 はありません: %3")
-            .arg(error.Line())
-            .arg(QuotedLine(error.Value()), line);
+        return tr("%1行目の日付 %2 はありません: %3").arg(error.Line()).arg(QuotedLine(error.Value()), line);
     }
     return tr("%1行目が読めません: %2").arg(error.Line()).arg(line);
 }
@@ -479,8 +477,7 @@ void IcHistoryImportDialog::Recompute()
             return;
         const planner::SpanUsages calendar{
             first, storage::ReadUsages(dir, first, last), RecordedDays(dir, first, last)};
-        changes_ =
-            planner::ImportChanges(calendar, rideDays, storage::ReadPeakWeekdays(dir), NotTravelledThrough());
+        changes_ = planner::ImportChanges(calendar, rideDays, storage::ReadPeakWeekdays(dir), NotTravelledThrough());
     });
     ShowPreview();
     ShowOutside();
@@ -588,7 +585,8 @@ void IcHistoryImportDialog::ShowSkipped()
     QString text = texts.isEmpty() ? tr("読み飛ばした行はありません。")
                                    : tr("乗車ではないので読み飛ばした行: %1").arg(texts.join(tr("、")));
     if (!history_->notRows.empty())
-        text += QLatin1Char('\n') + tr("表の行ではないので読み飛ばした行: %n件", nullptr, int(history_->notRows.size()));
+        text +=
+            QLatin1Char('\n') + tr("表の行ではないので読み飛ばした行: %n件", nullptr, int(history_->notRows.size()));
     ui_.skipped->setText(text);
 }
 
@@ -690,8 +688,13 @@ bool IcHistoryImportDialog::StoreChanges(std::optional<RouteChange> route)
             before.clear();
             after.clear();
         }
-        RecordImportChange(
-            session_, tr("ICカードの履歴の取り込み"), first, std::move(before), std::move(after), std::move(where), route);
+        RecordImportChange(session_,
+                           tr("ICカードの履歴の取り込み"),
+                           first,
+                           std::move(before),
+                           std::move(after),
+                           std::move(where),
+                           route);
         session_.RedrawCalendar();
         session_.NotifyTravelDaysChanged();
     };

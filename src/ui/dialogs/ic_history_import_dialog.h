@@ -89,7 +89,7 @@ private:
     std::string start_, end_;            // the section whose rides are taken
     std::vector<planner::StationPair> pairs_;
     std::optional<planner::StationPair> picked_;
-    std::vector<planner::NameForm> forms_;  // of the section taken, as the list shows them
+    std::vector<planner::NameForm> forms_;                    // of the section taken, as the list shows them
     std::map<std::pair<std::string, bool>, bool> formTicks_;  // (name, atEnd) -> ticked by the user
     std::vector<planner::DayChange> changes_;
 

@@ -222,8 +222,9 @@ TEST_F(IcHistoryImportTest, AStationNameThatShiftJisCannotHoldGetsTheDialogsOwnW
     route.sectionEnd.clear();
     storage::ReplaceRoute(dir, 0, route);
     const std::string routeFile = Bytes("Velmo.dat"), dayFile = Bytes("Day.dat");
-    Paste(QStringLiteral("月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\n"
-                         "03/14\t入\t\U0001F683駅前\t出\t新宿\t100\t-208\n"));
+    Paste(
+        QStringLiteral("月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\n"
+                       "03/14\t入\t\U0001F683駅前\t出\t新宿\t100\t-208\n"));
     Find<QListWidget>("StationPairList")->setCurrentRow(0);
     Find<QCheckBox>("SaveSectionCheck")->setChecked(true);
     QTest::mouseClick(Find<QPushButton>("OkButton"), Qt::LeftButton);
@@ -244,7 +245,8 @@ TEST_F(IcHistoryImportTest, AHistoryThatCannotBeReadIsRefusedAndNothingIsWritten
     EXPECT_FALSE(Find<QPushButton>("OkButton")->isEnabled());
 
     // A row too long to read at a glance is quoted cut short.
-    Paste(QStringLiteral("月日,種別,利用場所,種別,利用場所,残高,入金・利用額\n03/14,") + QString(100000, QLatin1Char('x')));
+    Paste(QStringLiteral("月日,種別,利用場所,種別,利用場所,残高,入金・利用額\n03/14,") +
+          QString(100000, QLatin1Char('x')));
     const QString message = TakeMessage();
     EXPECT_TRUE(message.startsWith(QStringLiteral("2行目が読めません: 03/14,xxx"))) << message.toStdString();
     EXPECT_LT(message.size(), 120);
@@ -262,7 +264,8 @@ TEST_F(IcHistoryImportTest, AShorterSpanCountsTheRowsOutsideIt)
     Paste(History);
     Find<DateField>("LastDayField")->setDate(QDate(2026, 3, 13));
     EXPECT_TRUE(recorder.Texts().isEmpty());
-    EXPECT_EQ(Find<QLabel>("SourceLabel")->text(), QStringLiteral("貼り付けた履歴（モバイルSuicaの利用履歴）: 乗車 14件"));
+    EXPECT_EQ(Find<QLabel>("SourceLabel")->text(),
+              QStringLiteral("貼り付けた履歴（モバイルSuicaの利用履歴）: 乗車 14件"));
     // 03/14 (two rows, one a purchase), 03/17, 03/18 ×2 and 03/19 ×2 lie after the 13th.
     EXPECT_EQ(Find<QLabel>("OutsideLabel")->text(), QStringLiteral("期間の外にあるので取り込まない行: 7件"));
     // 11 March is still taken; 14 March is not.
@@ -277,9 +280,10 @@ TEST_F(IcHistoryImportTest, ARowOneDayBeyondThe190DaysIsCountedOutsideAndTheDayI
     const sys_days inside = sys_days{2025y / September / 12}, beyond = inside - days{1};
     storage::SetUsage(dir, inside, Usage::NotTravelled);
     storage::SetUsage(dir, beyond, Usage::NotTravelled);
-    Paste(QStringLiteral("月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\n"
-                         "09/12\t入\t中野\t出\t新宿\t100\t-208\n"
-                         "09/11\t入\t中野\t出\t新宿\t308\t-208\n"));
+    Paste(
+        QStringLiteral("月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\n"
+                       "09/12\t入\t中野\t出\t新宿\t100\t-208\n"
+                       "09/11\t入\t中野\t出\t新宿\t308\t-208\n"));
     EXPECT_TRUE(recorder.Texts().isEmpty());
     EXPECT_EQ(Find<QLabel>("SpanFirstLabel")->text(), QStringLiteral("2025/09/12"));
     EXPECT_EQ(Find<QLabel>("OutsideLabel")->text(), QStringLiteral("期間の外にあるので取り込まない行: 1件"));
@@ -316,9 +320,10 @@ TEST_F(IcHistoryImportTest, AOneDayHistoryTakesItsDayTheSpansLastDay)
 TEST_F(IcHistoryImportTest, TheTickNeverMakesTodayOrLaterADayOff)
 {
     dialog.SetToday([] { return March(19); });
-    Paste(QStringLiteral("月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\n"
-                         "03/17\t入\t中野\t出\t新宿\t100\t-208\n"
-                         "03/16\t入\t中野\t出\t新宿\t308\t-208\n"));
+    Paste(
+        QStringLiteral("月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\n"
+                       "03/17\t入\t中野\t出\t新宿\t100\t-208\n"
+                       "03/16\t入\t中野\t出\t新宿\t308\t-208\n"));
     Find<QCheckBox>("AbsentNotTravelledCheck")->click();
     // 18 March, a Wednesday (peak), is the only travel day of the span without a ride.
     EXPECT_EQ(dialog.PlannedChanges(),
@@ -348,10 +353,11 @@ TEST_F(IcHistoryImportTest, FalseFriendsAreOfferedUntickedAndTakenOnlyWhenTicked
 {
     // 10 March (a Tuesday) set as a day at home; the card shows 東中野 to 西新宿 that day.
     storage::SetUsage(dir, March(10), Usage::NotTravelled);
-    Paste(QStringLiteral("月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\n"
-                         "03/12\t入\tﾒ新宿\t出\t中野\t100\t-208\n"
-                         "03/10\t入\t東中野\t出\t西新宿\t308\t-208\n"
-                         "03/09\t入\t中野\t出\t新宿\t516\t-208\n"));
+    Paste(
+        QStringLiteral("月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\n"
+                       "03/12\t入\tﾒ新宿\t出\t中野\t100\t-208\n"
+                       "03/10\t入\t東中野\t出\t西新宿\t308\t-208\n"
+                       "03/09\t入\t中野\t出\t新宿\t516\t-208\n"));
     auto* forms = Find<QListWidget>("NameFormList");
     EXPECT_FALSE(forms->isHidden());
     ASSERT_EQ(forms->count(), 3);
@@ -379,8 +385,9 @@ TEST_F(IcHistoryImportTest, BeforeAHistoryIsReadTheSpanSaysSo)
     EXPECT_FALSE(Find<DateField>("LastDayField")->isEnabled());
     EXPECT_EQ(Find<DateField>("LastDayField")->date(), QDate(2026, 3, 20));
     // A history whose one ride is on a travel day changes nothing, and says why.
-    Paste(QStringLiteral("月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\n"
-                         "03/09\t入\t中野\t出\t新宿\t516\t-208\n"));
+    Paste(
+        QStringLiteral("月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\n"
+                       "03/09\t入\t中野\t出\t新宿\t516\t-208\n"));
     EXPECT_FALSE(Find<QPushButton>("OkButton")->isEnabled());
     EXPECT_EQ(Find<QLabel>("NothingChangesLabel")->text(),
               QStringLiteral("乗車のあった日はどれも、すでに使用する日です。変わる日はありません。"));
@@ -405,14 +412,16 @@ TEST_F(IcHistoryImportTest, OutsideTextsAreShownAsPlainText)
             markup + ",,,,100,-1\n");
     dialog.ReadFile(file);
     EXPECT_TRUE(recorder.Texts().isEmpty());
-    const QString shown[] = {QStringLiteral("<b>history<i>.csv"), QString::fromStdString(markup), QStringLiteral("<b>中野")};
+    const QString shown[] = {
+        QStringLiteral("<b>history<i>.csv"), QString::fromStdString(markup), QStringLiteral("<b>中野")};
     const char* labels[] = {"SourceLabel", "SkippedLabel", "SectionLabel"};
     for (std::size_t i = 0; i < std::size(labels); ++i)
         EXPECT_TRUE(Find<QLabel>(labels[i])->text().contains(shown[i])) << labels[i];
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->text().contains(QLatin1Char('<')))
-            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
-    }
+    QStringList asMarkup;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text().contains(QLatin1Char('<')) && label->textFormat() != Qt::PlainText)
+            asMarkup << label->objectName();
+    EXPECT_TRUE(asMarkup.isEmpty()) << asMarkup.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(IcHistoryImportTest, ChoosingTheMenuItemAgainKeepsTheOpenWindowAsItIs)
