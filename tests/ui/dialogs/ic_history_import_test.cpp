@@ -456,7 +456,10 @@ TEST_F(IcHistoryImportTest, AFailedImportShowsAndUndoesWhatWasStored)
     EXPECT_TRUE(changes.canRedo());
     EXPECT_EQ(storage::ReadUsage(dir, March(11)), Usage::NotTravelled);
 
-    // 11 March's record is rewritten in place by the first write, 14 March appended by the second.
+    // 11 March's record (the first) is rewritten in place by the first write; 14 March is appended
+    // by the second, after the records of days of May, too many to write over in between.
+    for (unsigned day = 1; day <= 30; ++day)
+        storage::SetUsage(dir, sys_days{2026y / May / std::chrono::day{day}}, Usage::Peak);
     storage::faults::FailFileStep(storage::faults::FileStep::Write, 2, ENOSPC);
     QTest::mouseClick(Find<QPushButton>("OkButton"), Qt::LeftButton);
     EXPECT_TRUE(TakeMessage().contains(QStringLiteral("Day.dat")));
