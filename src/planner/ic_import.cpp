@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace velmo::planner {
 namespace {
@@ -23,6 +24,23 @@ std::size_t CharacterCount(std::string_view text)
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// StationKey of each name once: a history names a few stations in many rides.
+class KeyCache {
+public:
+    const std::string& operator()(const std::string& name)
+    {
+        auto found = keys_.find(name);
+        if (found == keys_.end())
+            found = keys_.emplace(name, StationKey(name)).first;
+        return found->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::string> keys_;
+};
+
+NameMatch MatchKeys(const std::string& history, const std::string& route);
+
 }  // namespace
 
 std::string StationKey(std::string_view name)
@@ -36,8 +54,13 @@ std::string StationKey(std::string_view name)
 
 NameMatch MatchStation(std::string_view historyName, std::string_view routeName)
 {
-    const std::string history = StationKey(historyName);
-    const std::string route = StationKey(routeName);
+    return MatchKeys(StationKey(historyName), StationKey(routeName));
+}
+
+namespace {
+
+NameMatch MatchKeys(const std::string& history, const std::string& route)
+{
     if (route.empty() || history.empty())
         return NameMatch::None;
     if (history == route)
@@ -56,18 +79,29 @@ NameMatch MatchStation(std::string_view historyName, std::string_view routeName)
     return CharacterCount(mark) <= 2 ? NameMatch::Prefixed : NameMatch::None;
 }
 
+}  // namespace
+
 std::vector<NameForm> NameForms(const std::vector<storage::IcRide>& rides, std::string_view start, std::string_view end)
 {
     std::vector<NameForm> forms;
     std::map<std::pair<std::string, bool>, std::size_t> index;  // (key, atEnd) -> forms
-    const auto count = [&](const std::string& name, const std::string& other, bool atEnd) {
-        const NameMatch match = MatchStation(name, atEnd ? end : start);
-        if (match == NameMatch::None || match == NameMatch::Same ||
-            MatchStation(other, atEnd ? start : end) == NameMatch::None)
-            return;
-        const auto [place, added] = index.try_emplace({StationKey(name), atEnd}, forms.size());
+    KeyCache key;
+    const std::string startKey = StationKey(start), endKey = StationKey(end);
+    std::map<std::pair<std::string, bool>, NameMatch> matches;  // (key, atEnd) -> its match
+    const auto match = [&](const std::string& name, bool atEnd) {
+        const std::string& nameKey = key(name);
+        const auto [place, added] = matches.try_emplace({nameKey, atEnd}, NameMatch::None);
         if (added)
-            forms.push_back({name, atEnd, match, 0});
+            place->second = MatchKeys(nameKey, atEnd ? endKey : startKey);
+        return place->second;
+    };
+    const auto count = [&](const std::string& name, const std::string& other, bool atEnd) {
+        const NameMatch found = match(name, atEnd);
+        if (found == NameMatch::None || found == NameMatch::Same || match(other, !atEnd) == NameMatch::None)
+            return;
+        const auto [place, added] = index.try_emplace({key(name), atEnd}, forms.size());
+        if (added)
+            forms.push_back({name, atEnd, found, 0});
         ++forms[place->second].rides;
     };
     for (const auto& ride : rides) {
@@ -93,11 +127,19 @@ SectionNames TakenNames(std::string_view start, std::string_view end, const std:
     return names;
 }
 
-bool RunsBetween(const storage::IcRide& ride, const SectionNames& section)
+namespace {
+
+bool KeysRunBetween(const std::string& entry, const std::string& exit, const SectionNames& section)
 {
-    const std::string entry = StationKey(ride.entry), exit = StationKey(ride.exit);
     return (section.start.contains(entry) && section.end.contains(exit)) ||
            (section.end.contains(entry) && section.start.contains(exit));
+}
+
+}  // namespace
+
+bool RunsBetween(const storage::IcRide& ride, const SectionNames& section)
+{
+    return KeysRunBetween(StationKey(ride.entry), StationKey(ride.exit), section);
 }
 
 std::vector<StationPair> StationPairs(const std::vector<storage::IcRide>& rides)
@@ -121,8 +163,9 @@ std::vector<sys_days> RideDays(const storage::IcHistory& history, const SectionN
                                sys_days to)
 {
     std::vector<sys_days> days;
+    KeyCache key;
     for (const auto& ride : history.rides)
-        if (ride.day >= from && ride.day <= to && RunsBetween(ride, section))
+        if (ride.day >= from && ride.day <= to && KeysRunBetween(key(ride.entry), key(ride.exit), section))
             days.push_back(ride.day);
     std::sort(days.begin(), days.end());
     days.erase(std::unique(days.begin(), days.end()), days.end());

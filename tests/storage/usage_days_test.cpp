@@ -304,6 +304,32 @@ TEST_F(UsageDaysTest, SomeUsagesLeaveTheDaysBetweenAsTheyAre)
     EXPECT_EQ(undone.substr(3 * 72), UsageRecord(monday, 2, 1) + UsageRecord(monday + 3, 2, 1));
 }
 
+// Separate days whose records lie a few apart are written in one write (the records between as
+// they are): a second write would fail here. A failure of that write stores none of them.
+TEST_F(UsageDaysTest, SeparateDaysAFewRecordsApartAreOneWrite)
+{
+    const double monday = DayNumber(Jan5_2026);
+    std::string file;
+    for (int day = 0; day < 5; ++day)
+        file += UsageRecord(monday + day, 0, 0);  // Monday to Friday, each a day off
+    using U = std::optional<Usage>;
+    const std::vector<U> change{Usage::Peak, std::nullopt, Usage::Peak, std::nullopt, Usage::Peak};
+    sys_days storedThrough{};
+
+    Put(UsageFileName, file);
+    faults::FailFileStep(faults::FileStep::Write, 1, ENOSPC);
+    EXPECT_THROW(StoreSomeUsages(dir, Jan5_2026, change, storedThrough), IoError);
+    EXPECT_EQ(storedThrough, Jan5_2026 - days{1});
+    EXPECT_EQ(Bytes(UsageFileName), file);
+
+    faults::FailFileStep(faults::FileStep::Write, 2, ENOSPC);
+    EXPECT_TRUE(StoreSomeUsages(dir, Jan5_2026, change, storedThrough));
+    faults::FailFileStep(faults::FileStep::Write, 0, 0);
+    EXPECT_EQ(Bytes(UsageFileName),
+              UsageRecord(monday, 4, 0) + UsageRecord(monday + 1, 0, 0) + UsageRecord(monday + 2, 4, 0) +
+                  UsageRecord(monday + 3, 0, 0) + UsageRecord(monday + 4, 4, 0));
+}
+
 // Where an earlier store left the days is taken only while the file still fits it: the same size,
 // and each record named still a record of its day. Otherwise the file is scanned, which revives
 // the day's last deleted record.

@@ -457,9 +457,9 @@ void IcHistoryImportDialog::Recompute()
         const auto routeForms = planner::NameForms(history_->rides, routeStart_, routeEnd_);
         const bool routesOwn =
             !routeForms.empty() ||
-            std::any_of(history_->rides.begin(), history_->rides.end(), [&](const storage::IcRide& ride) {
-                return planner::RunsBetween(ride, planner::TakenNames(routeStart_, routeEnd_, {}, {}));
-            });
+            !planner::RideDays(
+                 *history_, planner::TakenNames(routeStart_, routeEnd_, {}, {}), history_->oldest, history_->newest)
+                 .empty();
         ShowSection(routesOwn);
         start_ = routesOwn ? routeStart_ : picked_ ? picked_->first : std::string();
         end_ = routesOwn ? routeEnd_ : picked_ ? picked_->second : std::string();

@@ -474,6 +474,46 @@ TEST_F(IcHistoryImportTest, AFailedImportShowsAndUndoesWhatWasStored)
     EXPECT_EQ(MarkOf(11), QStringLiteral("×"));
 }
 
+// Each reason a history is refused for, worded in Japanese as it always was and in English.
+TEST_F(IcHistoryImportTest, EveryRefusalIsWordedInEitherLanguage)
+{
+    const std::string header = "月日,種別,利用場所,種別,利用場所,残高,入金・利用額\n";
+    Put("large.csv", "");
+    Put("neither.csv", "\x82\xFF");
+    std::filesystem::resize_file(dir / "large.csv", storage::IcHistoryMaxBytes + 1);
+    struct Case {
+        std::function<void()> read;
+        const char* japanese;
+        const char* english;
+    };
+    const auto paste = [this](std::string text) { return [this, text] { Paste(QString::fromStdString(text)); }; };
+    const Case cases[] = {
+        {[this] { dialog.ReadFile(dir / "large.csv"); },
+         "履歴が10MBを超えています。",
+         "The history is larger than 10 MB."},
+        {[this] { dialog.ReadFile(dir / "neither.csv"); },
+         "文字コードがUTF-8でもShift_JIS(CP932)でもありません。",
+         "The text is neither UTF-8 nor Shift_JIS (CP932)."},
+        {paste("\n"), "履歴に行がありません。", "The history has no lines."},
+        {paste("日付,金額\n"),
+         "1行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、SFCard ViewerのCSVです）: 日付,金額",
+         "No header that Velmo knows was found; line 1 reads (Velmo reads Mobile Suica ride histories and SFCard "
+         "Viewer CSV files): 日付,金額"},
+        {paste(header + "03/14,入\n"), "2行目が読めません: 03/14,入", "Line 2 cannot be read: 03/14,入"},
+        {paste(header + "02/30,入,中野,出,新宿,100,-208\n"),
+         "2行目の日付 02/30 はありません: 02/30,入,中野,出,新宿,100,-208",
+         "The date 02/30 on line 2 does not exist: 02/30,入,中野,出,新宿,100,-208"},
+    };
+    for (const Language language : {Language::Japanese, Language::English}) {
+        ASSERT_TRUE(UseLanguage(testing::TestApplication(), language));
+        for (const Case& c : cases) {
+            c.read();
+            EXPECT_EQ(TakeMessage(), QString::fromUtf8(language == Language::English ? c.english : c.japanese));
+        }
+    }
+    UseLanguage(testing::TestApplication(), Language::Japanese);
+}
+
 TEST_F(IcHistoryImportTest, SkippedKindsAreNamedInEnglish)
 {
     UseLanguage(testing::TestApplication(), Language::English);
