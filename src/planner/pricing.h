@@ -10,15 +10,13 @@
 #include <vector>
 
 #include "planner/fare_revision.h"
+#include "planner/price_list.h"
 #include "storage/routes.h"
 #include "storage/usage_days.h"
 
 namespace velmo::planner {
 
 enum class CostOption { Ticket, Pass, Coupon, Prepaid, IcCard, OffPeakPass };
-
-// The months of the passes a route can offer, shortest first.
-inline constexpr std::array<int, 3> PassPeriods{1, 3, 6};
 
 // Holds the prepaid cost T + (Q - U) × C, which passes 2^63 when a card of a large price carries a
 // usable amount of a few yen (T reaches 2^40, C up to T, Q - U up to 2^32).
