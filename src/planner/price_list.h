@@ -108,6 +108,7 @@ struct PriceList {
     std::optional<FareChange> revision;
 
     bool HasIcCard() const { return icFare > 0; }
+    // Rides per book of 0 or less (a hand-edited file) leave no way to count books: no coupons.
     bool HasCoupons() const { return coupons.price > 0 && coupons.rides > 0; }
     bool HasPrepaidCard() const { return prepaid.price > 0; }
 

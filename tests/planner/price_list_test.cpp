@@ -3,6 +3,8 @@
 
 #include "planner/price_list.h"
 
+#include "stored_prices.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -58,6 +60,13 @@ TEST(PriceListTest, EveryPriceComesFromItsOwnField)
     expected.offPeakPasses = {5350, 15240, 30100};
     expected.revision = FareChange{sys_days{2026y / 3 / 14}, 210, 205, {7840, 22350, 42340}, {6670, 19000, 36000}};
     EXPECT_EQ(PriceListOf(EveryField()), expected);
+}
+
+// The tests' own way back to a record, for the tests that go through the data files.
+TEST(PriceListTest, TheTestsStoredRouteHoldsTheSamePrices)
+{
+    const PriceList prices = PriceListOf(EveryField());
+    EXPECT_EQ(PriceListOf(StoredRoute(prices)), prices);
 }
 
 TEST(PriceListTest, PassesAreAskedForByTheirLength)
