@@ -174,6 +174,34 @@ TEST_F(MonthsBehindTest, DaysUnderAHeldPassArePassDays)
     }
 }
 
+// A pass held through Monday 16 February, a peak travel day: that day is the pass's own. February's
+// pass days: 2-6, 9-13 less the 11th, and the 16th: 10; the other 8 of its 18 travel days cost
+// 8 × 960 = 7680. The off-peak pass leaves one ride of each peak day it covers to pay: January's 4
+// (1920) and February 2, 9 and 16 (3 × 480 = 1440).
+TEST_F(MonthsBehindTest, TheHeldPassCoversItsLastDayWhenThatIsATravelDay)
+{
+    SetUpCalendar();
+    const sys_days endJanuary = sys_days{2026y / January / 31};
+    const sys_days endFebruary = sys_days{2026y / February / 28};
+    const sys_days monday = sys_days{2026y / February / 16};
+    const struct {
+        const char* name;
+        bool offPeak;
+        std::int64_t january, february;
+    } cases[] = {{"regular", false, 0, 7680}, {"off-peak", true, 1920, 7680 + 1440}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MonthsBehind got =
+            ListMonthsBehind(dir, Route(false, false), Today, storage::PassInHand{c.offPeak, monday});
+        ExpectMonths(got,
+                     {{2026y / January, endJanuary, 0, 4, c.january, false},
+                      {2026y / February, endFebruary, 8, 3, c.february, false},
+                      {2026y / March, Today, 14, 3, 13440, false}});
+        ASSERT_EQ(got.months.size(), 3u);
+        EXPECT_EQ(got.months[1].passDays, 10);
+    }
+}
+
 // The new fares from a travel day: every day a rest day but Friday 13, Monday 16 (the revision,
 // 480 to 500 yen) and Tuesday 17 March: 2 × 480 + 4 × 500.
 TEST_F(MonthsBehindTest, ARevisionOnATravelDayPricesThatDayAnew)
