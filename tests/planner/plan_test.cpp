@@ -435,6 +435,39 @@ TEST(FareRevisionTest, APassBoughtAtTheOldPriceIsRefundedAtThoseToo)
     EXPECT_EQ(Text(plan.cumulative.back().amount), "24440");
 }
 
+// The last day of the plan's year is still a last day: a pass that runs past it is refunded. From
+// 14 March 2026 to 13 March 2027, every day travelled, a pass held through 13 November; fares and
+// passes rise on 20 November 2026 (400 to 840 yen; 1-, 3- and 6-month 6,290, 17,930, 33,960 to
+// 15,680, 44,700, 84,660), so the last pass at the old prices starts by 3 December. A 6-month pass
+// from 14 November would be given back on 14 March 2027 after five months (counted as used through
+// that day); from 15 November, after four: 33,960 - (17,930 + 6,290) - 220 = 9,520 yen back, so
+// 14 November in tickets (800) and that pass cost 800 + 24,440 = 25,240, against 17,930 + 15,680
+// for a 3-month pass at the old price and a 1-month one at the new.
+TEST(FareRevisionTest, APlanThroughTheLastDayOfItsYearRefundsThePassRunningPastIt)
+{
+    PriceList route;
+    route.fare = 400;
+    route.passes = {6290, 17930, 33960};
+    route.revision = FareChange{.firstDay = 2026y / 11 / 20, .fare = 840, .passes = {15680, 44700, 84660}};
+    PlanRequest request;
+    request.start = 2026y / 3 / 14;
+    request.lastDay = 2027y / 3 / 13;
+    request.today = 2026y / 3 / 14;
+    request.held = HeldPass{false, 2026y / 11 / 13};
+    const std::vector<storage::Usage> every(PlanDays(route, request), storage::Usage::Travelled);
+    const Plan plan = PlanPurchases(route, every, request);
+    EXPECT_EQ(plan.end, sys_days{2027y / 3 / 14});
+    ASSERT_EQ(plan.passes.size(), 1u);
+    EXPECT_EQ(plan.passes[0].first, sys_days{2026y / 11 / 15});
+    EXPECT_EQ(plan.passes[0].months, 6);
+    EXPECT_EQ(plan.passes[0].refund, 9520);
+    EXPECT_EQ(Text(plan.refunds), "9520");
+    EXPECT_EQ(Text(plan.total), "25240");
+    ASSERT_FALSE(plan.rows.empty());
+    EXPECT_EQ(plan.rows.back().kind, PlanRowKind::Refund);
+    EXPECT_EQ(plan.rows.back().first, sys_days{2027y / 3 / 14});
+}
+
 TEST(FareRevisionTest, BreakEvenAtTheStartAndAgainAfterTheRevision)
 {
     PriceList route = RevisedMonthRoute();
