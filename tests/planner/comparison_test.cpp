@@ -298,7 +298,8 @@ TEST(CompareCostsTest, EachRideAtItsDaysFareAndThePassAtThePriceOfTheDayItIsBoug
     route.icRule.rebateFrom = 3;
     route.icRule.rebatePercent = 10;
     route.passes.oneMonth = 6290;
-    route.revision = FareChange{.firstDay = 2026y / 3 / 14, .fare = 224, .icFare = 220, .passes = {7840, 0, 0}};
+    route.revision =
+        FareChange{.firstDay = 2026y / 3 / 14, .fare = 224, .icFare = 220, .passes = {7840, 0, 0}, .offPeakPasses = {}};
     storage::AppendRoute(dir.Path(), StoredRoute(route));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

@@ -34,7 +34,8 @@ PriceList Route(bool icCard, bool revision)
         route.icRule.rebatePercent = 10;
     }
     if (revision) {
-        route.revision = FareChange{.firstDay = 2026y / March / 14, .fare = 500, .icFare = 491};
+        route.revision =
+            FareChange{.firstDay = 2026y / March / 14, .fare = 500, .icFare = 491, .passes = {}, .offPeakPasses = {}};
         route.revision->passes.oneMonth = 16000;  // no bearing on rides
     }
     return route;

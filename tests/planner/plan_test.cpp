@@ -1,5 +1,4 @@
 #include "planner/plan.h"
-#include "stored_prices.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -14,11 +13,14 @@
 #include <vector>
 
 #include "plan_oracle.h"
+#include "planner/cheapest_way.h"
+#include "planner/plan_table.h"
 #include "planner/travel_days.h"
 #include "storage/io_error.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "stored_prices.h"
 
 namespace velmo::planner {
 namespace {
@@ -143,7 +145,8 @@ void AddRevision(std::mt19937& random, PriceList& route, sys_days day)
 {
     auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     auto move = [&](std::int64_t value) { return between(0, 4) == 0 ? 0 : value * between(85, 130) / 100; };
-    FareChange change{.firstDay = day};
+    FareChange change;
+    change.firstDay = day;
     change.fare = move(route.fare);
     change.icFare = move(route.icFare);
     for (int months : PassPeriods)
@@ -151,6 +154,61 @@ void AddRevision(std::mt19937& random, PriceList& route, sys_days day)
     for (int months : PassPeriods)
         change.offPeakPasses.Of(months) = move(route.offPeakPasses.Of(months));
     route.revision = change;
+}
+
+// Returns: the least total over every per-ride way, from tables that keep every count of
+// uncovered days (no bound), each way priced as LeastPlanOverWays prices it.
+WideAmount UnboundedLeast(const detail::Horizon& horizon)
+{
+    using namespace detail;
+    const bool divided = horizon.revision > 0 && horizon.revision < horizon.count;
+    const bool revisedFares = !divided && horizon.Revised(0);
+    std::optional<WideAmount> best;
+    for (const WayToPay& way : WaysToPay()) {
+        if (way.priced == Priced::PerPeriod || !way.offered(horizon.before))
+            continue;
+        std::optional<WideAmount> least;
+        if (way.priced == Priced::MonthByMonth) {
+            least = PlanTable(horizon, Uncovered::IcRides).Least(0);
+        } else {
+            const PlanTable table(horizon, Uncovered::Counted, &way);
+            for (int u = 0; u <= horizon.remaining[0]; ++u) {
+                if (!Reached(table.Least(u)))
+                    continue;
+                const WideAmount total = table.Least(u) + horizon.CountPrice(way, revisedFares, u);
+                least = least ? std::min(*least, total) : total;
+            }
+        }
+        if (least && (!best || *least < *best))
+            best = least;
+    }
+    return *best;
+}
+
+// The bound on how many uncovered days a count table keeps (docs/planner.md) never changes the
+// least total: 6 and 12 months, with a fare revision inside the horizon, before it, or none.
+TEST(CheapestPlanTest, TheCountBoundKeepsTheLeastOnLongCalendars)
+{
+    std::mt19937 random(20261218);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    int counted = 0;
+    for (int run = 0; run < 48; ++run) {
+        PriceList route = RandomRoute(random);
+        PlanRequest request;
+        request.start = sys_days{2025y / 1 / 1} + days{between(0, 800)};
+        request.months = run % 2 ? 12 : 6;
+        request.today = request.start;
+        if (run % 3 == 1)
+            AddRevision(random, route, request.start + days{between(1, 170)});
+        if (run % 3 == 2)
+            AddRevision(random, route, request.start - days{between(0, 30)});
+        const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(route, request));
+        const detail::Horizon horizon =
+            detail::MakeHorizon(route, usages, request.start, detail::EndOf(request), std::nullopt, request.today);
+        counted += route.HasCoupons() || route.HasPrepaidCard();
+        EXPECT_EQ(Text(detail::LeastPlanOverWays(horizon).total), Text(UnboundedLeast(horizon))) << "run " << run;
+    }
+    EXPECT_GE(counted, 24) << "too few routes with a way priced all together to try the bound";
 }
 
 TEST(CheapestPlanTest, NoPlanIsCheaperWithAHeldPassARevisionALastDayAndAllThree)
@@ -301,7 +359,8 @@ PriceList RevisedMonthRoute()
     PriceList route;
     route.fare = 400;
     route.passes.oneMonth = 6290;
-    route.revision = FareChange{.firstDay = 2026y / 3 / 14, .fare = 420, .passes = {7840, 0, 0}};
+    route.revision =
+        FareChange{.firstDay = 2026y / 3 / 14, .fare = 420, .icFare = 0, .passes = {7840, 0, 0}, .offPeakPasses = {}};
     return route;
 }
 
@@ -448,7 +507,8 @@ TEST(FareRevisionTest, APlanThroughTheLastDayOfItsYearRefundsThePassRunningPastI
     PriceList route;
     route.fare = 400;
     route.passes = {6290, 17930, 33960};
-    route.revision = FareChange{.firstDay = 2026y / 11 / 20, .fare = 840, .passes = {15680, 44700, 84660}};
+    route.revision = FareChange{
+        .firstDay = 2026y / 11 / 20, .fare = 840, .icFare = 0, .passes = {15680, 44700, 84660}, .offPeakPasses = {}};
     PlanRequest request;
     request.start = 2026y / 3 / 14;
     request.lastDay = 2027y / 3 / 13;
@@ -833,7 +893,8 @@ TEST(CheapestPlanTest, ReadsTheRouteAndTheTravelDaysFromTheFiles)
 
     // A request: the revision read back from the file, a pass held, a last day.
     PriceList revised = SuburbanRoute();
-    revised.revision = FareChange{.firstDay = 2025y / 6 / 14, .fare = 430, .icFare = 420, .passes = {15500, 44000, 0}};
+    revised.revision = FareChange{
+        .firstDay = 2025y / 6 / 14, .fare = 430, .icFare = 420, .passes = {15500, 44000, 0}, .offPeakPasses = {}};
     storage::AppendRoute(dir, StoredRoute(revised));
     PlanRequest request;
     request.route = 1;
