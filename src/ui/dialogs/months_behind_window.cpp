@@ -242,7 +242,7 @@ void MonthsBehindWindow::Recompute()
         record = storage::ReadRoute(session_.DataDirectory(), route);
         // Figures without a held pass that could not be read would be wrong: the error stops them.
         const auto held = storage::ReadHeldPass(session_.DataDirectory(), route);
-        months = planner::ListMonthsBehind(session_.DataDirectory(), record, today_(), held);
+        months = planner::ListMonthsBehind(session_.DataDirectory(), planner::PriceListOf(record), today_(), held);
     });
     if (!months) {
         ShowMessageInstead(ran ? NoRouteWarningText() : tr("データを読み込めませんでした。"));
