@@ -103,13 +103,13 @@ int WorkingWeekdays(const storage::RestDayFlags& restDays)
     return int(std::count(restDays.begin(), restDays.begin() + 7, false));
 }
 
-DaysAWeekTable MakeDaysAWeekTable(const storage::RouteRecord& route, std::span<const CalendarDay> days,
+DaysAWeekTable MakeDaysAWeekTable(const PriceList& prices, std::span<const CalendarDay> days,
                                   const PlanRequest& request, const WeekdayOrder& order, int workingWeekdays)
 {
     DaysAWeekTable table;
     const int most = std::max(PlainWeek, std::min(workingWeekdays, 7));
     for (int k = 1; k <= most; ++k) {
-        const Plan plan = PlanPurchases(route, DaysAWeekCalendar(request.start, days, order, k), request);
+        const Plan plan = PlanPurchases(prices, DaysAWeekCalendar(request.start, days, order, k), request);
         if (table.ways.empty()) {
             for (const SingleWay& single : plan.singles)
                 table.ways.push_back({single.way, single.months});
@@ -132,10 +132,10 @@ DaysAWeekTable MakeDaysAWeekTable(const storage::RouteRecord& route, std::span<c
 DaysAWeekTable ReadDaysAWeekTable(const std::filesystem::path& dataDirectory, const PlanRequest& request,
                                   const WeeklyPattern& pattern)
 {
-    const storage::RouteRecord route = storage::ReadRoute(dataDirectory, request.route);
-    const std::vector<CalendarDay> days = ReadCalendarDays(dataDirectory, request.start, PlanDays(route, request));
+    const PriceList prices = PriceListOf(storage::ReadRoute(dataDirectory, request.route));
+    const std::vector<CalendarDay> days = ReadCalendarDays(dataDirectory, request.start, PlanDays(prices, request));
     return MakeDaysAWeekTable(
-        route, days, request, PatternOrder(pattern), WorkingWeekdays(storage::ReadRestDayFlags(dataDirectory)));
+        prices, days, request, PatternOrder(pattern), WorkingWeekdays(storage::ReadRestDayFlags(dataDirectory)));
 }
 
 std::optional<PaceVerdict> ReadPaceVerdict(const std::filesystem::path& dataDirectory, int route, sys_days start,

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "planner/plan.h"
+#include "planner/price_list.h"
 #include "planner/weekly_pattern.h"
-#include "storage/routes.h"
 
 namespace velmo::planner {
 
@@ -52,8 +52,8 @@ struct DaysAWeekTable {
 
 // Returns: the table for k = 1 .. 5, and 6 and 7 when the weekly rest days leave that many
 // weekdays (`workingWeekdays`), each row priced by PlanPurchases of its calendar for `request`.
-// Preconditions: days[i] is request.start + i days and reaches PlanDays(route, request) days.
-DaysAWeekTable MakeDaysAWeekTable(const storage::RouteRecord& route, std::span<const CalendarDay> days,
+// Preconditions: days[i] is request.start + i days and reaches PlanDays(prices, request) days.
+DaysAWeekTable MakeDaysAWeekTable(const PriceList& prices, std::span<const CalendarDay> days,
                                   const PlanRequest& request, const WeekdayOrder& order, int workingWeekdays);
 
 // Returns: the weekdays that are not weekly rest days.

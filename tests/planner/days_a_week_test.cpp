@@ -67,8 +67,8 @@ TEST(DaysAWeekTableTest, HandWorkedSixMonthPassFromFourDays)
     const sys_days start = 2027y / 1 / 4;
     const storage::RouteRecord route = TicketsAndASixMonthPass(50000);
     const PlanRequest request = SixMonthsFrom(start);
-    const std::vector<CalendarDay> days(PlanDays(route, request));
-    const DaysAWeekTable table = MakeDaysAWeekTable(route, days, request, DefaultWeekdayOrder(), 7);
+    const std::vector<CalendarDay> days(PlanDays(PriceListOf(route), request));
+    const DaysAWeekTable table = MakeDaysAWeekTable(PriceListOf(route), days, request, DefaultWeekdayOrder(), 7);
     ASSERT_EQ(table.ways.size(), 2u);  // the pass, then tickets
     const std::size_t pass = table.ways[0].IsPass() ? 0 : 1;
     const std::size_t ticket = 1 - pass;
@@ -88,9 +88,9 @@ TEST(DaysAWeekTableTest, HandWorkedSixMonthPassFromFourDays)
     EXPECT_EQ(table.passes[0].fromDays, 4);
 
     // Weekends as rest days: five rows. A pass at 100,000 yen never pays: 78,000 by ticket at five days.
-    EXPECT_EQ(MakeDaysAWeekTable(route, days, request, DefaultWeekdayOrder(), 5).rows.size(), 5u);
+    EXPECT_EQ(MakeDaysAWeekTable(PriceListOf(route), days, request, DefaultWeekdayOrder(), 5).rows.size(), 5u);
     const storage::RouteRecord dear = TicketsAndASixMonthPass(100000);
-    const DaysAWeekTable never = MakeDaysAWeekTable(dear, days, request, DefaultWeekdayOrder(), 5);
+    const DaysAWeekTable never = MakeDaysAWeekTable(PriceListOf(dear), days, request, DefaultWeekdayOrder(), 5);
     ASSERT_EQ(never.passes.size(), 1u);
     EXPECT_FALSE(never.passes[0].fromDays.has_value());
 
@@ -149,7 +149,7 @@ TEST(DaysAWeekTableTest, EveryFigureIsThePlansPriceOfItsCalendar)
         PlanRequest request =
             SixMonthsFrom(sys_days{2026y / 1 / 1} + days{std::uniform_int_distribution<int>(0, 700)(random)});
         request.months = run % 2 ? 12 : 6;
-        std::vector<CalendarDay> days(PlanDays(route, request));
+        std::vector<CalendarDay> days(PlanDays(PriceListOf(route), request));
         std::bernoulli_distribution rare(0.05);
         for (CalendarDay& day : days) {
             day.closed = rare(random);
@@ -161,7 +161,7 @@ TEST(DaysAWeekTableTest, EveryFigureIsThePlansPriceOfItsCalendar)
         std::shuffle(order.begin(), order.end(), random);
         const int working = std::uniform_int_distribution<int>(3, 7)(random);
 
-        const DaysAWeekTable table = MakeDaysAWeekTable(route, days, request, order, working);
+        const DaysAWeekTable table = MakeDaysAWeekTable(PriceListOf(route), days, request, order, working);
         ASSERT_EQ(table.rows.size(), std::size_t(std::max(working, 5))) << run;
         for (const DaysAWeekRow& row : table.rows) {
             std::vector<Usage> calendar(days.size(), Usage::NotTravelled);
@@ -171,7 +171,7 @@ TEST(DaysAWeekTableTest, EveryFigureIsThePlansPriceOfItsCalendar)
                 if (chosen && !days[i].closed && !days[i].markedOff)
                     calendar[i] = days[i].peakWeekday || days[i].usage == Usage::Peak ? Usage::Peak : Usage::Travelled;
             }
-            const Plan plan = PlanPurchases(route, calendar, request);
+            const Plan plan = PlanPurchases(PriceListOf(route), calendar, request);
             ASSERT_EQ(row.totals.size(), plan.singles.size());
             for (std::size_t w = 0; w < plan.singles.size(); ++w) {
                 EXPECT_EQ(Text(row.totals[w]), Text(plan.singles[w].total)) << run << " k " << row.days;
