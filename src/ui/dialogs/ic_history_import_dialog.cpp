@@ -278,7 +278,7 @@ bool IcHistoryImportDialog::ReadHistory()
     }
     const bool mobile = history_->format == storage::IcHistoryFormat::MobileTable;
     const QString format = mobile ? tr("モバイルSuicaの利用履歴") : tr("SFCard ViewerのCSV");
-    ui_.source->setText(tr("%1（%2）: 乗車 %3件").arg(source_, format).arg(history_->rides.size()));
+    ui_.source->setText(tr("%1（%2）: 乗車 %n件", nullptr, int(history_->rides.size())).arg(source_, format));
     ShowSkipped();
     return true;
 }

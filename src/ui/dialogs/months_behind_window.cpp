@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "storage/held_passes.h"
+#include "ui/common/controls.h"
 #include "ui/common/csv.h"
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
@@ -160,7 +161,7 @@ MonthsBehindWindow::MonthsBehindWindow(Session& session, QWidget* parent)
 
 void MonthsBehindWindow::SetUpControls()
 {
-    ui_.route = Named(new QLabel(this), "RouteLabel");
+    ui_.route = PlainTextLabel(this, "RouteLabel");
     ui_.route->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // First of the focus chain, so that each opening starts on the table.
     ui_.table = Named(new QTableWidget(0, int(ColumnTitles().size()), this), "MonthsTable");
@@ -172,7 +173,7 @@ void MonthsBehindWindow::SetUpControls()
     ui_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui_.table->setAccessibleName(tr("月別の実績の表"));
-    ui_.note = Named(new QLabel(this), "NoteLabel");
+    ui_.note = PlainTextLabel(this, "NoteLabel");
     ui_.note->setWordWrap(true);
 
     ui_.saveCsv = Named(new QPushButton(tr("CSVで保存(&V)..."), this), "SaveCsvButton");
