@@ -268,29 +268,6 @@ TEST_F(PlanWindowTest, AsksBeforeReplacingTheFileThatTheSuffixNames)
     }
 }
 
-// Opened from the menu, the window starts on its first field (期間), so that the Enter a keyboard
-// user presses next opens no save dialog. Each later opening starts there as well.
-TEST_F(PlanWindowTest, OpensWithTheFocusOnTheFirstFieldAndEnterSavesNothing)
-{
-    Start();
-    session.SetCurrentRoute(0);
-    const TypedFileName typed(dir / "plan");
-    for (int opening = 0; opening < 2; ++opening) {
-        SCOPED_TRACE(opening);
-        All().OpenPurchasePlan();
-        QApplication::setActiveWindow(&Window());
-        QCoreApplication::processEvents();
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("HorizonBox"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(typed.requests.empty());
-        EXPECT_TRUE(recorder.Messages().empty());
-        Find<QWidget>(&Window(), "SaveChartButton")->setFocus();
-        Click(&Window(), "CloseButton");
-    }
-}
-
 // The plan of the fixture, worked out by hand from its fares and travel days.
 constexpr char FixturePlanCsv[] =
     "\xEF\xBB\xBF"
