@@ -2261,10 +2261,6 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <translation>(not found)</translation>
     </message>
     <message>
-        <source>%1円</source>
-        <translation>%1 yen</translation>
-    </message>
-    <message>
         <source>%1として読み取りました。「入力欄に写す」で、見つかった項目だけを定期情報の欄に写します。</source>
         <translation>Read as %1. “Copy into the form” copies only the items found into the route&apos;s fields.</translation>
     </message>
@@ -2283,20 +2279,28 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <translation>Line %1 has characters that cannot be read.</translation>
     </message>
     <message>
-        <source>このテキストは読み取れません。読み取れるのは次の2つです。
-・Yahoo!乗換案内の共有テキスト（1行目が「中野⇒新宿」の形のもの）
-・ジョルダンの検索結果のテキスト（「発着時間：」や「総額：」の行があるもの）</source>
-        <translation>This text cannot be read. Velmo reads these two:
-• the shared text of Yahoo! Norikae Annai (its first line looks like “中野⇒新宿”)
-• the search result text of Jorudan (with lines such as “発着時間：” or “総額：”)</translation>
-    </message>
-    <message>
         <source>Yahoo!乗換案内の共有テキスト</source>
         <translation>the shared text of Yahoo! Norikae Annai</translation>
     </message>
     <message>
         <source>ジョルダンの検索結果のテキスト</source>
         <translation>the search result text of Jorudan</translation>
+    </message>
+    <message>
+        <source>%1（長いため短くしました）</source>
+        <translation>%1 (shortened to fit)</translation>
+    </message>
+    <message>
+        <source>%1（シフトJISで保存できない文字があります）</source>
+        <translation>%1 (has characters that Shift_JIS cannot store)</translation>
+    </message>
+    <message>
+        <source>このテキストは読み取れません。読み取れるのは次の2つです。
+・Yahoo!乗換案内の共有テキスト（「中野⇒新宿」の形の行があるもの）
+・ジョルダンの検索結果のテキスト（「発着時間：」や「総額：」の行があるもの）</source>
+        <translation>This text cannot be read. Velmo reads these two:
+• the shared text of Yahoo! Norikae Annai (with a line such as “中野⇒新宿”)
+• the search result text of Jorudan (with lines such as “発着時間：” or “総額：”)</translation>
     </message>
 </context>
 <context>

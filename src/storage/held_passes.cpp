@@ -148,8 +148,13 @@ void WriteHeldPass(const std::filesystem::path& dir, int route, const std::optio
 void DeleteRouteAndItsHeldPass(const std::filesystem::path& dir, int route)
 {
     SettingsFile settings = SettingsFile::Load(dir);
-    DeleteRoute(dir, route);
     bool changed = false;
+    // The route in use is stored by number as well: it moves with its record, or goes with it.
+    const int current = settings.ReadInt(CurrentRouteSection, CurrentRouteKey, -1);
+    if (current >= route) {
+        settings.WriteInt(CurrentRouteSection, CurrentRouteKey, current == route ? -1 : current - 1);
+        changed = true;
+    }
     std::vector<std::pair<int, std::string>> moved;
     for (const std::string& key : settings.Keys(HeldPassSection)) {
         const auto number = RouteOfKey(key);
@@ -161,11 +166,17 @@ void DeleteRouteAndItsHeldPass(const std::filesystem::path& dir, int route)
         if (*number > route && !value->empty())
             moved.emplace_back(*number - 1, *value);
     }
-    if (!changed)
-        return;
     for (const auto& [number, value] : moved)
         settings.WriteText(HeldPassSection, Key(number), value);
-    settings.Save();
+    if (!changed) {
+        DeleteRoute(dir, route);
+        return;
+    }
+    // Both files change or neither: Velmo.ini is written first and put in place only once the
+    // route is gone.
+    PendingReplacement newSettings = settings.PrepareSave();
+    DeleteRoute(dir, route);
+    newSettings.PutInPlace();
 }
 
 }  // namespace velmo::storage

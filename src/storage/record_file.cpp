@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "storage/io_error.h"
 
@@ -455,32 +456,54 @@ std::optional<struct stat> CheckReplaceable(const std::filesystem::path& name, c
 
 }  // namespace
 
-void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                 const std::function<void(RecordFile& file)>& write)
+PendingReplacement::PendingReplacement(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                                       const std::function<void(RecordFile& file)>& write)
+    : real_(LinkTarget(target))
 {
-    const std::filesystem::path real = LinkTarget(target);
-    const auto old = CheckReplaceable(target, real);
-    const std::filesystem::path beside = real.parent_path() / temporary.filename();
+    const auto old = CheckReplaceable(target, real_);
+    beside_ = real_.parent_path() / temporary.filename();
     try {
         // Removed first: a leftover that is read-only could not be opened for writing.
-        RemoveFile(beside);
+        RemoveFile(beside_);
         // Private until it carries the old file's mode; a new file gets the usual one.
-        RecordFile file(beside, OpenMode::CreateNew, old ? 0600 : 0666);
+        RecordFile file(beside_, OpenMode::CreateNew, old ? 0600 : 0666);
         write(file);
         if (old) {
             file.SetPermissions(old->st_mode & 07777);
             // Root keeps the owner; should that fail, the file is root's, with the same mode.
-            if (::geteuid() == 0 && ::chown(beside.c_str(), old->st_uid, old->st_gid) != 0)
+            if (::geteuid() == 0 && ::chown(beside_.c_str(), old->st_uid, old->st_gid) != 0)
                 errno = 0;
         }
         file.Sync();
         file.Close();
-        RenameFile(beside, real);
     } catch (const IoError&) {
-        ::unlink(beside.c_str());
+        ::unlink(beside_.c_str());
         throw;
     }
-    SyncFolder(real.parent_path());
+}
+
+PendingReplacement::PendingReplacement(PendingReplacement&& other) noexcept
+    : real_(std::move(other.real_)), beside_(std::move(other.beside_)), pending_(std::exchange(other.pending_, false))
+{
+}
+
+PendingReplacement::~PendingReplacement()
+{
+    if (pending_)
+        ::unlink(beside_.c_str());
+}
+
+void PendingReplacement::PutInPlace()
+{
+    RenameFile(beside_, real_);
+    pending_ = false;
+    SyncFolder(real_.parent_path());
+}
+
+void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                 const std::function<void(RecordFile& file)>& write)
+{
+    PendingReplacement(target, temporary, write).PutInPlace();
 }
 
 void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary, const void* content,

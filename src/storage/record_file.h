@@ -101,6 +101,26 @@ void ReplaceFile(const std::filesystem::path& target, const std::filesystem::pat
                  const std::function<void(RecordFile& file)>& write);
 void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary, const void* content,
                  std::size_t size);
+
+// ReplaceFile in two steps, so that two files change together or neither does: the new content
+// is written and synced beside its target at construction (throws IoError, target untouched),
+// and put in its place only by PutInPlace. Dropped without it, the temporary file is removed.
+class PendingReplacement {
+public:
+    PendingReplacement(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                       const std::function<void(RecordFile& file)>& write);
+    PendingReplacement(PendingReplacement&& other) noexcept;
+    PendingReplacement& operator=(PendingReplacement&&) = delete;
+    ~PendingReplacement();
+
+    // Renames the new content over the target and syncs the folder. Throws IoError.
+    void PutInPlace();
+
+private:
+    std::filesystem::path real_;
+    std::filesystem::path beside_;
+    bool pending_ = true;
+};
 // Removes the file that `target` names; a symbolic link of the user's stays, so that the next
 // file of that name is created at its target. A read-only file is refused.
 void RemoveLinkedFile(const std::filesystem::path& target);

@@ -214,10 +214,15 @@ public:
             inPassBlock_ = false;
             return;
         }
-        if (!firstLineSeen_) {
-            firstLineSeen_ = true;
-            TakeHeading(line);
+        if (ended_)
+            return;
+        if (stationSeen_ && StartsARoute(plain)) {
+            // A page with several routes: the first one is the route.
+            ended_ = true;
+            return;
         }
+        if (headingFrom_.empty() && !yahooMarker_ && !stationSeen_)
+            TakeHeading(line);
         TakeMarkers(plain);
         TakeStation(line);
         TakeFares(plain);
@@ -244,15 +249,25 @@ public:
     }
 
 private:
-    // Yahoo's first line: "中野⇒新宿", spaces around ⇒ or not, a via station between or not.
+    // Yahoo's heading "中野⇒新宿", spaces around ⇒ or not, via stations between or not: the first
+    // such line above the route's summary, after whatever a copy took along (a date, a title).
     void TakeHeading(std::string_view line)
     {
         const std::size_t first = line.find(DoubleArrow);
         if (first == std::string_view::npos)
             return;
         const std::size_t last = line.rfind(DoubleArrow);
-        headingFrom_ = UpToBlank(TrimBlanks(line.substr(0, first)), 0);
-        headingTo_ = UpToBlank(TrimBlanks(line.substr(last + DoubleArrow.size())), 0);
+        const std::string_view from = UpToBlank(TrimBlanks(line.substr(0, first)), 0);
+        const std::string_view to = UpToBlank(TrimBlanks(line.substr(last + DoubleArrow.size())), 0);
+        if (from.empty() || to.empty())
+            return;
+        headingFrom_ = from;
+        headingTo_ = to;
+    }
+
+    static bool StartsARoute(std::string_view plain)
+    {
+        return plain.starts_with(YahooTime) || plain.starts_with(JorudanTimes);
     }
 
     void TakeMarkers(std::string_view plain)
@@ -276,6 +291,7 @@ private:
         const std::string_view station = UpToBlank(line, pos);
         if (station.empty())
             return;
+        stationSeen_ = true;
         if (found_.from.empty())
             found_.from = station;
         found_.to = station;
@@ -415,7 +431,8 @@ private:
     RouteSearchResult found_;
     std::string headingFrom_;
     std::string headingTo_;
-    bool firstLineSeen_ = false;
+    bool stationSeen_ = false;
+    bool ended_ = false;
     bool jorudan_ = false;
     bool yahooMarker_ = false;
     bool inPassBlock_ = false;
@@ -425,31 +442,17 @@ private:
     std::string_view line_;
 };
 
-std::string Describe(RouteSearchTextError::Cause cause, int line, const std::string& text)
+// For logs and tests only: the windows word the error from its cause and values.
+std::string Describe(RouteSearchTextError::Cause cause, int line)
 {
-    std::string message;
-    switch (cause) {
-    case RouteSearchTextError::Cause::NotUtf8:
-        message = "UTF-8 の文字でないバイトがあります";
-        break;
-    case RouteSearchTextError::Cause::UnknownLayout:
-        message = "Yahoo!乗換案内の共有テキストでもジョルダンの検索結果でもありません";
-        break;
-    case RouteSearchTextError::Cause::BadAmount:
-        message = "金額が読めません";
-        break;
-    }
-    if (line > 0)
-        message = std::to_string(line) + " 行目: " + message;
-    if (!text.empty())
-        message += ": " + text;
-    return message;
+    constexpr const char* Names[] = {"not UTF-8", "unknown layout", "bad amount"};
+    return std::string("route search text: ") + Names[static_cast<int>(cause)] + ", line " + std::to_string(line);
 }
 
 }  // namespace
 
 RouteSearchTextError::RouteSearchTextError(Cause cause, int line, std::string lineText)
-    : std::runtime_error(Describe(cause, line, lineText)), cause_(cause), line_(line), lineText_(std::move(lineText))
+    : std::runtime_error(Describe(cause, line)), cause_(cause), line_(line), lineText_(std::move(lineText))
 {
 }
 

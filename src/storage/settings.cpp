@@ -230,19 +230,35 @@ void SettingsFile::RemoveKey(std::string_view section, std::string_view key)
     }
 }
 
-void SettingsFile::Save() const
+template <typename Step>
+auto SettingsFile::WriteStep(Step step) const
 {
-    std::string content;
-    for (const std::string& line : lines_)
-        content += line;
     try {
-        ReplaceFile(file_, file_.parent_path() / SettingsTemporaryName, content.data(), content.size());
+        return step();
     } catch (const IoError& error) {
         std::error_code notFolder;
         if (std::filesystem::is_directory(error.File(), notFolder))
             throw;  // the folder could not be synced: that is where to look
         throw IoError(file_, file_.string() + " に書き込めません");
     }
+}
+
+PendingReplacement SettingsFile::PrepareSave() const
+{
+    std::string content;
+    for (const std::string& line : lines_)
+        content += line;
+    return WriteStep([&] {
+        return PendingReplacement(file_, file_.parent_path() / SettingsTemporaryName, [&](RecordFile& file) {
+            file.WriteAt(0, content.data(), content.size());
+        });
+    });
+}
+
+void SettingsFile::Save() const
+{
+    PendingReplacement replacement = PrepareSave();
+    WriteStep([&] { replacement.PutInPlace(); });
 }
 
 int ReadSettingInt(const std::filesystem::path& dir, std::string_view section, std::string_view key, int defaultValue)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
 
 namespace velmo::storage {
 
@@ -48,6 +49,8 @@ Converter& FromCodePage932()
     thread_local Converter converter("UTF-8", "CP932");
     return converter;
 }
+
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
 bool IsAscii(const std::string& text)
 {
@@ -116,24 +119,28 @@ std::string DecodeCodePage932(const std::string& bytes)
 {
     if (IsAscii(bytes))
         return bytes;
-    std::string out;
+    // Three UTF-8 bytes a byte are enough (U+FFFD and half-width katakana included), so one
+    // buffer holds the whole text; it only grows, by doubling, if a converter ever needs more.
+    std::string out(bytes.size() * 3 + 16, '\0');
+    std::size_t used = 0;
     const char* in = bytes.data();
     std::size_t inLeft = bytes.size();
     while (inLeft > 0) {
-        // Room for three UTF-8 bytes a byte (U+FFFD and half-width katakana included), and more.
-        const std::size_t before = out.size();
-        out.resize(before + inLeft * 3 + 16);
-        char* next = out.data() + before;
-        std::size_t outLeft = out.size() - before;
+        char* next = out.data() + used;
+        std::size_t outLeft = out.size() - used;
         const int error = FromCodePage932().Convert(in, inLeft, next, outLeft);
-        out.resize(out.size() - outLeft);
-        if (error != 0 && error != E2BIG) {
+        used = out.size() - outLeft;
+        if (error == E2BIG || (error != 0 && outLeft < Replacement.size())) {
+            out.resize(out.size() * 2);
+        } else if (error != 0) {
             // A byte that starts no character (or a lead byte cut off at the end): U+FFFD, go on.
-            out += "\xEF\xBF\xBD";
+            out.replace(used, Replacement.size(), Replacement);
+            used += Replacement.size();
             ++in;
             --inLeft;
         }
     }
+    out.resize(used);
     return out;
 }
 

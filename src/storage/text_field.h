@@ -21,6 +21,7 @@ bool FitsCodePage932(const std::string& text);
 std::string EncodeCodePage932(const std::string& text, std::size_t capacity);
 
 // Returns: the UTF-8 form of code page 932 bytes; bytes that form no character become U+FFFD.
+// Takes time in proportion to the bytes' length, however many of them form no character.
 std::string DecodeCodePage932(const std::string& bytes);
 
 // Returns: the UTF-8 text as it reads after being stored in a field of `capacity` bytes.

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "storage/held_passes.h"
+#include "ui/common/controls.h"
 #include "ui/common/csv.h"
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
@@ -160,7 +161,7 @@ MonthsBehindWindow::MonthsBehindWindow(Session& session, QWidget* parent)
 
 void MonthsBehindWindow::SetUpControls()
 {
-    ui_.route = Named(new QLabel(this), "RouteLabel");
+    ui_.route = PlainTextLabel(this, "RouteLabel");
     ui_.route->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // First of the focus chain, so that each opening starts on the table.
     ui_.table = Named(new QTableWidget(0, int(ColumnTitles().size()), this), "MonthsTable");
@@ -172,7 +173,7 @@ void MonthsBehindWindow::SetUpControls()
     ui_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui_.table->setAccessibleName(tr("月別の実績の表"));
-    ui_.note = Named(new QLabel(this), "NoteLabel");
+    ui_.note = PlainTextLabel(this, "NoteLabel");
     ui_.note->setWordWrap(true);
     ui_.rideCount = Named(new QLabel(tr("乗車と金額は、使用する日ごとに往復 2 回の乗車として数えます。"
                                         "片道だけの日や 2 往復した日があると、ICカードの履歴の乗車回数や"

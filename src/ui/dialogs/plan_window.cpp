@@ -30,6 +30,7 @@
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "ui/common/contrast.h"
+#include "ui/common/controls.h"
 #include "ui/common/date_field.h"
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
@@ -199,9 +200,9 @@ void PlanWindow::SetUpControls()
     ui_.lastDay = Named(new DateField(this), "LastDayField");
     ui_.lastDay->setAccessibleName(tr("期間 最終日"));
     ui_.lastDay->setEnabled(false);
-    ui_.lastDayRange = Named(new QLabel(this), "LastDayRangeLabel");
+    ui_.lastDayRange = PlainTextLabel(this, "LastDayRangeLabel");
     ui_.lastDayRange->hide();
-    ui_.header = Named(new QLabel(this), "HorizonLabel");
+    ui_.header = PlainTextLabel(this, "HorizonLabel");
 
     ui_.held = Named(new QComboBox(this), "HeldPassBox");
     ui_.held->addItem(tr("なし"), NoneHeld);
@@ -223,8 +224,8 @@ void PlanWindow::SetUpControls()
     // The table's own Ctrl+C copies one cell; the plan's rows go whole, for a spreadsheet.
     ui_.table->installEventFilter(this);
 
-    ui_.summary = Named(new QLabel(this), "SummaryLabel");
-    ui_.breakEven = Named(new QLabel(this), "BreakEvenLabel");
+    ui_.summary = PlainTextLabel(this, "SummaryLabel");
+    ui_.breakEven = PlainTextLabel(this, "BreakEvenLabel");
     for (QLabel* label : {ui_.summary, ui_.breakEven}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -463,6 +464,10 @@ void PlanWindow::Open()
     }
     LoadHeld();
     Recompute();
+    // A window opened afresh starts on its first field: the Enter that a keyboard user presses
+    // next must not reach a button that opens a save dialog.
+    if (!isVisible())
+        ui_.horizon->setFocus(Qt::ActiveWindowFocusReason);
     ShowOrRaise();
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "storage/held_passes.h"
 #include "storage/routes.h"
 #include "storage/text_field.h"
+#include "ui/common/controls.h"
 #include "ui/common/core_texts.h"
 #include "ui/common/date_field.h"
 #include "ui/common/dates.h"
@@ -109,7 +111,7 @@ QComboBox* AddChoice(QWidget* parent, const char* name, const QRect& bounds, con
 // A wrapped line of text across the rule group, below its caption column.
 QLabel* AddPresetText(QWidget* parent, const char* name, std::pair<int, int> topAndHeight)
 {
-    auto* label = Named(new QLabel(parent), name);
+    auto* label = PlainTextLabel(parent, name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(8, topAndHeight.first, RightColumnWidth - 16, topAndHeight.second);
@@ -435,7 +437,7 @@ void RouteDialog::LoadPresets(const std::filesystem::path& file)
         // The form works without the table; the one item says what is wrong with it.
         ui_.preset->addItem(tr("（ルール表を読めません）"));
         ui_.preset->setItemData(0, CoreErrorText(error.what()), Qt::ToolTipRole);
-        ui_.preset->setToolTip(CoreErrorText(error.what()));
+        ui_.preset->setToolTip(Qt::convertFromPlainText(CoreErrorText(error.what())));
         return;
     }
     ui_.preset->setToolTip({});

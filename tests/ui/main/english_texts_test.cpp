@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "support/window_test.h"
 #include "ui/common/language.h"
 #include "ui/dialogs/plan_texts.h"
@@ -108,6 +110,20 @@ TEST_F(EnglishTextsTest, AWayAloneIsNamedInEitherLanguage)
         ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::English));
         EXPECT_EQ(SingleWayLineName(c.way), QString::fromUtf8(c.english));
     }
+}
+
+// A count is a plural in English ("1 ride", "116 rides") and reads as before in Japanese.
+TEST_F(EnglishTextsTest, TheImportedRidesAreCountedAsAPlural)
+{
+    const auto source = [](int rides) {
+        return QCoreApplication::translate("velmo::ui::IcHistoryImportDialog", "%1（%2）: 乗車 %n件", nullptr, rides)
+            .arg(QStringLiteral("card.csv"), QStringLiteral("SFCard Viewer"));
+    };
+    ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::Japanese));
+    EXPECT_EQ(source(1), QStringLiteral("card.csv（SFCard Viewer）: 乗車 1件"));
+    ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::English));
+    EXPECT_EQ(source(1), QStringLiteral("card.csv (SFCard Viewer): 1 ride"));
+    EXPECT_EQ(source(116), QStringLiteral("card.csv (SFCard Viewer): 116 rides"));
 }
 
 }  // namespace
