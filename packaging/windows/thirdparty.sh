@@ -134,6 +134,10 @@ build_googletest() {
 install_packages
 add_deb_src
 [ "${1:-}" = --deps ] && exit 0
+# One build at a time: a second `make windows` waits for the first to finish what it builds.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 if [ "${1:-}" = --gtest ]; then
     printf 'GTEST_PREFIX=%s\n' "$(build_googletest)"
     exit 0

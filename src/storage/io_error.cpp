@@ -20,8 +20,10 @@ const char* JapaneseText(int errorNumber)
         return "読み取り専用のファイルシステムには書き込めません";
     case ENOSPC:
         return "ディスクの空き領域が足りません";
+#ifdef EDQUOT  // not every C library has quotas
     case EDQUOT:
         return "ディスクの使用量の上限を超えました";
+#endif
     case EIO:
         return "入出力エラーが発生しました";
     case EISDIR:

@@ -64,6 +64,12 @@ class SameBytesTest : public velmo::testing::TempDirTest {};
 TEST_F(SameBytesTest, ScriptedStepsStoreTheKeptBytes)
 {
     RunScript(dir);
+    // To renew the kept files after a deliberate change of a format: VELMO_KEEP_SAME_BYTES=<folder>.
+    if (const char* keep = std::getenv("VELMO_KEEP_SAME_BYTES")) {
+        for (const char* name : {RouteFileName, UsageFileName, SpecialDayFileName, SettingsFileName})
+            std::filesystem::copy_file(
+                dir / name, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+    }
     // Two routes of 256 bytes; the special-day file's 372 records of 60 bytes; one usage record
     // of 72 bytes for each of the holiday, the Monday and the four days of May.
     EXPECT_EQ(Bytes(RouteFileName).size(), 2u * 256);

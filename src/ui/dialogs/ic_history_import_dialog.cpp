@@ -27,6 +27,7 @@
 #include "ui/common/dates.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
+#include "ui/common/paths.h"
 #include "ui/common/session.h"
 
 namespace velmo::ui {
@@ -220,7 +221,7 @@ void IcHistoryImportDialog::OpenFile()
 {
     const QString file = chooseFile_(this);
     if (!file.isEmpty())
-        ReadFile(file.toStdString());
+        ReadFile(PathOf(file));
 }
 
 void IcHistoryImportDialog::ReadFile(const std::filesystem::path& file)
@@ -233,7 +234,7 @@ void IcHistoryImportDialog::ReadFile(const std::filesystem::path& file)
         ShowWarning(this, CoreErrorText(error.what()));
         return;
     }
-    TakeHistory(std::move(bytes), QString::fromStdString(file.filename().string()));
+    TakeHistory(std::move(bytes), TextOfPath(file.filename()));
 }
 
 void IcHistoryImportDialog::ReadPastedText()
