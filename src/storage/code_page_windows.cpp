@@ -2,6 +2,8 @@
 // characters, no silent replacement).
 #include <windows.h>
 
+#include <utility>
+
 #include "storage/code_page.h"
 
 namespace velmo::storage::code_page {
@@ -41,10 +43,39 @@ std::optional<std::string> Narrow(UINT codePage, const std::wstring& wide)
     return out;
 }
 
+// The characters that iconv's CP932 (glibc) also takes for a code of code page 932, as the forms
+// that Windows' table has for those codes: the same text stores the same bytes on both systems.
+// A Linux input method types the wave dash U+301C where Windows has the full-width tilde.
+constexpr std::pair<wchar_t, wchar_t> WindowsForms[] = {
+    {0x301C, 0xFF5E},  // 〜 as ～ (0x8160)
+    {0x2016, 0x2225},  // ‖ as ∥ (0x8161)
+    {0x2212, 0xFF0D},  // − as － (0x817C)
+    {0x00A2, 0xFFE0},  // ¢ as ￠ (0x8191)
+    {0x00A3, 0xFFE1},  // £ as ￡ (0x8192)
+    {0x00AC, 0xFFE2},  // ¬ as ￢ (0x81CA)
+    {0x2014, 0x2015},  // — as ― (0x815C)
+    {0x00A5, 0x005C},  // ¥ as 0x5C
+    {0x203E, 0x007E},  // ‾ as 0x7E
+};
+
+void UseWindowsForms(std::wstring& wide)
+{
+    for (wchar_t& c : wide) {
+        for (const auto& [other, windows] : WindowsForms) {
+            if (c == other)
+                c = windows;
+        }
+    }
+}
+
 std::optional<std::string> Convert(UINT from, UINT to, const char* text, std::size_t count)
 {
-    const auto wide = Wide(from, text, static_cast<int>(count));
-    return wide ? Narrow(to, *wide) : std::nullopt;
+    auto wide = Wide(from, text, static_cast<int>(count));
+    if (!wide)
+        return std::nullopt;
+    if (to == CodePage932)
+        UseWindowsForms(*wide);
+    return Narrow(to, *wide);
 }
 
 std::size_t Utf8Length(unsigned char lead)

@@ -1,9 +1,12 @@
 // The Windows side of the record files: wide-character names throughout, the read-only attribute
 // as the file that nobody may write, and a replace that is flushed and moved with write-through.
 #include <windows.h>
+// The system's ReplaceFile macro would rename the function of ours.
+#undef ReplaceFile
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "storage/file_faults.h"
 #include "storage/io_error.h"
@@ -191,6 +194,39 @@ OVERLAPPED At(std::uint64_t offset)
     return at;
 }
 
+// Renames `from` over `to` with the semantics of POSIX (Windows 10 1709 and later, NTFS): the
+// name moves over a file that is still open, as the program's own reading of the old content is
+// while it writes the new one. A handle of another program that forbids deletion still stops it.
+// Returns: 0, or the Windows error.
+DWORD RenameOverOpenFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    const HANDLE handle = CreateFileW(from.c_str(),
+                                      DELETE | SYNCHRONIZE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr,
+                                      OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL,
+                                      nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError();
+    const std::wstring& name = to.native();
+    const std::size_t size = sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t);
+    std::vector<unsigned char> buffer(size, 0);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    constexpr DWORD ReplaceIfExists = 0x1, PosixSemantics = 0x2;
+    *reinterpret_cast<DWORD*>(buffer.data()) = ReplaceIfExists | PosixSemantics;  // the Flags of the Ex form
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::copy(name.begin(), name.end(), info->FileName);
+    constexpr auto FileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+    const BOOL renamed = SetFileInformationByHandle(handle, FileRenameInfoEx, info, static_cast<DWORD>(size));
+    const DWORD error = renamed ? 0 : GetLastError();
+    if (renamed)
+        FlushFileBuffers(handle);
+    CloseHandle(handle);
+    return error;
+}
+
 // At most this much per call: ReadFile and WriteFile count in 32 bits.
 constexpr std::size_t MaxPerCall = std::size_t{1} << 30;
 
@@ -361,6 +397,9 @@ void ReplaceFile(const std::filesystem::path& target, const std::filesystem::pat
         CheckInjected(beside, FileStep::Rename);
         if (!MoveFileExW(beside.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             const DWORD error = GetLastError();
+            if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) &&
+                RenameOverOpenFile(beside, target) == 0)
+                return;
             // Denied on a file that may be written: another program holds it open without
             // letting it be replaced. The old content stays; the new one goes with the temporary.
             throw FromWindowsError(target, error == ERROR_ACCESS_DENIED ? ERROR_SHARING_VIOLATION : error);

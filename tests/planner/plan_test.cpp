@@ -18,6 +18,7 @@
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "support/temp_dir.h"
 
 namespace velmo::planner {
 namespace {
@@ -744,8 +745,8 @@ TEST(CheapestPlanTest, OffPeakBreakEvenCountsPeakRidesAtTheCardOrTicketFare)
 
 TEST(CheapestPlanTest, FromTheDataFilesToTheTotalWithPeakDaysAndASpecialDayOnThe31st)
 {
-    std::string pattern = (fs::temp_directory_path() / "velmo-plan-XXXXXX").string();
-    const fs::path dir = ::mkdtemp(pattern.data());
+    const velmo::testing::TempDir folder("velmo-plan");
+    const fs::path dir = folder.Path();
     storage::RestDayFlags rest{};
     rest[0] = rest[6] = rest[7] = true;  // Sundays, Saturdays, public holidays
     storage::WriteRestDayFlags(dir, rest);
@@ -782,8 +783,8 @@ TEST(CheapestPlanTest, FromTheDataFilesToTheTotalWithPeakDaysAndASpecialDayOnThe
 
 TEST(CheapestPlanTest, ReadsTheRouteAndTheTravelDaysFromTheFiles)
 {
-    std::string pattern = (fs::temp_directory_path() / "velmo-plan-XXXXXX").string();
-    const fs::path dir = ::mkdtemp(pattern.data());
+    const velmo::testing::TempDir folder("velmo-plan");
+    const fs::path dir = folder.Path();
     storage::RestDayFlags rest{};
     rest[0] = rest[6] = rest[7] = true;
     storage::WriteRestDayFlags(dir, rest);

@@ -1,6 +1,8 @@
 // Windows only: a file that another program holds open, and the read-only attribute. Either way
 // the step is refused with a clear error and nothing of the old file is lost.
 #include <windows.h>
+// The system's ReplaceFile macro would rename the function of ours.
+#undef ReplaceFile
 
 #include <gtest/gtest.h>
 

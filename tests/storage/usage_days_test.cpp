@@ -412,8 +412,9 @@ TEST_F(UsageDaysTest, FailedRangeWriteTellsTheLastDayStored)
         // The file holds exactly what storing first..storedThrough one by one gives.
         const auto reference = dir / "reference";
         std::filesystem::create_directory(reference);
-        std::filesystem::copy_file(
-            dir / SettingsFileName, reference / SettingsFileName, std::filesystem::copy_options::overwrite_existing);
+        // Removed first: the C++ library of mingw-w64 refuses to copy over a file.
+        std::filesystem::remove(reference / SettingsFileName);
+        std::filesystem::copy_file(dir / SettingsFileName, reference / SettingsFileName);
         std::ofstream(reference / UsageFileName, std::ios::binary | std::ios::trunc) << mixed;
         for (sys_days day = first; day <= storedThrough; day += days{1})
             SetUsage(reference, day, Usage::NotTravelled);
