@@ -75,14 +75,6 @@ constexpr const char* CoreMessages[] = {
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "from は YYYY-MM-DD か YYYY-MM です"),
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "ルール「%1」に from と source がありません"),
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "「%1」はシフトJIS (コードページ932) で保存できない文字です"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "文字コードがUTF-8でもShift_JIS(CP932)でもありません。"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "履歴に行がありません。"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "履歴が10MBを超えています。"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1行目が読めません: %2"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages",
-                      "%1行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、SFCard ViewerのCSVです）: %2"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1行目の日付 %2 はありません: %3"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1行目の日付 %2 は、%3までの%4日に入りません: %5"),
 };
 
 // Returns: the values of `message` in the places of `pattern`'s %1, %2, ..., or nothing when the

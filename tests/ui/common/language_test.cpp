@@ -116,7 +116,6 @@ TEST(LanguageTest, CoreErrorsReadInEnglishAndStayAsTheyAreInJapanese)
         {MessageOf(presets("\n[A]\ncolour%1=red\n")), "rules %2.ini, line 3: unknown key: colour%1"},
         {MessageOf([] { storage::EncodeCodePage932("a\u00e9", 30); }),
          "“\u00e9” is a character that Shift_JIS (code page 932) cannot store"},
-        {MessageOf([] { storage::ReadIcHistoryText("", sys_days{year{2026} / 3 / 14}); }), "The history has no lines."},
     };
     auto& app = testing::TestApplication();
     for (const Case& c : cases) {
