@@ -130,9 +130,12 @@ run_tests() {
     cmake --build "$out" -j"$jobs"
     log "starting Wine (the first start of a new prefix takes a while)"
     timeout 300 wineboot -i >/dev/null 2>&1 || true
+    # The single tests of the skip list (Suite.Test, * for any part), left out by name.
+    skipped=$(grep -v '^#' "$root/tests/windows_skips.txt" | awk '$1 ~ /\./ {print $1}' |
+        sed 's/\./\\./g; s/\*/.*/g; s/.*/^&$/' | paste -sd '|')
     status=0
     (cd "$out" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --output-on-failure --timeout 600 -j"$jobs") || status=$?
+        ctest --output-on-failure --timeout 600 -j"$jobs" ${skipped:+-E "$skipped"}) || status=$?
     printf '\n%s\n' "Tests skipped on Windows (tests/windows_skips.txt):"
     grep -v '^#' "$root/tests/windows_skips.txt" | grep -v '^$' | sed 's/^/  /'
     log "tests done in $(($(date +%s) - started)) s"

@@ -66,18 +66,20 @@ TEST_F(WindowsFilesTest, ReplacingAFileThatAnotherProgramHoldsIsRefusedAndKeepsI
     const std::string old = "[Setting]\r\nDDC=0\r\n";
     for (const DWORD sharing : {DWORD{0}, DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
         Put(SettingsFileName, old);
-        HeldOpen other(File(SettingsFileName), sharing);
-        ASSERT_TRUE(other.IsOpen());
-        try {
-            WriteSettingInt(dir, "Setting", "DDC", 1);
-            ADD_FAILURE() << "written under another program's handle, sharing " << sharing;
-        } catch (const IoError& error) {
-            // The settings' own text, or the system's text of a file in use.
-            const std::string text = error.what();
-            EXPECT_TRUE(text.find("に書き込めません") != std::string::npos ||
-                        text.find("ファイルは使用中です") != std::string::npos)
-                << text;
-        }
+        {
+            HeldOpen other(File(SettingsFileName), sharing);
+            ASSERT_TRUE(other.IsOpen());
+            try {
+                WriteSettingInt(dir, "Setting", "DDC", 1);
+                ADD_FAILURE() << "written under another program's handle, sharing " << sharing;
+            } catch (const IoError& error) {
+                // The settings' own text, or the system's text of a file in use.
+                const std::string text = error.what();
+                EXPECT_TRUE(text.find("に書き込めません") != std::string::npos ||
+                            text.find("ファイルは使用中です") != std::string::npos)
+                    << text;
+            }
+        }  // the other program lets go, so that the file can be read here
         EXPECT_EQ(Bytes(SettingsFileName), old) << "sharing " << sharing;
         EXPECT_TRUE(OnlyFileIs(SettingsFileName)) << "a temporary file was left, sharing " << sharing;
     }
