@@ -1,8 +1,5 @@
 #include "storage/ic_history.h"
 
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -458,23 +455,6 @@ IcHistoryError::IcHistoryError(Reason reason, int line, std::string text, std::s
       value_(std::move(value)),
       limit_(limit)
 {
-}
-
-std::string Nfkc(std::string_view utf8)
-{
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(utf8);
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
-    if (U_FAILURE(status))
-        throw std::runtime_error("ICU has no NFKC data");
-    const icu::UnicodeString normal =
-        nfkc->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), int(utf8.size()))), status);
-    if (U_FAILURE(status))
-        throw std::runtime_error("NFKC normalization failed");
-    std::string out;
-    normal.toUTF8String(out);
-    return out;
 }
 
 IcHistory ReadIcHistoryText(std::string_view bytes, sys_days importDay)

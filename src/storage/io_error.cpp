@@ -20,8 +20,10 @@ const char* JapaneseText(int errorNumber)
         return "読み取り専用のファイルシステムには書き込めません";
     case ENOSPC:
         return "ディスクの空き領域が足りません";
+#ifdef EDQUOT  // not every C library has quotas
     case EDQUOT:
         return "ディスクの使用量の上限を超えました";
+#endif
     case EIO:
         return "入出力エラーが発生しました";
     case EISDIR:
@@ -47,6 +49,17 @@ const char* JapaneseText(int errorNumber)
 
 }  // namespace
 
+std::string PathText(const std::filesystem::path& file)
+{
+    const std::u8string text = file.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::filesystem::path PathOfText(const std::string& text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 IoError::IoError(std::filesystem::path file, const std::string& message)
     : std::runtime_error(message), file_(std::move(file))
 {
@@ -56,27 +69,32 @@ IoError IoError::FromErrno(const std::filesystem::path& file, int errorNumber)
 {
     const char* text = JapaneseText(errorNumber);
     const std::string reason = text ? text : std::generic_category().message(errorNumber);
-    return IoError(file, reason + ": " + file.string());
+    return WithReason(file, reason);
+}
+
+IoError IoError::WithReason(const std::filesystem::path& file, const std::string& reason)
+{
+    return IoError(file, reason + ": " + PathText(file));
 }
 
 IoError IoError::PastEnd(const std::filesystem::path& file)
 {
-    return IoError(file, "ファイルの終わりを越えて読もうとしました: " + file.string());
+    return IoError(file, "ファイルの終わりを越えて読もうとしました: " + PathText(file));
 }
 
 IoError IoError::NotRegularFile(const std::filesystem::path& file)
 {
-    return IoError(file, "通常のファイルではありません: " + file.string());
+    return IoError(file, "通常のファイルではありません: " + PathText(file));
 }
 
 IoError IoError::ReadOnly(const std::filesystem::path& file)
 {
-    return IoError(file, "読み取り専用のファイルです: " + file.string());
+    return IoError(file, "読み取り専用のファイルです: " + PathText(file));
 }
 
 IoError IoError::ForeignLink(const std::filesystem::path& file)
 {
-    return IoError(file, "他のユーザーが作ったシンボリックリンクです: " + file.string());
+    return IoError(file, "他のユーザーが作ったシンボリックリンクです: " + PathText(file));
 }
 
 }  // namespace velmo::storage

@@ -1,6 +1,7 @@
 #pragma once
-// The one road from the stored formats to the disk: POSIX calls, each checked, each failure
-// thrown as IoError with the file's full name and the system's text.
+// The one road from the stored formats to the disk: the system's calls (POSIX, or Windows in
+// record_file_windows.cpp), each checked, each failure thrown as IoError with the file's full
+// name and the system's text.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,10 +62,10 @@ public:
     bool Created() const { return created_; }
 
 private:
-    RecordFile(std::filesystem::path file, int descriptor, std::uint64_t size);
+    RecordFile(std::filesystem::path file, std::intptr_t handle, std::uint64_t size);
 
     std::filesystem::path file_;
-    int fd_ = -1;
+    std::intptr_t fd_ = -1;  // a descriptor; on Windows a HANDLE
     std::uint64_t size_ = 0;
     bool created_ = false;
 };

@@ -176,7 +176,7 @@ std::vector<RidePointPreset> ReadRidePointPresets(const std::filesystem::path& f
         throw IoError::FromErrno(file, EFBIG);
     const std::string text = ReadWholeFile(opened);
     opened.Close();
-    return ParseRidePointPresets(text, file.string());
+    return ParseRidePointPresets(text, PathText(file));
 }
 
 void ApplyPreset(const RidePointPreset& preset, RouteRecord& route)

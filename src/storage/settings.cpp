@@ -239,7 +239,7 @@ auto SettingsFile::WriteStep(Step step) const
         std::error_code notFolder;
         if (std::filesystem::is_directory(error.File(), notFolder))
             throw;  // the folder could not be synced: that is where to look
-        throw IoError(file_, file_.string() + " に書き込めません");
+        throw IoError(file_, PathText(file_) + " に書き込めません");
     }
 }
 

@@ -14,12 +14,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/common/design_font_family.h"
 #include "ui/common/language.h"
 
 namespace velmo::ui {
 namespace {
 
-const QString Family = QStringLiteral("ＭＳ Ｐゴシック");
+const QString Family = DesignFontFamily();
 constexpr int PixelSize = 12;
 constexpr double ScaleStep = 0.25;
 
@@ -95,7 +96,7 @@ int FitChildTexts(QWidget& parent)
 
 void InstallFontSubstitutions()
 {
-    QFont::insertSubstitutions(Family, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    QFont::insertSubstitutions(Family, DesignFontStandIns());
 }
 
 double DesignScale()

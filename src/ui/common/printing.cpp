@@ -90,7 +90,8 @@ QByteArray PdfBytes(const QTextDocument& document)
 
 void WriteExportFile(const std::filesystem::path& file, const QByteArray& content)
 {
-    const std::filesystem::path temporary = file.filename().string() + ".velmo-tmp";
+    std::filesystem::path temporary = file.filename();
+    temporary += ".velmo-tmp";
     try {
         storage::ReplaceFile(file, temporary, content.constData(), std::size_t(content.size()));
     } catch (const storage::IoError& error) {
@@ -98,10 +99,10 @@ void WriteExportFile(const std::filesystem::path& file, const QByteArray& conten
             throw;
         // The user chose `file`; the temporary name beside it would only puzzle them.
         std::string text = error.what();
-        const std::string named = error.File().string();
-        for (std::size_t at = text.find(named); at != std::string::npos;
-             at = text.find(named, at + file.string().size()))
-            text.replace(at, named.size(), file.string());
+        const std::string named = storage::PathText(error.File());
+        const std::string chosen = storage::PathText(file);
+        for (std::size_t at = text.find(named); at != std::string::npos; at = text.find(named, at + chosen.size()))
+            text.replace(at, named.size(), chosen);
         throw storage::IoError(file, text);
     }
 }

@@ -27,6 +27,7 @@
 #include "ui/common/dates.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
+#include "ui/common/paths.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/range_progress.h"
 
@@ -273,7 +274,7 @@ void IcHistoryImportDialog::OpenFile()
 {
     const QString file = chooseFile_(this);
     if (!file.isEmpty())
-        ReadFile(file.toStdString());
+        ReadFile(PathOf(file));
 }
 
 void IcHistoryImportDialog::ReadFile(const std::filesystem::path& file)
@@ -286,7 +287,7 @@ void IcHistoryImportDialog::ReadFile(const std::filesystem::path& file)
         ShowWarning(this, ErrorText(error));
         return;
     }
-    TakeHistory(std::move(bytes), QString::fromStdString(file.filename().string()));
+    TakeHistory(std::move(bytes), TextOfPath(file.filename()));
 }
 
 void IcHistoryImportDialog::ReadPastedText()

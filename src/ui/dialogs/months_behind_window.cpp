@@ -19,6 +19,7 @@
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
+#include "ui/common/paths.h"
 #include "ui/common/printing.h"
 #include "ui/common/save_file.h"
 #include "ui/common/session.h"
@@ -414,7 +415,7 @@ void MonthsBehindWindow::SaveAs(FileKind kind, void (MonthsBehindWindow::*save)(
     const QString file = chooseFile_(this, kind);
     if (file.isEmpty())
         return;
-    RunReportingErrors(this, [&] { (this->*save)(std::filesystem::path(QFile::encodeName(file).toStdString())); });
+    RunReportingErrors(this, [&] { (this->*save)(PathOf(file)); });
 }
 
 void MonthsBehindWindow::Print()

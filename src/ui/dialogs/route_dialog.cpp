@@ -24,6 +24,7 @@
 #include "ui/common/error_report.h"
 #include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
+#include "ui/common/paths.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/ride_point_rule_text.h"
 #include "ui/dialogs/route_search_paste_dialog.h"
@@ -149,8 +150,7 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
     AddIcRuleGroup();
     AddRevisionGroup();
     AddSearchPasteButton();
-    LoadPresets(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
-                storage::RidePointPresetFileName);
+    LoadPresets(PathOf(QCoreApplication::applicationDirPath()) / storage::RidePointPresetFileName);
     SetTabOrder({ui_.name,
                  ui_.sectionStart,
                  ui_.sectionEnd,
