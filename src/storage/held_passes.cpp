@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "storage/date_text.h"
 #include "storage/settings.h"
 
 namespace velmo::storage {
@@ -54,17 +55,10 @@ std::optional<std::uint64_t> ParseFingerprint(std::string_view text)
 // "yyyy/mm/dd" of the years 1-9999, and nothing else.
 std::optional<std::chrono::sys_days> ParseDate(std::string_view text)
 {
-    if (text.size() != 10 || text[4] != '/' || text[7] != '/')
+    const auto date = ReadDateText(text);
+    if (!date || date->year() < std::chrono::year{1} || !date->ok())
         return std::nullopt;
-    const auto y = Digits(text.substr(0, 4));
-    const auto m = Digits(text.substr(5, 2));
-    const auto d = Digits(text.substr(8, 2));
-    if (!y || !m || !d || *y < 1)
-        return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(int(*y)), std::chrono::month(*m), std::chrono::day(*d)};
-    if (!date.ok())
-        return std::nullopt;
-    return std::chrono::sys_days(date);
+    return std::chrono::sys_days(*date);
 }
 
 std::string Key(int route)
@@ -93,17 +87,13 @@ std::uint64_t RouteFingerprint(const std::array<unsigned char, RouteRecordSize>&
 
 std::string HeldPassText(std::uint64_t fingerprint, const PassInHand& pass)
 {
-    const std::chrono::year_month_day date(pass.through);
-    char text[64];
+    char text[32];
     std::snprintf(text,
                   sizeof text,
-                  "%016llx,%s,%04d/%02u/%02u",
+                  "%016llx,%s,",
                   static_cast<unsigned long long>(fingerprint),
-                  pass.offPeak ? OffPeakKind : RegularKind,
-                  int(date.year()),
-                  unsigned(date.month()),
-                  unsigned(date.day()));
-    return text;
+                  pass.offPeak ? OffPeakKind : RegularKind);
+    return text + DateText(pass.through);
 }
 
 std::optional<PassInHand> ParseHeldPass(std::string_view value, std::uint64_t fingerprint)

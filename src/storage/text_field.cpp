@@ -80,7 +80,7 @@ std::string EncodeWhole(const std::string& text)
     std::size_t outLeft = out.size();
     if (ToCodePage932().Convert(in, inLeft, next, outLeft) != 0) {
         const std::string character = CharacterAt(text, static_cast<std::size_t>(in - text.data()));
-        throw TextEncodingError("「" + character + "」はシフトJIS (コードページ932) で保存できない文字です");
+        throw TextEncodingError(character);
     }
     out.resize(out.size() - outLeft);
     return out;

@@ -33,7 +33,4 @@ struct WeekdaySettings {
 };
 void RecordWeekdaySettingsChange(Session& session, const WeekdaySettings& before, const WeekdaySettings& after);
 
-// Returns: "2027/08/09 使用しない", "2027/08/09～2027/08/20 使用する".
-QString UsageChangeText(std::chrono::sys_days first, std::chrono::sys_days last, storage::Usage usage);
-
 }  // namespace velmo::ui

@@ -97,12 +97,7 @@ void WriteExportFile(const std::filesystem::path& file, const QByteArray& conten
         if (error.File() == file)
             throw;
         // The user chose `file`; the temporary name beside it would only puzzle them.
-        std::string text = error.what();
-        const std::string named = error.File().string();
-        for (std::size_t at = text.find(named); at != std::string::npos;
-             at = text.find(named, at + file.string().size()))
-            text.replace(at, named.size(), file.string());
-        throw storage::IoError(file, text);
+        throw error.OnFile(file);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/japanese_text.h"
 #include "support/window_test.h"
 #include "ui/common/language.h"
 #include "ui/main/report_text.h"
@@ -184,6 +185,45 @@ TEST_F(ReportTextTest, TheEnglishDetailsOfThePrepaidCardTheIcCardAndTheOffPeakPa
         "  Off-peak pass is cheaper",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// Every kind of line, and every way a verdict names, in both languages: English translated and
+// finished, Japanese in Japanese. The route's own name is the user's, in neither.
+TEST_F(ReportTextTest, EveryKindOfLineIsWordedInBothLanguages)
+{
+    std::vector<planner::ReportLine> lines;
+    for (int kind = 0; kind <= int(planner::LastReportLineKind); ++kind) {
+        const auto lineKind = planner::ReportLineKind(kind);
+        if (lineKind == planner::ReportLineKind::RouteText)
+            continue;
+        const planner::ReportLine line{
+            lineKind, {2, 3}, {}, std::chrono::sys_days{std::chrono::year{2026} / 4 / 1}, {}};
+        if (lineKind != planner::ReportLineKind::Verdict) {
+            lines.push_back(line);
+            continue;
+        }
+        for (const CostOption way : {CostOption::Ticket,
+                                     CostOption::Pass,
+                                     CostOption::Coupon,
+                                     CostOption::Prepaid,
+                                     CostOption::IcCard,
+                                     CostOption::OffPeakPass}) {
+            planner::ReportLine verdict = line;
+            verdict.winner = way;
+            lines.push_back(verdict);
+        }
+    }
+    for (const planner::ReportLine& line : lines) {
+        SCOPED_TRACE(int(line.kind) * 10 + int(line.winner));
+        ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::Japanese));
+        const QString japanese = ReportText::Line(line);
+        ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::English));
+        const QString english = ReportText::Line(line);
+        EXPECT_TRUE(testing::HasJapanese(japanese)) << japanese.toStdString();
+        EXPECT_FALSE(testing::HasJapanese(english)) << english.toStdString();
+        if (line.kind != planner::ReportLineKind::Blank)
+            EXPECT_FALSE(english.trimmed().isEmpty());
+    }
 }
 
 }  // namespace
