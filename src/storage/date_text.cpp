@@ -3,23 +3,16 @@
 #include <array>
 #include <cstdio>
 
+#include "storage/plain_text.h"
+
 namespace velmo::storage {
 
 namespace {
 
-// Returns: the number that `digits` writes, or nothing when it holds anything but 1 to `most`
-// ASCII digits.
+// Returns: the number that `least` to `most` ASCII digits write, or nothing.
 std::optional<unsigned> Number(std::string_view digits, std::size_t least, std::size_t most)
 {
-    if (digits.size() < least || digits.size() > most)
-        return std::nullopt;
-    unsigned value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + unsigned(c - '0');
-    }
-    return value;
+    return digits.size() < least || digits.size() > most ? std::nullopt : ReadDigits(digits);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "storage/date_text.h"
+#include "storage/plain_text.h"
 #include "storage/settings.h"
 
 namespace velmo::storage {
@@ -15,17 +16,6 @@ constexpr std::uint64_t FnvPrime = 1099511628211ull;
 constexpr std::size_t FingerprintDigits = 16;
 constexpr char RegularKind[] = "regular";
 constexpr char OffPeakKind[] = "offpeak";
-
-std::optional<unsigned> Digits(std::string_view text)
-{
-    unsigned value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + unsigned(c - '0');
-    }
-    return value;
-}
 
 int HexDigit(char c)
 {
@@ -69,7 +59,7 @@ std::string Key(int route)
 // The record number that a key names as Key writes it; nothing for any other key.
 std::optional<int> RouteOfKey(std::string_view key)
 {
-    const auto number = key.size() <= 9 && (key.size() == 1 || key.front() != '0') ? Digits(key) : std::nullopt;
+    const auto number = key.size() <= 9 && (key.size() == 1 || key.front() != '0') ? ReadDigits(key) : std::nullopt;
     return key.empty() || !number ? std::nullopt : std::optional<int>(int(*number));
 }
 

@@ -34,6 +34,19 @@ std::string_view TrimBlanks(std::string_view text, Blanks blanks)
     return text;
 }
 
+std::optional<unsigned> ReadDigits(std::string_view text)
+{
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    unsigned value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + unsigned(c - '0');
+    }
+    return value;
+}
+
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos)
 {
     if (pos >= text.size())

@@ -2,6 +2,7 @@
 // The small chores of reading text: trimming blanks and checking UTF-8.
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace velmo::storage {
@@ -13,6 +14,10 @@ enum class Blanks {
 
 // Returns: `text` without the blanks at either end.
 std::string_view TrimBlanks(std::string_view text, Blanks blanks = Blanks::Ascii);
+
+// Returns: the number that 1 to 9 ASCII digits write, or nothing for any other text (a sign, a
+// blank, no digit at all).
+std::optional<unsigned> ReadDigits(std::string_view text);
 
 // Returns: the length of the well-formed UTF-8 sequence that starts `text` at `pos`, or 0 where
 // none does (an overlong form, a surrogate, a value past U+10FFFF, a cut sequence).

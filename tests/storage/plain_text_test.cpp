@@ -69,6 +69,25 @@ TEST(PlainText, TellsWellFormedUtf8)
     EXPECT_EQ(Utf8SequenceLength("a", 1), 0u);
 }
 
+TEST(PlainText, ReadsOneToNineDigits)
+{
+    const std::pair<const char*, std::optional<unsigned>> cases[] = {
+        {"0", 0u},
+        {"0042", 42u},
+        {"999999999", 999999999u},
+        {"1234567890", std::nullopt},  // ten digits could pass 2^32
+        {"", std::nullopt},
+        {"+1", std::nullopt},
+        {"-1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1a", std::nullopt},
+        {"\xEF\xBC\x91", std::nullopt},  // a full-width 1
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ReadDigits(text), value) << text;
+}
+
 TEST(DateText, WritesAndReadsYearMonthDay)
 {
     EXPECT_EQ(DateText(sys_days{2026y / 3 / 4}), "2026/03/04");

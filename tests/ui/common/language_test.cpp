@@ -102,6 +102,26 @@ std::optional<Error> Thrown(Action action)
     return std::nullopt;
 }
 
+// A text worded anew in each language, with what it must read in each.
+struct Case {
+    std::function<QString()> word;
+    const char* japanese;
+    const char* english;
+};
+
+template <std::size_t N>
+void ExpectBothLanguages(const Case (&cases)[N])
+{
+    auto& app = testing::TestApplication();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_TRUE(UseLanguage(app, Language::English));
+        EXPECT_EQ(c.word(), QString::fromUtf8(c.english));
+        ASSERT_TRUE(UseLanguage(app, Language::Japanese));
+        EXPECT_EQ(c.word(), QString::fromUtf8(c.japanese));
+    }
+}
+
 // The core's errors as the core throws them, worded in English with their values in place and in
 // Japanese as the program has always said them. A value holding "%2" stays as it is.
 TEST(LanguageTest, CoreErrorsReadInEitherLanguage)
@@ -115,11 +135,6 @@ TEST(LanguageTest, CoreErrorsReadInEitherLanguage)
     const auto encoding = *Thrown<storage::TextEncodingError>([] { storage::EncodeCodePage932("a\u00e9", 30); });
     const auto history =
         *Thrown<storage::IcHistoryError>([] { storage::ReadIcHistoryText("", sys_days{year{2026} / 3 / 14}); });
-    struct Case {
-        std::function<QString()> word;
-        const char* japanese;
-        const char* english;
-    };
     const Case cases[] = {
         {preset("[A]\nshape=zigzag\n"),
          "rules %2.ini の 2 行目: shape は one-fare-back, ride-bands, month-band のどれかです",
@@ -144,14 +159,7 @@ TEST(LanguageTest, CoreErrorsReadInEitherLanguage)
          "Cannot write to /data/%1.ini"},
         {[history] { return CoreErrorText(history.what()); }, "履歴に行がありません。", "The history has no lines."},
     };
-    auto& app = testing::TestApplication();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.english);
-        ASSERT_TRUE(UseLanguage(app, Language::English));
-        EXPECT_EQ(c.word(), QString::fromUtf8(c.english));
-        ASSERT_TRUE(UseLanguage(app, Language::Japanese));
-        EXPECT_EQ(c.word(), QString::fromUtf8(c.japanese));
-    }
+    ExpectBothLanguages(cases);
 }
 
 // Every value the core gives the windows to word: each reason of each error, each holiday and
@@ -203,11 +211,6 @@ TEST(LanguageTest, ADaysUsageIsNamedOnceInEitherLanguage)
     using namespace std::chrono;
     using storage::Usage;
     const sys_days first{2027y / 8 / 9};
-    struct Case {
-        std::function<QString()> word;
-        const char* japanese;
-        const char* english;
-    };
     const Case cases[] = {
         {[] { return UsageName(Usage::NotTravelled); }, "使用しない", "No travel"},
         {[] { return UsageName(Usage::Travelled); }, "使用する", "Travel"},
@@ -222,14 +225,7 @@ TEST(LanguageTest, ADaysUsageIsNamedOnceInEitherLanguage)
          "2027/08/09～2027/08/20 使用する",
          "2027-08-09 – 2027-08-20: Travel"},
     };
-    auto& app = testing::TestApplication();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.english);
-        ASSERT_TRUE(UseLanguage(app, Language::English));
-        EXPECT_EQ(c.word(), QString::fromUtf8(c.english));
-        ASSERT_TRUE(UseLanguage(app, Language::Japanese));
-        EXPECT_EQ(c.word(), QString::fromUtf8(c.japanese));
-    }
+    ExpectBothLanguages(cases);
 }
 
 }  // namespace
