@@ -1,9 +1,11 @@
 // The operations that read the whole of Day.dat, each against a raw read of the same file, at
 // 10 000, 100 000 and 1 000 000 records.
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "bench_util.h"
 #include "calendar/holidays.h"
@@ -212,6 +214,57 @@ void UndoRange(benchmark::State& state)
     ReportRatio(state, "", stores, undos);
 }
 
+// A card history's import: `count` days `stride` days apart from 1960 (days that hold records),
+// each turned to the other side of travel, stored in one pass with one sync and the days
+// between left alone, against the raw read, the raw write of the whole file and one fsync. Then
+// the undo of the same import, told where the import left the days (undo_ms, undo_ratio to the
+// import).
+void ImportDays(benchmark::State& state, std::int64_t stride, std::int64_t count)
+{
+    const DataDirectory& data = Data(state.range(0));
+    const sys_days first = 1960y / January / 1;
+    const std::vector<storage::Usage> now = storage::ReadUsages(data.Path(), first, first + days{stride * count});
+    std::vector<std::optional<storage::Usage>> before(now.size()), after(now.size());
+    for (std::int64_t i = 0; i < count; ++i) {
+        const auto k = static_cast<std::size_t>(i * stride);
+        before[k] = now[k];
+        after[k] = storage::IsTravel(now[k]) ? storage::Usage::NotTravelled : storage::Usage::Travelled;
+    }
+    const fs::path copy = data.Path() / "raw-write.dat";
+    std::vector<char> buffer = ReadBuffer(data.UsageFile());
+    storage::RangeRecords stored;
+    std::vector<double> undos;
+    SideBySide(
+        state,
+        [&] { RawRead(data.UsageFile(), buffer); },
+        [&] {
+            sys_days storedThrough{};
+            storage::StoreSomeUsages(data.Path(), first, after, storedThrough, {}, &stored);
+        },
+        [&] {
+            undos.push_back(Milliseconds([&] {
+                sys_days storedThrough{};
+                storage::StoreSomeUsages(data.Path(), first, before, storedThrough, {}, &stored);
+            }));
+            data.RestoreUsageFile();
+            data.SyncUsageFile();
+        },
+        [&] { RawWriteSynced(copy, buffer.data(), RawRead(data.UsageFile(), buffer)); });
+    std::sort(undos.begin(), undos.end());
+    if (!undos.empty())
+        state.counters["undo_ms"] = undos[undos.size() / 2];
+}
+
+void ImportSeparateDays(benchmark::State& state)
+{
+    ImportDays(state, 2, 1'500);
+}
+
+void ImportManyDays(benchmark::State& state)
+{
+    ImportDays(state, 1, 32'000);
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -226,6 +279,8 @@ BENCHMARK(ToggleUsage)->Apply(Sizes);
 BENCHMARK(RangeOverRecordedDays)->Apply(Sizes);
 BENCHMARK(RangeOverNewDays)->Apply(Sizes);
 BENCHMARK(UndoRange)->Apply(Sizes);
+BENCHMARK(ImportSeparateDays)->Apply(Sizes);
+BENCHMARK(ImportManyDays)->Apply(Sizes);
 
 }  // namespace
 }  // namespace velmo::bench

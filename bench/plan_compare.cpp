@@ -132,7 +132,8 @@ public:
             request.held = planner::HeldPass{Between(0, 1) == 1, request.start + days{Between(-3, monthsDays + 3)}};
         if (lastDay)
             request.lastDay = request.start + days{Between(0, 400)};
-        const std::vector<storage::Usage> usages = Usages(planner::PlanDays(route, request));
+        const planner::PriceList prices = planner::PriceListOf(route);
+        const std::vector<storage::Usage> usages = Usages(planner::PlanDays(prices, request));
         // The plain overloads as well, now and then.
         if (!held && !revision && !lastDay && number % 16 == 0) {
             std::vector<bool> flags;
@@ -141,9 +142,9 @@ public:
             std::unique_ptr<bool[]> travels(new bool[flags.size()]);
             std::copy(flags.begin(), flags.end(), travels.get());
             return planner::PlanPurchases(
-                route, std::span<const bool>(travels.get(), flags.size()), request.start, request.months);
+                prices, std::span<const bool>(travels.get(), flags.size()), request.start, request.months);
         }
-        return planner::PlanPurchases(route, usages, request);
+        return planner::PlanPurchases(prices, usages, request);
     }
 
 private:

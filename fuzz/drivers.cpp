@@ -309,10 +309,11 @@ void IcHistory(const std::uint8_t* data, std::size_t size)
     // The span of a long reader's CSV is cut: the calendar of a few years is enough to check.
     const sys_days first = history.oldest;
     const sys_days last = std::min(history.newest, first + days{800});
-    const auto rideDays = planner::RideDays(history, pairs.front().first, pairs.front().second, first, last);
+    const auto rideDays =
+        planner::RideDays(history, planner::TakenNames(pairs.front().first, pairs.front().second, {}, {}), first, last);
     Require(!rideDays.empty() || last < history.newest, "the most ridden pair has a ride day");
     planner::SpanUsages calendar{first, std::vector<Usage>(std::size_t((last - first).count() + 1)), {}};
-    const auto changes = planner::ImportChanges(calendar, rideDays, PeakWeekdayFlags{}, true);
+    const auto changes = planner::ImportChanges(calendar, rideDays, PeakWeekdayFlags{}, last);
     Require(changes.size() == rideDays.size(), "on an empty calendar each ride day, and only it, changes");
 }
 

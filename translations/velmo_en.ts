@@ -302,31 +302,31 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>文字コードがUTF-8でもShift_JIS(CP932)でもありません。</source>
-        <translation>The text is neither UTF-8 nor Shift_JIS (CP932).</translation>
+        <translation type="vanished">The text is neither UTF-8 nor Shift_JIS (CP932).</translation>
     </message>
     <message>
         <source>履歴に行がありません。</source>
-        <translation>The history has no lines.</translation>
+        <translation type="vanished">The history has no lines.</translation>
     </message>
     <message>
         <source>履歴が10MBを超えています。</source>
-        <translation>The history is larger than 10 MB.</translation>
+        <translation type="vanished">The history is larger than 10 MB.</translation>
     </message>
     <message>
         <source>%1行目が読めません: %2</source>
-        <translation>Line %1 cannot be read: %2</translation>
+        <translation type="vanished">Line %1 cannot be read: %2</translation>
     </message>
     <message>
         <source>%1行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、SFCard ViewerのCSVです）: %2</source>
-        <translation>The header on line %1 is unknown (Velmo reads Mobile Suica ride history and SFCard Viewer CSV): %2</translation>
+        <translation type="vanished">The header on line %1 is unknown (Velmo reads Mobile Suica ride history and SFCard Viewer CSV): %2</translation>
     </message>
     <message>
         <source>%1行目の日付 %2 はありません: %3</source>
-        <translation>The date %2 on line %1 does not exist: %3</translation>
+        <translation type="vanished">The date %2 on line %1 does not exist: %3</translation>
     </message>
     <message>
         <source>%1行目の日付 %2 は、%3までの%4日に入りません: %5</source>
-        <translation>The date %2 on line %1 is not within the %4 days up to %3: %5</translation>
+        <translation type="vanished">The date %2 on line %1 is not within the %4 days up to %3: %5</translation>
     </message>
     <message>
         <source>帯は%1つまでです</source>
@@ -790,7 +790,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>%1（%2）: 乗車 %3件</source>
-        <translation>%1 (%2): %3 rides</translation>
+        <translation type="vanished">%1 (%2): %3 rides</translation>
     </message>
     <message>
         <source>履歴のファイルを開くか、履歴を貼り付けてください。</source>
@@ -865,6 +865,139 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>ICカードの履歴の取り込み</source>
         <translation>Import IC card history</translation>
+    </message>
+    <message>
+        <source>区間の駅として取り込む駅名</source>
+        <translation>Names taken as the section&apos;s stations</translation>
+    </message>
+    <message>
+        <source>履歴が%1MBを超えています。</source>
+        <translation>The history is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>文字コードがUTF-8でもShift_JIS(CP932)でもありません。</source>
+        <translation>The text is neither UTF-8 nor Shift_JIS (CP932).</translation>
+    </message>
+    <message>
+        <source>履歴に行がありません。</source>
+        <translation>The history has no lines.</translation>
+    </message>
+    <message>
+        <source>%1行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、SFCard ViewerのCSVです）: %2</source>
+        <translation>No header that Velmo knows was found; line %1 reads (Velmo reads Mobile Suica ride histories and SFCard Viewer CSV files): %2</translation>
+    </message>
+    <message>
+        <source>%1行目の日付 %2 はありません: %3</source>
+        <translation>The date %2 on line %1 does not exist: %3</translation>
+    </message>
+    <message>
+        <source>%1行目が読めません: %2</source>
+        <translation>Line %1 cannot be read: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%2）: 乗車 %n件</source>
+        <translation>
+            <numerusform>%1 (%2): %n ride</numerusform>
+            <numerusform>%1 (%2): %n rides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>（履歴を読むと決まります）</source>
+        <translation>(set when a history is read)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 を %2 として取り込む (%n回)</source>
+        <translation>
+            <numerusform>Take %1 as %2 (%n ride)</numerusform>
+            <numerusform>Take %1 as %2 (%n rides)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 を %2 として取り込む (%n回、別の駅かもしれません)</source>
+        <translation>
+            <numerusform>Take %1 as %2 (%n ride; may be another station)</numerusform>
+            <numerusform>Take %1 as %2 (%n rides; may be another station)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ほか%n日</source>
+        <translation>
+            <numerusform>and %n more day</numerusform>
+            <numerusform>and %n more days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>履歴に日付のある行がないので、変わる日はありません。</source>
+        <translation>The history has no dated row, so no day changes.</translation>
+    </message>
+    <message>
+        <source>取り込む区間を選ぶと、変わる日がここに出ます。</source>
+        <translation>Choose the section to import, and the days that change show here.</translation>
+    </message>
+    <message>
+        <source>期間の最終日が履歴の最初の日より前なので、変わる日はありません。</source>
+        <translation>The last day of the period is before the first day of the history, so no day changes.</translation>
+    </message>
+    <message>
+        <source>期間の中に、取り込む区間の乗車がありません。変わる日はありません。</source>
+        <translation>The period has no ride of the section, so no day changes.</translation>
+    </message>
+    <message>
+        <source>乗車のあった日はどれも、すでに使用する日です。変わる日はありません。</source>
+        <translation>Every day with a ride already is a travel day, so no day changes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>表の行ではないので読み飛ばした行: %n件</source>
+        <translation>
+            <numerusform>Lines skipped as no row of the table: %n</numerusform>
+            <numerusform>Lines skipped as no row of the table: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>期間の外にあるので取り込まない行: %n件</source>
+        <translation>
+            <numerusform>Rows outside the period, not imported: %n</numerusform>
+            <numerusform>Rows outside the period, not imported: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>取り込みを途中で止めました。保存した日は「元に戻す」で戻せます。</source>
+        <translation>The import was stopped part way. Undo takes back the days stored.</translation>
+    </message>
+</context>
+<context>
+    <name>velmo::ui::IcHistoryKinds</name>
+    <message>
+        <source>オート</source>
+        <translation>Auto-charge</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>バス等</source>
+        <translation>Bus etc.</translation>
+    </message>
+    <message>
+        <source>物販</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>繰</source>
+        <translation>Carried over</translation>
+    </message>
+    <message>
+        <source>精</source>
+        <translation>Fare adjustment</translation>
+    </message>
+    <message>
+        <source>現金</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>チャージ</source>
+        <translation>Charge</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1353,10 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>PDF ファイル (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>乗車と金額は、使用する日ごとに往復 2 回の乗車として数えます。片道だけの日や 2 往復した日があると、ICカードの履歴の乗車回数や支払った額とは合いません。</source>
+        <translation>Rides and amounts count two rides (a round trip) for each travel day. Days with one ride only or with two round trips make them differ from the rides and the amount paid on the IC card&apos;s history.</translation>
     </message>
 </context>
 <context>

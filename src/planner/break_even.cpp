@@ -27,11 +27,11 @@ std::vector<std::int64_t> Spread(const std::vector<std::int64_t>& starts, std::i
 // Sets the least round trips, up to the period's days and spread evenly, from which tickets, the
 // IC card, and every per-ride way the route offers each cost at least the pass; and the way that
 // is cheapest at the break-even (or, when there is none, at a round trip a day).
-void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int periodDays, BreakEven& breakEven)
+void SetRoundTrips(const PriceList& prices, sys_days start, int periodDays, BreakEven& breakEven)
 {
     std::vector<const WayToPay*> ways;
     for (const WayToPay& way : WaysToPay()) {
-        if (way.priced != Priced::PerPeriod && way.offered(route))
+        if (way.priced != Priced::PerPeriod && way.offered(prices))
             ways.push_back(&way);
     }
     const bool icCard =
@@ -44,7 +44,7 @@ void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int period
         for (const WayToPay* way : ways) {
             PeriodResult scratch;
             scratch.months = 1;
-            const WideAmount cost = *way->price(route, spread, scratch);
+            const WideAmount cost = *way->price(prices, spread, scratch);
             if (!least || cost < *least) {
                 least = cost;
                 cheapest = way->option;
@@ -66,12 +66,12 @@ void SetRoundTrips(const storage::RouteRecord& route, sys_days start, int period
 
 // Returns: the most peak rides, up to the period's days and spread evenly, for which the off-peak
 // pass of `price` with those rides costs less than the regular pass of `regularPrice`.
-std::optional<std::int64_t> MostPeakRides(const storage::RouteRecord& route, sys_days start, int periodDays,
-                                          std::int64_t price, std::int64_t regularPrice)
+std::optional<std::int64_t> MostPeakRides(const PriceList& prices, sys_days start, int periodDays, std::int64_t price,
+                                          std::int64_t regularPrice)
 {
     const std::vector<std::int64_t> starts = MonthStarts(start, periodDays);
     for (std::int64_t rides = 0; rides <= periodDays; ++rides) {
-        if (price + PeakRidesCost(route, Spread(starts, periodDays, rides)) >= regularPrice)
+        if (price + PeakRidesCost(prices, Spread(starts, periodDays, rides)) >= regularPrice)
             return rides == 0 ? std::nullopt : std::optional<std::int64_t>(rides - 1);
     }
     return periodDays;
@@ -84,12 +84,11 @@ int PeriodDays(sys_days start, int months)
 
 }  // namespace
 
-std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<const storage::Usage> usages,
-                                  sys_days start)
+std::vector<BreakEven> BreakEvens(const PriceList& prices, std::span<const storage::Usage> usages, sys_days start)
 {
     std::vector<BreakEven> breakEvens;
     for (int k : PassPeriods) {
-        const std::int64_t price = route.passPrice[k - 1];
+        const std::int64_t price = prices.passes.Of(k);
         if (price <= 0)
             continue;
         BreakEven breakEven;
@@ -98,22 +97,22 @@ std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<c
         const int periodDays = PeriodDays(start, k);
         const auto reach = std::min<std::size_t>(periodDays, usages.size());
         breakEven.firstPeriodRoundTrips = std::count_if(usages.begin(), usages.begin() + reach, storage::IsTravel);
-        SetRoundTrips(route, start, periodDays, breakEven);
+        SetRoundTrips(prices, start, periodDays, breakEven);
         breakEvens.push_back(breakEven);
     }
     return breakEvens;
 }
 
-std::vector<OffPeakBreakEven> OffPeakBreakEvens(const storage::RouteRecord& route, sys_days start)
+std::vector<OffPeakBreakEven> OffPeakBreakEvens(const PriceList& prices, sys_days start)
 {
     std::vector<OffPeakBreakEven> breakEvens;
     for (int k : PassPeriods) {
-        const std::int64_t price = OffPeakPrice(route, k);
-        const std::int64_t regularPrice = route.passPrice[k - 1];
+        const std::int64_t price = prices.offPeakPasses.Of(k);
+        const std::int64_t regularPrice = prices.passes.Of(k);
         if (price <= 0 || regularPrice <= 0)
             continue;
         const int periodDays = PeriodDays(start, k);
-        breakEvens.push_back({k, price, regularPrice, MostPeakRides(route, start, periodDays, price, regularPrice)});
+        breakEvens.push_back({k, price, regularPrice, MostPeakRides(prices, start, periodDays, price, regularPrice)});
     }
     return breakEvens;
 }

@@ -12,12 +12,12 @@
 
 namespace velmo::planner::detail {
 
-// Returns: the break-even of each pass of `route` (1, 3, 6 months) for periods from `start`, with
+// Returns: the break-even of each pass of `prices` (1, 3, 6 months) for periods from `start`, with
 // the round trips of the first such period counted from `usages` (entry i: start + i days).
-std::vector<BreakEven> BreakEvens(const storage::RouteRecord& route, std::span<const storage::Usage> usages,
+std::vector<BreakEven> BreakEvens(const PriceList& prices, std::span<const storage::Usage> usages,
                                   std::chrono::sys_days start);
 
-// Returns: the break-even of each off-peak pass of `route` that has a regular one, from `start`.
-std::vector<OffPeakBreakEven> OffPeakBreakEvens(const storage::RouteRecord& route, std::chrono::sys_days start);
+// Returns: the break-even of each off-peak pass of `prices` that has a regular one, from `start`.
+std::vector<OffPeakBreakEven> OffPeakBreakEvens(const PriceList& prices, std::chrono::sys_days start);
 
 }  // namespace velmo::planner::detail

@@ -157,7 +157,7 @@ CountLimit NeededLimit(const Horizon& horizon, const CountBound& bound, const st
 
 }  // namespace
 
-Candidate Cheapest(const Horizon& horizon)
+Candidate LeastPlanOverWays(const Horizon& horizon)
 {
     std::optional<Candidate> best;
     auto consider = [&](const WayToPay& way, WideAmount total, auto trace) {

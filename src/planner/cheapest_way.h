@@ -17,6 +17,6 @@ struct Candidate {
 };
 
 // Returns: the plan of least total over every per-ride way the route offers.
-Candidate Cheapest(const Horizon& horizon);
+Candidate LeastPlanOverWays(const Horizon& horizon);
 
 }  // namespace velmo::planner::detail

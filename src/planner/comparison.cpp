@@ -20,8 +20,7 @@ std::int64_t Sum(std::span<const std::int64_t> counts)
 
 // Returns: what the IC card earns back on a month's `rides` rides in date order, the first `before`
 // of them at the fares of `old`, the rest at those of `revised`, each by its number in the month.
-std::int64_t MixedMonthEarning(const storage::RouteRecord& old, const storage::RouteRecord& revised,
-                               std::int64_t before, std::int64_t rides)
+std::int64_t MixedMonthEarning(const PriceList& old, const PriceList& revised, std::int64_t before, std::int64_t rides)
 {
     if (before == rides)
         return IcMonthEarning(old, rides);
@@ -34,12 +33,12 @@ std::int64_t MixedMonthEarning(const storage::RouteRecord& old, const storage::R
 }
 
 // Returns: what `before` and `from` rides a month cost on the IC card, or in tickets without one.
-std::int64_t MixedRidesCost(const storage::RouteRecord& old, const storage::RouteRecord& revised,
-                            std::span<const std::int64_t> before, std::span<const std::int64_t> from)
+std::int64_t MixedRidesCost(const PriceList& old, const PriceList& revised, std::span<const std::int64_t> before,
+                            std::span<const std::int64_t> from)
 {
     std::int64_t cost = 0;
     for (std::size_t m = 0; m < before.size(); ++m) {
-        if (old.icFare > 0)
+        if (old.HasIcCard())
             cost += before[m] * old.icFare + from[m] * revised.icFare -
                     MixedMonthEarning(old, revised, before[m], before[m] + from[m]);
         else
@@ -56,7 +55,7 @@ std::vector<std::int64_t> Doubled(std::vector<std::int64_t> days)
 }
 
 // The way with the least cost, in the report's order, a later one only when strictly cheaper.
-CostOption Cheapest(const PeriodResult& period)
+CostOption CheapestWayOfPeriod(const PeriodResult& period)
 {
     const struct {
         CostOption way;
@@ -83,11 +82,11 @@ CostOption Cheapest(const PeriodResult& period)
 
 }  // namespace
 
-PeriodResult ComparePeriodAcrossRevision(const storage::RouteRecord& route, const storage::RouteRecord& passPrices,
-                                         int months, std::span<const storage::Usage> days, sys_days start)
+PeriodResult ComparePeriodAcrossRevision(const PriceList& prices, const PriceList& passPrices, int months,
+                                         std::span<const storage::Usage> days, sys_days start)
 {
-    const sys_days revision = RevisionDay(route).value_or(sys_days::max());
-    const storage::RouteRecord revised = RevisedRoute(route);
+    const sys_days revision = RevisionDay(prices).value_or(sys_days::max());
+    const PriceList revised = RevisedPrices(prices);
     const auto dayCount = std::min<std::int64_t>((PeriodEnd(start, months) - start).count(), std::ssize(days));
     std::vector<storage::Usage> before(days.begin(), days.begin() + dayCount);
     std::vector<storage::Usage> from = before;
@@ -103,11 +102,11 @@ PeriodResult ComparePeriodAcrossRevision(const storage::RouteRecord& route, cons
     const std::vector<std::int64_t> peakBefore = count(before, peak), peakFrom = count(from, peak);
 
     // Tickets, coupons and the prepaid card price the rides before the revision and those from it apart.
-    const PeriodResult old = ComparePeriod(route, months, travelBefore);
+    const PeriodResult old = ComparePeriod(prices, months, travelBefore);
     const PeriodResult now = ComparePeriod(revised, months, travelFrom);
     PeriodResult period = old;
     period.travelDays = old.travelDays + now.travelDays;
-    period.passPrice = passPrices.passPrice[months - 1];
+    period.passPrice = passPrices.passes.Of(months);
     period.ticketCost += now.ticketCost;
     period.couponCost += now.couponCost;
     period.couponBooks += now.couponBooks;
@@ -117,17 +116,17 @@ PeriodResult ComparePeriodAcrossRevision(const storage::RouteRecord& route, cons
     period.cash += now.cash;
     if (period.icOffered) {
         const std::vector<std::int64_t> ridesBefore = Doubled(travelBefore), ridesFrom = Doubled(travelFrom);
-        period.icCost = MixedRidesCost(route, revised, ridesBefore, ridesFrom);
-        period.icEarned = 2 * Sum(travelBefore) * route.icFare + 2 * Sum(travelFrom) * revised.icFare - period.icCost;
+        period.icCost = MixedRidesCost(prices, revised, ridesBefore, ridesFrom);
+        period.icEarned = 2 * Sum(travelBefore) * prices.icFare + 2 * Sum(travelFrom) * revised.icFare - period.icCost;
     }
-    const std::int64_t offPeakPrice = OffPeakPrice(passPrices, months);
+    const std::int64_t offPeakPrice = passPrices.offPeakPasses.Of(months);
     period.offPeakOffered = offPeakPrice > 0;
     if (period.offPeakOffered) {
         period.peakRides = Sum(peakBefore) + Sum(peakFrom);
-        period.peakCost = MixedRidesCost(route, revised, peakBefore, peakFrom);
+        period.peakCost = MixedRidesCost(prices, revised, peakBefore, peakFrom);
         period.offPeakCost = offPeakPrice + period.peakCost;
     }
-    period.winner = Cheapest(period);
+    period.winner = CheapestWayOfPeriod(period);
     return period;
 }
 
@@ -140,16 +139,16 @@ ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int cu
     report.Clear();
     report.Header(routeText);
     const UsageTable table = BuildUsageTable(dataDirectory, startDate);
-    const storage::RouteRecord stored = storage::ReadRoute(dataDirectory, currentRoute);
+    const PriceList stored = PriceListOf(storage::ReadRoute(dataDirectory, currentRoute));
     const auto revisionDay = RevisionDay(stored);
     const bool oldPasses = revisionDay && BoughtBeforeRevision(stored, startDate, DayMadeOn(today, startDate));
     std::vector<PeriodResult> periods;
     if (!revisionDay) {
         periods = ComparePeriods(stored, table, startDate);
     } else {
-        const storage::RouteRecord passPrices = oldPasses ? stored : RevisedRoute(stored);
+        const PriceList passPrices = oldPasses ? stored : RevisedPrices(stored);
         for (int months : PassPeriods) {
-            if (passPrices.passPrice[months - 1] > 0)
+            if (passPrices.passes.Of(months) > 0)
                 periods.push_back(ComparePeriodAcrossRevision(stored, passPrices, months, table, startDate));
         }
     }

@@ -32,7 +32,7 @@ ComparisonStatus CompareCosts(const std::filesystem::path& dataDirectory, int cu
 // days), on a route with a fare revision: rides before `revision->firstDay` at the old fares, the
 // others at the new ones (the IC card's rides of a month counted together in date order), the pass
 // at the prices of `passPrices`.
-PeriodResult ComparePeriodAcrossRevision(const storage::RouteRecord& route, const storage::RouteRecord& passPrices,
-                                         int months, std::span<const storage::Usage> days, std::chrono::sys_days start);
+PeriodResult ComparePeriodAcrossRevision(const PriceList& prices, const PriceList& passPrices, int months,
+                                         std::span<const storage::Usage> days, std::chrono::sys_days start);
 
 }  // namespace velmo::planner

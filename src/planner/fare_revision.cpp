@@ -1,44 +1,51 @@
 #include "planner/fare_revision.h"
 
-#include "planner/pricing.h"
-#include "storage/day_number.h"
-
 namespace velmo::planner {
 
-std::optional<std::chrono::sys_days> RevisionDay(const storage::RouteRecord& route)
+namespace {
+
+void Replace(std::int64_t& value, std::int64_t with)
 {
-    const std::int32_t firstDay = route.revision.firstDay;
-    if (firstDay <= 0 || firstDay > storage::LastDayNumber)
-        return std::nullopt;
-    return storage::DateOfDayNumber(firstDay);
+    if (with > 0)
+        value = with;
 }
 
-storage::RouteRecord RevisedRoute(const storage::RouteRecord& route)
+// A new price adds no pass that the route does not sell.
+void ReplaceSold(PassPrices& passes, const PassPrices& with)
 {
-    storage::RouteRecord revised = route;
-    if (!RevisionDay(route))
-        return revised;
-    const storage::FareRevision& change = route.revision;
-    auto replace = [](std::int32_t& value, std::int32_t with) {
-        if (with > 0)
-            value = with;
-    };
-    replace(revised.fare, change.fare);
-    if (route.icFare > 0)
-        replace(revised.icFare, change.icFare);
-    for (std::size_t slot = 0; slot < PassPeriods.size(); ++slot) {
-        if (route.passPrice[PassPeriods[slot] - 1] > 0)
-            replace(revised.passPrice[PassPeriods[slot] - 1], change.passPrice[slot]);
-        if (route.offPeakPrice[slot] > 0)
-            replace(revised.offPeakPrice[slot], change.offPeakPrice[slot]);
+    for (int months : PassPeriods) {
+        if (passes.Of(months) > 0)
+            Replace(passes.Of(months), with.Of(months));
     }
+}
+
+}  // namespace
+
+std::optional<std::chrono::sys_days> RevisionDay(const PriceList& prices)
+{
+    if (!prices.revision)
+        return std::nullopt;
+    return prices.revision->firstDay;
+}
+
+PriceList RevisedPrices(const PriceList& prices)
+{
+    PriceList revised = prices;
+    if (!prices.revision)
+        return revised;
+    const FareChange& change = *prices.revision;
+    Replace(revised.fare, change.fare);
+    if (prices.HasIcCard())
+        Replace(revised.icFare, change.icFare);
+    ReplaceSold(revised.passes, change.passes);
+    ReplaceSold(revised.offPeakPasses, change.offPeakPasses);
     return revised;
 }
 
-storage::RouteRecord FaresOn(const storage::RouteRecord& route, std::chrono::sys_days day)
+PriceList FaresOn(const PriceList& prices, std::chrono::sys_days day)
 {
-    const auto revisionDay = RevisionDay(route);
-    return revisionDay && day >= *revisionDay ? RevisedRoute(route) : route;
+    const auto revisionDay = RevisionDay(prices);
+    return revisionDay && day >= *revisionDay ? RevisedPrices(prices) : prices;
 }
 
 }  // namespace velmo::planner

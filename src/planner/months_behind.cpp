@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "planner/fare_revision.h"
+#include "storage/routes.h"
 #include "storage/usage_days.h"
 
 namespace velmo::planner {
@@ -13,8 +14,8 @@ using namespace std::chrono;
 
 // Returns: what the `rides` rides of a calendar month cost, the first `before` of them at the
 // fares of `old` and the rest at those of `revised`.
-std::int64_t MonthCost(CostOption way, const storage::RouteRecord& old, const storage::RouteRecord& revised,
-                       std::int64_t before, std::int64_t rides)
+std::int64_t MonthCost(CostOption way, const PriceList& old, const PriceList& revised, std::int64_t before,
+                       std::int64_t rides)
 {
     if (way == CostOption::Ticket)
         return before * old.fare + (rides - before) * revised.fare;
@@ -26,7 +27,7 @@ std::int64_t MonthCost(CostOption way, const storage::RouteRecord& old, const st
     // fare it was paid at. At most 62 rides.
     std::int64_t cost = 0;
     for (std::int64_t ride = 1; ride <= rides; ++ride) {
-        const storage::RouteRecord& paid = ride <= before ? old : revised;
+        const PriceList& paid = ride <= before ? old : revised;
         cost += paid.icFare - IcRideEarning(paid, ride, rides);
     }
     return cost;
@@ -59,11 +60,11 @@ sys_days FirstCoveredDay(sys_days through)
 
 }  // namespace
 
-MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const storage::RouteRecord& route,
-                              sys_days today, const std::optional<storage::PassInHand>& held)
+MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const PriceList& prices, sys_days today,
+                              const std::optional<storage::PassInHand>& held)
 {
     MonthsBehind result;
-    result.way = route.icFare > 0 ? CostOption::IcCard : CostOption::Ticket;
+    result.way = prices.HasIcCard() ? CostOption::IcCard : CostOption::Ticket;
     const std::optional<sys_days> firstDay = FirstRecordedDay(dataDirectory, today);
     if (!firstDay)
         return result;
@@ -74,8 +75,8 @@ MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const 
     // One reading of the files for every day listed: at most MonthsBehindLimit months.
     const sys_days start = sys_days{from / 1};
     const std::vector<storage::Usage> usages = storage::ReadUsages(dataDirectory, start, today);
-    const std::optional<sys_days> revisionDay = RevisionDay(route);
-    const storage::RouteRecord revised = RevisedRoute(route);
+    const std::optional<sys_days> revisionDay = RevisionDay(prices);
+    const PriceList revised = RevisedPrices(prices);
 
     const auto covered = [&](sys_days day) {
         return held && day <= held->through && day >= FirstCoveredDay(held->through);
@@ -101,7 +102,7 @@ MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const 
             ridesBefore += !revisionDay || day < *revisionDay ? paid : 0;
         }
         row.revised = revisionDay && *revisionDay > first && *revisionDay <= row.through;
-        row.cost = MonthCost(result.way, route, revised, ridesBefore, rides);
+        row.cost = MonthCost(result.way, prices, revised, ridesBefore, rides);
         result.months.push_back(row);
     }
     return result;
@@ -125,8 +126,10 @@ MonthBehind MonthsTotal(const MonthsBehind& months)
 
 MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, int route, sys_days today)
 {
-    return ListMonthsBehind(
-        dataDirectory, storage::ReadRoute(dataDirectory, route), today, storage::ReadHeldPass(dataDirectory, route));
+    return ListMonthsBehind(dataDirectory,
+                            PriceListOf(storage::ReadRoute(dataDirectory, route)),
+                            today,
+                            storage::ReadHeldPass(dataDirectory, route));
 }
 
 }  // namespace velmo::planner

@@ -12,7 +12,6 @@
 
 #include "planner/pricing.h"
 #include "storage/held_passes.h"
-#include "storage/routes.h"
 
 namespace velmo::planner {
 
@@ -52,7 +51,7 @@ inline constexpr int LongestPassMonths = 6;
 // its default (rest days, public holidays, special days, weekly peak days). Records after today
 // neither start the list nor count. The travel days of the LongestPassMonths months through
 // `held->through` are pass days: the pass's own first day is not stored.
-MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const storage::RouteRecord& route,
+MonthsBehind ListMonthsBehind(const std::filesystem::path& dataDirectory, const PriceList& prices,
                               std::chrono::sys_days today, const std::optional<storage::PassInHand>& held = {});
 // Returns: the sums of the months' figures, in a row of the last month.
 MonthBehind MonthsTotal(const MonthsBehind& months);

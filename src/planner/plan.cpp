@@ -12,6 +12,7 @@
 #include "planner/plan_horizon.h"
 #include "planner/plan_rows.h"
 #include "planner/travel_days.h"
+#include "storage/routes.h"
 
 namespace velmo::planner {
 
@@ -23,13 +24,13 @@ using std::chrono::sys_days;
 
 // Returns: the fares in force on the horizon's first day, with the pass prices at which a pass
 // from that day is bought.
-storage::RouteRecord PricesAtStart(const Horizon& horizon)
+PriceList PricesAtStart(const Horizon& horizon)
 {
-    storage::RouteRecord prices = horizon.RouteOn(0);
-    const storage::RouteRecord& list =
+    PriceList prices = horizon.PricesOn(0);
+    const PriceList& list =
         BoughtBeforeRevision(horizon.before, horizon.start, horizon.today) ? horizon.before : horizon.after;
-    prices.passPrice = list.passPrice;
-    prices.offPeakPrice = list.offPeakPrice;
+    prices.passes = list.passes;
+    prices.offPeakPasses = list.offPeakPasses;
     return prices;
 }
 
@@ -45,7 +46,7 @@ void SetSingles(const Horizon& horizon, Plan& plan)
 
 void SetBreakEvens(const Horizon& horizon, std::span<const storage::Usage> usages, Plan& plan)
 {
-    const storage::RouteRecord prices = PricesAtStart(horizon);
+    const PriceList prices = PricesAtStart(horizon);
     plan.breakEvens = BreakEvens(prices, usages, horizon.start);
     plan.offPeakBreakEvens = OffPeakBreakEvens(prices, horizon.start);
     if (horizon.revision > 0 && horizon.revision < horizon.count) {
@@ -64,42 +65,40 @@ int PlanDays(sys_days start, int months)
     return int(std::max(PeriodEnd(start, months) - start, PeriodEnd(start, 6) - start).count());
 }
 
-int PlanDays(const storage::RouteRecord& route, const PlanRequest& request)
+int PlanDays(const PriceList& prices, const PlanRequest& request)
 {
     const sys_days end = EndOf(request).end;
     sys_days needed = std::max(end, PeriodEnd(request.start, 6));
-    const std::optional<sys_days> revision = RevisionDay(route);
+    const std::optional<sys_days> revision = RevisionDay(prices);
     if (revision && *revision > request.start && *revision < end)
         needed = std::max(needed, PeriodEnd(*revision, 6));
     return int((needed - request.start).count());
 }
 
-Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> travels, sys_days start, int months)
+Plan PlanPurchases(const PriceList& prices, std::span<const bool> travels, sys_days start, int months)
 {
     std::vector<storage::Usage> usages(travels.size());
     std::transform(travels.begin(), travels.end(), usages.begin(), [](bool travel) {
         return travel ? storage::Usage::Travelled : storage::Usage::NotTravelled;
     });
-    return PlanPurchases(route, usages, start, months);
+    return PlanPurchases(prices, usages, start, months);
 }
 
-Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::Usage> usages, sys_days start,
-                   int months)
+Plan PlanPurchases(const PriceList& prices, std::span<const storage::Usage> usages, sys_days start, int months)
 {
     PlanRequest request;
     request.start = start;
     request.months = months;
     request.today = start;
-    return PlanPurchases(route, usages, request);
+    return PlanPurchases(prices, usages, request);
 }
 
-Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::Usage> usages,
-                   const PlanRequest& request)
+Plan PlanPurchases(const PriceList& prices, std::span<const storage::Usage> usages, const PlanRequest& request)
 {
     const sys_days start = request.start;
     const sys_days today = DayMadeOn(request.today, start);
-    const Horizon horizon = MakeHorizon(route, usages, start, EndOf(request), request.held, today);
-    const Candidate cheapest = Cheapest(horizon);
+    const Horizon horizon = MakeHorizon(prices, usages, start, EndOf(request), request.held, today);
+    const Candidate cheapest = LeastPlanOverWays(horizon);
     const Choice choice = MakeChoice(horizon, cheapest.passAt);
     const std::vector<WideAmount> soFar = RideCostSoFar(horizon, *cheapest.way, choice);
 
@@ -134,10 +133,10 @@ Plan CheapestPlan(const std::filesystem::path& dataDirectory, int route, sys_day
 
 Plan CheapestPlan(const std::filesystem::path& dataDirectory, const PlanRequest& request)
 {
-    const storage::RouteRecord route = storage::ReadRoute(dataDirectory, request.route);
-    std::vector<storage::Usage> usages(PlanDays(route, request));
+    const PriceList prices = PriceListOf(storage::ReadRoute(dataDirectory, request.route));
+    std::vector<storage::Usage> usages(PlanDays(prices, request));
     ReadDayUsages(dataDirectory, request.start, usages);
-    return PlanPurchases(route, usages, request);
+    return PlanPurchases(prices, usages, request);
 }
 
 PlanRow MakePlanRow(sys_days first, sys_days last, CostOption way, int months, std::int64_t travelDays,

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "planner/pricing.h"
-#include "storage/routes.h"
 
 namespace velmo::planner {
 
@@ -156,12 +155,11 @@ struct Plan {
 // Preconditions: 1 <= months <= 12 (clamped); travels[i] is start + i days and reaches to the
 // horizon's end and to the end of the 6-month period from `start`. A route with a fare revision is
 // priced as the request form below prices it, with the plan made on `start`.
-Plan PlanPurchases(const storage::RouteRecord& route, std::span<const bool> travels, std::chrono::sys_days start,
-                   int months);
+Plan PlanPurchases(const PriceList& prices, std::span<const bool> travels, std::chrono::sys_days start, int months);
 // Returns: PlanPurchases of the days' usages (entry i: start + i days): regular and off-peak passes
 // (an off-peak pass costs its price and a ride on each peak day that it covers, which the IC card
 // pays, counted with the month's other IC rides in date order, or else a ticket).
-Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::Usage> days, std::chrono::sys_days start,
+Plan PlanPurchases(const PriceList& prices, std::span<const storage::Usage> days, std::chrono::sys_days start,
                    int months);
 
 // Returns: PlanPurchases for record `route` of Velmo.dat and the travel days of the data files,
@@ -186,12 +184,12 @@ Plan CheapestPlan(const std::filesystem::path& dataDirectory, const PlanRequest&
 // each at the fare of its day. With a last day, a pass that runs past it is refunded (PassRefund,
 // at the price list it was bought from; MonthsUsed through the day after the last day), and counts
 // its price less that refund. Throws std::invalid_argument when the last day is before `start`.
-// Preconditions: days[i] is start + i days and reaches PlanDays(route, request) days.
-Plan PlanPurchases(const storage::RouteRecord& route, std::span<const storage::Usage> days, const PlanRequest& request);
+// Preconditions: days[i] is start + i days and reaches PlanDays(prices, request) days.
+Plan PlanPurchases(const PriceList& prices, std::span<const storage::Usage> days, const PlanRequest& request);
 
 // Returns: the days from `start` that PlanPurchases needs in `travels` for `months`.
 int PlanDays(std::chrono::sys_days start, int months);
-// Returns: the days from `request.start` that PlanPurchases needs for `request` on `route`.
-int PlanDays(const storage::RouteRecord& route, const PlanRequest& request);
+// Returns: the days from `request.start` that PlanPurchases needs for `request` on `prices`.
+int PlanDays(const PriceList& prices, const PlanRequest& request);
 
 }  // namespace velmo::planner

@@ -14,9 +14,9 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-std::int64_t PassPrice(const storage::RouteRecord& prices, int months, bool offPeak)
+std::int64_t PassPrice(const PriceList& prices, int months, bool offPeak)
 {
-    return offPeak ? OffPeakPrice(prices, months) : prices.passPrice[months - 1];
+    return offPeak ? prices.offPeakPasses.Of(months) : prices.passes.Of(months);
 }
 
 // Returns: the pass bought on day i that ends on day `end` (at most the count), at `price` less
@@ -87,7 +87,7 @@ void SetCalendar(Horizon& horizon)
     horizon.peakFaresBefore.assign(count + 1, 0);
     for (int i = 0; i < count; ++i) {
         horizon.peaksBefore[i + 1] = horizon.peaksBefore[i] + horizon.Peak(i);
-        horizon.peakFaresBefore[i + 1] = horizon.peakFaresBefore[i] + (horizon.Peak(i) ? horizon.RouteOn(i).fare : 0);
+        horizon.peakFaresBefore[i + 1] = horizon.peakFaresBefore[i] + (horizon.Peak(i) ? horizon.PricesOn(i).fare : 0);
     }
     horizon.nextMonth.assign(count, count);
     for (int i = count - 1; i >= 0; --i)
@@ -134,7 +134,7 @@ void SetPasses(Horizon& horizon, bool refunds)
     for (int i = 0; i < horizon.count; ++i) {
         const sys_days first = horizon.start + days{i};
         const bool oldPrices = BoughtBeforeRevision(horizon.before, first, horizon.today);
-        const storage::RouteRecord& prices = oldPrices ? horizon.before : horizon.after;
+        const PriceList& prices = oldPrices ? horizon.before : horizon.after;
         for (std::size_t o = 0; o < horizon.offers.size(); ++o) {
             const PassOffer& offer = horizon.offers[o];
             const std::int64_t price = PassPrice(prices, offer.months, offer.offPeak);
@@ -180,8 +180,8 @@ HorizonEnd EndOf(const PlanRequest& request)
     return {std::min(end, yearEnd), end <= yearEnd};
 }
 
-Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::Usage> usages, sys_days start,
-                    HorizonEnd end, const std::optional<HeldPass>& held, sys_days today)
+Horizon MakeHorizon(const PriceList& prices, std::span<const storage::Usage> usages, sys_days start, HorizonEnd end,
+                    const std::optional<HeldPass>& held, sys_days today)
 {
     Horizon horizon;
     horizon.start = start;
@@ -189,19 +189,19 @@ Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::
     const auto count = (end.end - start).count();
     horizon.days.assign(usages.begin(), usages.begin() + std::min<std::int64_t>(count, std::ssize(usages)));
     horizon.count = int(horizon.days.size());
-    horizon.before = route;
-    horizon.after = RevisedRoute(route);
-    horizon.revisionDay = RevisionDay(route);
+    horizon.before = prices;
+    horizon.after = RevisedPrices(prices);
+    horizon.revisionDay = RevisionDay(prices);
     horizon.revision = horizon.revisionDay
                            ? int(std::clamp<std::int64_t>((*horizon.revisionDay - start).count(), 0, horizon.count))
                            : horizon.count;
     for (bool offPeak : {false, true}) {
         for (int k : PassPeriods) {
-            if (PassPrice(route, k, offPeak) > 0)
+            if (PassPrice(prices, k, offPeak) > 0)
                 horizon.offers.push_back({k, offPeak});
         }
     }
-    horizon.icCard = route.icFare > 0;
+    horizon.icCard = prices.HasIcCard();
     SetCalendar(horizon);
     SetIcMonths(horizon);
     if (held && held->through >= start) {

@@ -15,7 +15,6 @@
 
 #include "planner/plan.h"
 #include "planner/pricing.h"
-#include "storage/routes.h"
 #include "storage/usage_days.h"
 
 namespace velmo::planner::detail {
@@ -66,8 +65,8 @@ struct Horizon {
     std::chrono::sys_days start;
     int count = 0;
     std::vector<storage::Usage> days;
-    storage::RouteRecord before;  // the prices before the fare revision
-    storage::RouteRecord after;   // and from it; the same when the route has none
+    PriceList before;  // the prices before the fare revision
+    PriceList after;   // and from it; the same when the route has none
     std::optional<std::chrono::sys_days> revisionDay;
     std::chrono::sys_days today;  // the day the plan is made
     int revision = 0;             // the index of the revision's first day, within 0 .. count (count: none)
@@ -100,7 +99,7 @@ struct Horizon {
     bool Peak(int i) const { return IsPeak(days[i]); }
     bool NewMonth(int from, int to) const { return to == count || monthOf[to] != monthOf[from]; }
     bool Revised(int i) const { return i >= revision; }
-    const storage::RouteRecord& RouteOn(int i) const { return Revised(i) ? after : before; }
+    const PriceList& PricesOn(int i) const { return Revised(i) ? after : before; }
     // Whether day i lies in the divided month, on or after the revision.
     bool Split(int i) const { return i < count && i >= revision && monthOf[i] == splitMonth; }
 
@@ -128,8 +127,7 @@ HorizonEnd EndOf(const PlanRequest& request);
 
 // Returns: the horizon from `start` to `end` (its first day after) over `usages`, with the held
 // pass, the plan made on `today`; `refunds`: whether a pass running past the end is refunded.
-Horizon MakeHorizon(const storage::RouteRecord& route, std::span<const storage::Usage> usages,
-                    std::chrono::sys_days start, HorizonEnd end, const std::optional<HeldPass>& held,
-                    std::chrono::sys_days today);
+Horizon MakeHorizon(const PriceList& prices, std::span<const storage::Usage> usages, std::chrono::sys_days start,
+                    HorizonEnd end, const std::optional<HeldPass>& held, std::chrono::sys_days today);
 
 }  // namespace velmo::planner::detail

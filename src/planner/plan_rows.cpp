@@ -107,7 +107,7 @@ std::vector<WideAmount> RideCostSoFar(const Horizon& horizon, const WayToPay& wa
         if (choice.offPeakRide[i] && horizon.icCard)
             ++icRides;
         else if (choice.offPeakRide[i])
-            settled += horizon.RouteOn(i).fare;
+            settled += horizon.PricesOn(i).fare;
         soFar[i] = settled + horizon.MonthCost(i, month) + costBefore + costAfter;
     }
     return soFar;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -48,10 +49,7 @@ constexpr std::size_t MaxFigureDigits = 12;
 // Returns: the text in UTF-8, from UTF-8 (a byte order mark dropped) or code page 932.
 std::string ToUtf8(std::string_view bytes)
 {
-    const auto refuse = [] {
-        return IcHistoryError(IcHistoryError::Reason::Encoding,
-                              "文字コードがUTF-8でもShift_JIS(CP932)でもありません。");
-    };
+    const auto refuse = [] { return IcHistoryError(IcHistoryError::Reason::Encoding); };
     // A NUL byte is text of neither kind (UTF-16, a binary file).
     if (bytes.find('\0') != std::string_view::npos)
         throw refuse();
@@ -166,28 +164,40 @@ public:
 
     IcHistory Read()
     {
-        std::string_view line;
-        int number = 0;
-        if (!NextContentLine(line, number))
-            throw IcHistoryError(IcHistoryError::Reason::Empty, "履歴に行がありません。");
-        if (TrimBlanks(line).starts_with(CardIdPrefix) && !NextContentLine(line, number))
-            throw IcHistoryError(IcHistoryError::Reason::Empty, "履歴に行がありません。");
-        ReadHeader(line, number);
+        std::string_view line, first;
+        int number = 0, firstNumber = 0;
+        while (NextContentLine(line, number)) {
+            // The reader's first line names the card.
+            if (TrimBlanks(line).starts_with(CardIdPrefix))
+                continue;
+            if (firstNumber == 0) {
+                first = line;
+                firstNumber = number;
+            }
+            if (IsHeader(line))
+                break;
+            history_.notRows.push_back(number);
+        }
+        if (firstNumber == 0)
+            throw IcHistoryError(IcHistoryError::Reason::Empty);
+        if (!headerFound_)
+            throw IcHistoryError(IcHistoryError::Reason::Header, firstNumber, std::string(first));
         while (NextContentLine(line, number))
             ReadRow(line, number);
         return std::move(history_);
     }
 
 private:
-    // Moves to the next line that is not blank. Returns: false at the end of the text.
+    // Moves to the next line that is not blank; a line ends at LF, CR LF or a CR alone.
+    // Returns: false at the end of the text.
     bool NextContentLine(std::string_view& line, int& number)
     {
         while (at_ < text_.size()) {
-            const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+            const std::size_t end = std::min(text_.find_first_of("\r\n", at_), text_.size());
             line = text_.substr(at_, end - at_);
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
             at_ = end + 1;
+            if (end < text_.size() && text_[end] == '\r' && at_ < text_.size() && text_[at_] == '\n')
+                ++at_;
             number = ++lineNumber_;
             if (!TrimBlanks(line).empty())
                 return true;
@@ -197,10 +207,7 @@ private:
 
     [[noreturn]] static void RowError(int number, std::string_view line)
     {
-        throw IcHistoryError(IcHistoryError::Reason::Row,
-                             std::to_string(number) + "行目が読めません: " + std::string(line),
-                             number,
-                             std::string(line));
+        throw IcHistoryError(IcHistoryError::Reason::Row, number, std::string(line));
     }
 
     std::vector<std::string> Cells(std::string_view line, int number) const
@@ -218,64 +225,87 @@ private:
         return cells.size() == header.size() && std::equal(cells.begin(), cells.end(), header.begin());
     }
 
-    void ReadHeader(std::string_view line, int number)
+    // Returns: whether `line` is a header this reader knows; if so, takes its format and separator.
+    bool IsHeader(std::string_view line)
     {
-        separator_ = line.find('\t') != std::string_view::npos ? '\t' : ',';
-        auto cells = SplitCells(line, separator_);
-        if (cells) {
-            for (auto& cell : *cells)
-                cell = TrimBlanks(Nfkc(cell));
-            // A copy from the page may end its lines with a separator.
-            if (cells->size() > 1 && cells->back().empty())
-                cells->pop_back();
-            if (HeaderIs(*cells, MobileHeader)) {
-                history_.format = IcHistoryFormat::MobileTable;
-                return;
-            }
-            if (HeaderIs(*cells, ReaderHeader)) {
-                history_.format = IcHistoryFormat::ReaderCsv;
-                return;
-            }
-        }
-        throw IcHistoryError(IcHistoryError::Reason::Header,
-                             std::to_string(number) +
-                                 "行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、"
-                                 "SFCard ViewerのCSVです）: " +
-                                 std::string(line),
-                             number,
-                             std::string(line));
+        const char separator = line.find('\t') != std::string_view::npos ? '\t' : ',';
+        auto cells = SplitCells(line, separator);
+        if (!cells)
+            return false;
+        for (auto& cell : *cells)
+            cell = TrimBlanks(Nfkc(cell));
+        // A copy from the page may end its lines with a separator.
+        if (cells->size() > 1 && cells->back().empty())
+            cells->pop_back();
+        if (HeaderIs(*cells, MobileHeader))
+            history_.format = IcHistoryFormat::MobileTable;
+        else if (HeaderIs(*cells, ReaderHeader))
+            history_.format = IcHistoryFormat::ReaderCsv;
+        else
+            return false;
+        separator_ = separator;
+        headerFound_ = true;
+        return true;
+    }
+
+    // A line is a row of the table when it has the table's cells or begins with a date; any
+    // other line (a note under the table, a page's text) is skipped.
+    bool IsRow(const std::optional<std::vector<std::string>>& cells, std::string_view line, std::size_t columns) const
+    {
+        if (cells && cells->size() == columns)
+            return true;
+        const std::size_t end = std::min(line.find(separator_), line.size());
+        const std::string first(TrimBlanks(line.substr(0, end)));
+        const auto isDate = [&](std::string_view text) {
+            const std::size_t slash = text.find('/');
+            return slash != std::string_view::npos && IsDigits(text.substr(0, slash)) &&
+                   !text.substr(slash + 1).empty() && std::isdigit(static_cast<unsigned char>(text[slash + 1]));
+        };
+        return isDate(first);
     }
 
     void ReadRow(std::string_view line, int number)
     {
-        auto cells = Cells(line, number);
         const std::size_t columns =
             history_.format == IcHistoryFormat::MobileTable ? MobileHeader.size() : ReaderHeader.size();
-        // A trailing separator, or the reader's empty メモ left off.
-        while (cells.size() > columns && cells.back().empty())
-            cells.pop_back();
-        if (history_.format == IcHistoryFormat::ReaderCsv && cells.size() == columns - 1)
-            cells.emplace_back();
-        if (cells.size() != columns)
+        std::optional<std::vector<std::string>> cells = SplitCells(line, separator_);
+        if (cells) {
+            for (auto& cell : *cells)
+                cell = TrimBlanks(Nfkc(cell));
+            // A trailing separator, or the reader's empty メモ left off.
+            while (cells->size() > columns && cells->back().empty())
+                cells->pop_back();
+            if (history_.format == IcHistoryFormat::ReaderCsv && cells->size() == columns - 1)
+                cells->emplace_back();
+        }
+        if (!IsRow(cells, line, columns)) {
+            history_.notRows.push_back(number);
+            return;
+        }
+        if (!cells || cells->size() != columns)
             RowError(number, line);
         if (history_.format == IcHistoryFormat::MobileTable)
-            ReadMobileRow(cells, line, number);
+            ReadMobileRow(*cells, line, number);
         else
-            ReadReaderRow(cells, line, number);
+            ReadReaderRow(*cells, line, number);
     }
 
     void ReadMobileRow(const std::vector<std::string>& cells, std::string_view line, int number)
     {
-        const sys_days day = MobileDay(cells[MonthDay], line, number);
+        const std::optional<sys_days> day = MobileDay(cells[MonthDay], line, number);
         const auto balance = Figure(cells[MobileBalance]);
         const auto amount = Figure(cells[MobileAmount]);
         if (!balance || !amount)
             RowError(number, line);
+        if (!day) {
+            history_.undated.push_back(number);
+            return;
+        }
         if (cells[EntryKind] == "入" && cells[ExitKind] == "出" && !cells[EntryPlace].empty() &&
             !cells[ExitPlace].empty())
-            AddRide({day, cells[EntryPlace], cells[ExitPlace], *amount < 0 ? -*amount : *amount, false, number});
+            AddRide({*day, cells[EntryPlace], cells[ExitPlace], *amount < 0 ? -*amount : *amount, false, number});
         else
-            AddSkipped(day, {number, cells[EntryKind]});
+            AddSkipped(*day, {number, cells[EntryKind]});
     }
 
     void ReadReaderRow(const std::vector<std::string>& cells, std::string_view line, int number)
@@ -305,6 +335,7 @@ private:
     void AddSkipped(sys_days day, IcSkippedRow row)
     {
         Extend(day);
+        row.day = day;
         history_.skipped.push_back(std::move(row));
     }
 
@@ -320,15 +351,12 @@ private:
 
     [[noreturn]] static void NoSuchDate(int number, std::string_view date, std::string_view line)
     {
-        throw IcHistoryError(
-            IcHistoryError::Reason::Date,
-            std::to_string(number) + "行目の日付 " + std::string(date) + " はありません: " + std::string(line),
-            number,
-            std::string(line));
+        throw IcHistoryError(IcHistoryError::Reason::Date, number, std::string(line), std::string(date));
     }
 
-    // "03/13": the day of that month and day within IcHistoryYearSpanDays up to the import day.
-    sys_days MobileDay(std::string_view cell, std::string_view line, int number) const
+    // "03/13": the day of that month and day within IcHistoryYearSpanDays up to the import day;
+    // nothing when no year puts it there.
+    std::optional<sys_days> MobileDay(std::string_view cell, std::string_view line, int number) const
     {
         const std::size_t slash = cell.find('/');
         if (slash == std::string_view::npos || slash > 2 || cell.size() - slash - 1 > 2 ||
@@ -349,12 +377,7 @@ private:
         // 02/29 outside a leap year within the span is a day that never was, like 02/30.
         if (!exists || (m == February && d == day{29}))
             NoSuchDate(number, cell, line);
-        throw IcHistoryError(IcHistoryError::Reason::OutsideSpan,
-                             std::to_string(number) + "行目の日付 " + std::string(cell) + " は、" +
-                                 DateText(importDay_) + "までの" + std::to_string(IcHistoryYearSpanDays) +
-                                 "日に入りません: " + std::string(line),
-                             number,
-                             std::string(line));
+        return std::nullopt;
     }
 
     // "2026/03/13".
@@ -373,13 +396,19 @@ private:
     std::size_t at_ = 0;
     int lineNumber_ = 0;
     char separator_ = ',';
+    bool headerFound_ = false;
     IcHistory history_;
 };
 
 }  // namespace
 
-IcHistoryError::IcHistoryError(Reason reason, const std::string& message, int line, std::string text)
-    : std::runtime_error(message), reason_(reason), line_(line), text_(std::move(text))
+IcHistoryError::IcHistoryError(Reason reason, int line, std::string text, std::string value, int limit)
+    : std::runtime_error("IC card history not read, at line " + std::to_string(line)),
+      reason_(reason),
+      line_(line),
+      text_(std::move(text)),
+      value_(std::move(value)),
+      limit_(limit)
 {
 }
 
@@ -402,7 +431,7 @@ std::string Nfkc(std::string_view utf8)
 IcHistory ReadIcHistoryText(std::string_view bytes, sys_days importDay)
 {
     if (bytes.size() > IcHistoryMaxBytes)
-        throw IcHistoryError(IcHistoryError::Reason::TooLarge, "履歴が10MBを超えています。");
+        throw IcHistoryError(IcHistoryError::Reason::TooLarge, 0, {}, {}, IcHistoryMaxMegabytes);
     const std::string text = ToUtf8(bytes);
     return HistoryReader(text, importDay).Read();
 }
@@ -420,7 +449,7 @@ std::string ReadIcHistoryFile(const std::filesystem::path& file)
     if (error)
         throw IoError::FromErrno(file, error.value());
     if (size > IcHistoryMaxBytes)
-        throw IcHistoryError(IcHistoryError::Reason::TooLarge, "履歴が10MBを超えています。");
+        throw IcHistoryError(IcHistoryError::Reason::TooLarge, 0, {}, {}, IcHistoryMaxMegabytes);
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw IoError::FromErrno(file, errno);

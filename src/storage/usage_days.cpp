@@ -286,6 +286,7 @@ public:
 
 private:
     static constexpr std::size_t BatchBytes = std::size_t{UsageRecordSize} * 8192;
+    static constexpr std::int64_t MaxGapRecords = 16;
 
     struct Run {
         std::int64_t first;  // record number of its first record
@@ -312,22 +313,63 @@ private:
             Flush();
     }
 
+    // Runs a few records apart (the separate days of an import) are written as one, with the
+    // records between them as the file holds them, so that many days cost one write.
     void Flush()
     {
-        for (const Run& run : runs_) {
-            std::size_t written = 0;
-            try {
-                File().WriteAt(OffsetOf(run.first), run.bytes.data(), run.bytes.size(), &written);
-            } catch (const IoError&) {
-                // Whole records reached the disk for the days before the first one cut off.
-                storedThrough_ = run.days[written / UsageRecordSize] - days{1};
-                runs_.clear();
-                throw;
-            }
+        for (std::size_t i = 0; i < runs_.size();) {
+            std::size_t end = i + 1;
+            while (end < runs_.size() && runs_[end].first >= EndOf(runs_[end - 1]) &&
+                   runs_[end].first - EndOf(runs_[end - 1]) <= MaxGapRecords)
+                ++end;
+            WriteGroup(i, end);
+            i = end;
         }
         runs_.clear();
         pendingBytes_ = 0;
         storedThrough_ = processed_;
+    }
+
+    static std::int64_t EndOf(const Run& run) { return run.first + static_cast<std::int64_t>(run.days.size()); }
+
+    // Writes runs_[from, to), ascending in records and days, in one write.
+    void WriteGroup(std::size_t from, std::size_t to)
+    {
+        const std::int64_t first = runs_[from].first;
+        std::string bytes;
+        if (to - from == 1) {
+            bytes = std::move(runs_[from].bytes);
+        } else {
+            bytes.resize(static_cast<std::size_t>(EndOf(runs_[to - 1]) - first) * UsageRecordSize);
+            const std::size_t held = File().ReadAt(OffsetOf(first), bytes.data(), bytes.size());
+            if (held < static_cast<std::size_t>(runs_[to - 1].first - first) * UsageRecordSize) {
+                // The file is shorter than it was a moment ago: write the runs one by one.
+                for (std::size_t k = from; k < to; ++k)
+                    WriteGroup(k, k + 1);
+                return;
+            }
+            for (std::size_t k = from; k < to; ++k)
+                bytes.replace(static_cast<std::size_t>(runs_[k].first - first) * UsageRecordSize,
+                              runs_[k].bytes.size(),
+                              runs_[k].bytes);
+        }
+        std::size_t written = 0;
+        try {
+            File().WriteAt(OffsetOf(first), bytes.data(), bytes.size(), &written);
+        } catch (const IoError&) {
+            // Whole records reached the disk for the days before the first one cut off.
+            for (std::size_t k = from; k < to; ++k) {
+                const auto at = static_cast<std::size_t>(runs_[k].first - first) * UsageRecordSize;
+                for (std::size_t d = 0; d < runs_[k].days.size(); ++d)
+                    if (at + (d + 1) * UsageRecordSize > written) {
+                        storedThrough_ = runs_[k].days[d] - days{1};
+                        runs_.clear();
+                        throw;
+                    }
+            }
+            runs_.clear();
+            throw;
+        }
     }
 
     std::filesystem::path path_;
@@ -465,10 +507,14 @@ bool StoreEachUsage(const std::filesystem::path& dir, sys_days first, std::int64
     auto other = live.others.begin();
     for (std::int64_t i = 0; i < total; ++i) {
         const sys_days date = first + days{i};
-        const Usage usage = usageOf(i);
+        const std::optional<Usage> wanted = usageOf(i);
         const Usage usual = defaults.For(date);
         const std::int64_t n = live.first[static_cast<std::size_t>(i)];
-        if (n >= 0) {
+        if (!wanted) {
+            writer.Done(date);  // left as it is, its further live records too
+            for (; other != live.others.end() && other->first == i; ++other) {
+            }
+        } else if (const Usage usage = *wanted; n >= 0) {
             writer.Rewrite(n, date, MakeRecord(date, usage, usage == usual));
             leave(i, n);
             // A day's further live records are marked deleted, so that every reader takes the first.
@@ -510,7 +556,7 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
         dir,
         first,
         (last - first).count() + 1,
-        [usage](std::int64_t) { return usage; },
+        [usage](std::int64_t) { return std::optional(usage); },
         NewRecord::Append,
         nullptr,
         storedThrough,
@@ -520,6 +566,24 @@ bool StoreUsageRange(const std::filesystem::path& dir, sys_days first, sys_days 
 
 bool StoreUsages(const std::filesystem::path& dir, sys_days first, std::span<const Usage> usages,
                  sys_days& storedThrough, const UsageRangeProgress& progress, RangeRecords* known)
+{
+    std::optional<RangeRecords> previous;
+    if (known)
+        previous = std::move(*known);
+    return StoreEachUsage(
+        dir,
+        first,
+        static_cast<std::int64_t>(usages.size()),
+        [usages](std::int64_t i) { return std::optional(usages[static_cast<std::size_t>(i)]); },
+        NewRecord::Revive,
+        previous ? &*previous : nullptr,
+        storedThrough,
+        progress,
+        known);
+}
+
+bool StoreSomeUsages(const std::filesystem::path& dir, sys_days first, std::span<const std::optional<Usage>> usages,
+                     sys_days& storedThrough, const UsageRangeProgress& progress, RangeRecords* known)
 {
     std::optional<RangeRecords> previous;
     if (known)

@@ -95,6 +95,12 @@ bool StoreUsages(const std::filesystem::path& dir, std::chrono::sys_days first, 
                  std::chrono::sys_days& storedThrough, const UsageRangeProgress& progress = {},
                  RangeRecords* known = nullptr);
 
+// StoreUsages that leaves alone each day whose usage is nothing: the days of one change that
+// are not all neighbours (a card's ride days) stored, and undone, in one pass with one sync.
+bool StoreSomeUsages(const std::filesystem::path& dir, std::chrono::sys_days first,
+                     std::span<const std::optional<Usage>> usages, std::chrono::sys_days& storedThrough,
+                     const UsageRangeProgress& progress = {}, RangeRecords* known = nullptr);
+
 // Returns: the usage of each day of [first, last] as every reader sees it: its last live record's,
 // else its default. One read of the file.
 std::vector<Usage> ReadUsages(const std::filesystem::path& dir, std::chrono::sys_days first,

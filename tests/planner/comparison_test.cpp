@@ -1,4 +1,5 @@
 #include "planner/comparison.h"
+#include "stored_prices.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -47,16 +48,15 @@ private:
 };
 
 // The fare and prices of the worked example; no 3- or 6-month pass.
-storage::RouteRecord ExampleRoute()
+PriceList ExampleRoute()
 {
-    storage::RouteRecord route;
-    route.name = "A";
+    PriceList route;
     route.fare = 200;
-    route.couponPrice = 2000;
-    route.couponRides = 11;
-    route.passPrice[0] = 8000;
-    route.prepaidPrice = 1000;
-    route.prepaidValue = 1100;
+    route.coupons.price = 2000;
+    route.coupons.rides = 11;
+    route.passes.oneMonth = 8000;
+    route.prepaid.price = 1000;
+    route.prepaid.value = 1100;
     return route;
 }
 
@@ -121,7 +121,7 @@ TEST(CompareCostsTest, WorkedExampleGivesTheTwelveLineReport)
 {
     TempDir dir;
     StoreRestDays(dir.Path(), {1, 7});  // February 2023 then holds exactly 20 weekdays
-    storage::AppendRoute(dir.Path(), ExampleRoute());
+    storage::AppendRoute(dir.Path(), StoredRoute(ExampleRoute()));
     Report report;
     EXPECT_EQ(CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report), ComparisonStatus::Done);
     EXPECT_EQ(testing::JapaneseLines(report),
@@ -142,12 +142,12 @@ TEST(CompareCostsTest, WorkedExampleGivesTheTwelveLineReport)
 }
 
 // The worked example's route with an IC card: 190 a ride, one fare back at ride 10, then 10 %.
-storage::RouteRecord ExampleRouteWithCard()
+PriceList ExampleRouteWithCard()
 {
-    storage::RouteRecord route = ExampleRoute();
+    PriceList route = ExampleRoute();
     route.icFare = 190;
-    route.icRebateFrom = 10;
-    route.icRebatePercent = 10;
+    route.icRule.rebateFrom = 10;
+    route.icRule.rebatePercent = 10;
     return route;
 }
 
@@ -155,7 +155,7 @@ TEST(CompareCostsTest, RouteWithAnIcFareGetsTheCardsLinesAndVerdictLast)
 {
     TempDir dir;
     StoreRestDays(dir.Path(), {1, 7});
-    storage::AppendRoute(dir.Path(), ExampleRouteWithCard());
+    storage::AppendRoute(dir.Path(), StoredRoute(ExampleRouteWithCard()));
     Report report;
     CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report);
     const Lines lines = testing::JapaneseLines(report);
@@ -170,9 +170,9 @@ TEST(CompareCostsTest, OffPeakPassComesLastWithItsPeakRidesReadFromTheCalendar)
 {
     TempDir dir;
     StoreRestDays(dir.Path(), {1, 7});
-    storage::RouteRecord route = ExampleRouteWithCard();
-    route.offPeakPrice = {6000, 0, 0};
-    storage::AppendRoute(dir.Path(), route);
+    PriceList route = ExampleRouteWithCard();
+    route.offPeakPasses = {6000, 0, 0};
+    storage::AppendRoute(dir.Path(), StoredRoute(route));
     for (int day : {6, 14, 22})
         storage::SetUsage(dir.Path(), 2023y / 2 / day, storage::Usage::Peak);
     storage::SetUsage(dir.Path(), 2023y / 2 / 11, storage::Usage::Peak);  // a Saturday: now a travel day too
@@ -232,10 +232,11 @@ TEST(CompareCostsTest, AFareRevisionPricesFromItsFirstDayAndIsNamedWhenItComesLa
         SCOPED_TRACE(c.title);
         TempDir dir;
         StoreRestDays(dir.Path(), {1, 7});  // 20 travel days in February 2023
-        storage::RouteRecord route;
-        route.name = "A";
-        route.fare = 200;
-        route.passPrice[0] = 7000;
+        PriceList prices;
+        prices.fare = 200;
+        prices.passes.oneMonth = 7000;
+        // The day number as stored: the read decides what is no revision.
+        storage::RouteRecord route = StoredRoute(prices);
         route.revision = {.firstDay = c.firstDay, .fare = 300, .passPrice = {13000, 0, 0}};
         storage::AppendRoute(dir.Path(), route);
         Report report;
@@ -292,15 +293,15 @@ TEST(CompareCostsTest, EachRideAtItsDaysFareAndThePassAtThePriceOfTheDayItIsBoug
     };
     TempDir dir;
     StoreRestDays(dir.Path(), {1, 7});
-    storage::RouteRecord route;
-    route.name = "A";
+    PriceList route;
     route.fare = 208;
     route.icFare = 204;
-    route.icRebateFrom = 3;
-    route.icRebatePercent = 10;
-    route.passPrice[0] = 6290;
-    route.revision = {.firstDay = 46095, .fare = 224, .icFare = 220, .passPrice = {7840, 0, 0}};  // 14 March 2026
-    storage::AppendRoute(dir.Path(), route);
+    route.icRule.rebateFrom = 3;
+    route.icRule.rebatePercent = 10;
+    route.passes.oneMonth = 6290;
+    route.revision =
+        FareChange{.firstDay = 2026y / 3 / 14, .fare = 224, .icFare = 220, .passes = {7840, 0, 0}, .offPeakPasses = {}};
+    storage::AppendRoute(dir.Path(), StoredRoute(route));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         Report report;
@@ -313,10 +314,10 @@ TEST(CompareCostsTest, EachRideAtItsDaysFareAndThePassAtThePriceOfTheDayItIsBoug
 
 TEST(ComparePeriodTest, OffPeakPassWinsOnlyWhenStrictlyCheaper)
 {
-    storage::RouteRecord route = ExampleRoute();  // 20 round trips: the 8000 pass ties with tickets
-    route.prepaidPrice = 0;
-    route.couponPrice = 0;
-    route.offPeakPrice = {7400, 0, 0};
+    PriceList route = ExampleRoute();  // 20 round trips: the 8000 pass ties with tickets
+    route.prepaid.price = 0;
+    route.coupons.price = 0;
+    route.offPeakPasses = {7400, 0, 0};
     const std::int64_t travel = 20;
     const struct {
         std::int64_t peak;
@@ -327,7 +328,7 @@ TEST(ComparePeriodTest, OffPeakPassWinsOnlyWhenStrictlyCheaper)
         EXPECT_EQ(period.offPeakCost, 7400 + 200 * c.peak) << "no IC card: tickets for the peak rides";
         EXPECT_EQ(period.winner, c.winner) << c.peak << " peak days";
     }
-    route.offPeakPrice = {};
+    route.offPeakPasses = {};
     EXPECT_FALSE(ComparePeriod(route, 1, {&travel, 1}, {&travel, 1}).offPeakOffered);
 }
 
@@ -335,11 +336,11 @@ TEST(ComparePeriodTest, OffPeakPassWinsOnlyWhenStrictlyCheaper)
 // counted afresh in each calendar month.
 TEST(ComparePeriodTest, PeakRidesOnTheCardEarnItsRebateMonthByMonth)
 {
-    storage::RouteRecord route = ExampleRoute();
+    PriceList route = ExampleRoute();
     route.icFare = 200;
-    route.icRebateFrom = 3;  // the third ride of a month is free, later ones earn 10 %
-    route.icRebatePercent = 10;
-    route.offPeakPrice = {6000, 0, 0};
+    route.icRule.rebateFrom = 3;  // the third ride of a month is free, later ones earn 10 %
+    route.icRule.rebatePercent = 10;
+    route.offPeakPasses = {6000, 0, 0};
     const std::array<std::int64_t, 2> travel{20, 2};
     const std::array<std::int64_t, 2> peak{4, 2};
     // First month: 200 + 200 + 0 + 180; second month: 200 + 200.
@@ -352,11 +353,10 @@ TEST(ComparePeriodTest, PeakRidesOnTheCardEarnItsRebateMonthByMonth)
 TEST(CompareCostsTest, PeriodsComeInTheOrderOneThreeSixWithTheirOwnSpans)
 {
     TempDir dir;
-    storage::RouteRecord route;
-    route.name = "A";
+    PriceList route;
     route.fare = 100;
-    route.passPrice = {5000, 0, 28000, 0, 0, 36800};
-    storage::AppendRoute(dir.Path(), route);
+    route.passes = {5000, 28000, 36800};
+    storage::AppendRoute(dir.Path(), StoredRoute(route));
     Report report;
     CompareCosts(dir.Path(), 0, sys_days{2023y / 3 / 31}, "A", report);
     EXPECT_EQ(testing::JapaneseLines(report),
@@ -396,7 +396,8 @@ TEST(CompareCostsTest, OnlyPeriodsWithAPassPriceAboveZeroAreReported)
     };
     for (const auto& c : cases) {
         TempDir dir;
-        storage::RouteRecord route = ExampleRoute();
+        // As stored: the bytes of the 2-month price are never a pass.
+        storage::RouteRecord route = StoredRoute(ExampleRoute());
         route.passPrice = c.passPrice;
         storage::AppendRoute(dir.Path(), route);
         Report report;
@@ -420,7 +421,7 @@ TEST(CompareCostsTest, NoRouteLeavesTheReportAsItWas)
 TEST(CompareCostsTest, ReadErrorKeepsTheLinesAlreadyWritten)
 {
     TempDir withOneRoute;
-    storage::AppendRoute(withOneRoute.Path(), ExampleRoute());
+    storage::AppendRoute(withOneRoute.Path(), StoredRoute(ExampleRoute()));
     TempDir withoutRoutes;
     for (const fs::path& dir : {withOneRoute.Path(), withoutRoutes.Path()}) {
         Report report;
@@ -494,26 +495,26 @@ TEST(ComparePeriodTest, TiesGoToTheOptionAlreadyHolding)
         {"prepaid below the ticket", 9000, 0, 1000, 1100, 20, CostOption::Prepaid},
     };
     for (const auto& c : cases) {
-        storage::RouteRecord route;
+        PriceList route;
         route.fare = 200;
-        route.passPrice[0] = c.pass;
-        route.couponPrice = c.couponRides > 0 ? 2000 : 0;
-        route.couponRides = c.couponRides;
-        route.prepaidPrice = c.prepaidPrice;
-        route.prepaidValue = c.prepaidValue;
+        route.passes.oneMonth = c.pass;
+        route.coupons.price = c.couponRides > 0 ? 2000 : 0;
+        route.coupons.rides = c.couponRides;
+        route.prepaid.price = c.prepaidPrice;
+        route.prepaid.value = c.prepaidValue;
         EXPECT_EQ(ComparePeriod(route, 1, c.travelDays).winner, c.winner) << c.name;
     }
 }
 
 TEST(ComparePeriodTest, AmountsBeyondThirtyTwoBitsArePrintedExactly)
 {
-    storage::RouteRecord route;
+    PriceList route;
     route.fare = Int32Max;
-    route.couponPrice = Int32Max;
-    route.couponRides = 1;
-    route.passPrice[5] = Int32Max;
-    route.prepaidPrice = Int32Max;
-    route.prepaidValue = 1;
+    route.coupons.price = Int32Max;
+    route.coupons.rides = 1;
+    route.passes.sixMonths = Int32Max;
+    route.prepaid.price = Int32Max;
+    route.prepaid.value = 1;
     Report report;
     report.PeriodBlock(ComparePeriod(route, 6, 184));
     EXPECT_EQ(testing::JapaneseLines(report),
@@ -533,11 +534,11 @@ TEST(ComparePeriodTest, AmountsBeyondThirtyTwoBitsArePrintedExactly)
 
 TEST(ComparePeriodTest, HugelyNegativePrepaidCostFromAHandEditedFareWins)
 {
-    storage::RouteRecord route;
+    PriceList route;
     route.fare = Int32Min;
-    route.passPrice[0] = 8000;
-    route.prepaidPrice = Int32Max;
-    route.prepaidValue = 1;
+    route.passes.oneMonth = 8000;
+    route.prepaid.price = Int32Max;
+    route.prepaid.value = 1;
     const PeriodResult result = ComparePeriod(route, 1, 184);
     EXPECT_EQ(DecimalText(result.prepaidCost), "-1697100453991004766208");
     EXPECT_EQ(result.cash, 0);
@@ -547,10 +548,10 @@ TEST(ComparePeriodTest, HugelyNegativePrepaidCostFromAHandEditedFareWins)
 TEST(ComparePeriodTest, CardWithoutUsableAmountIsNeverUsedUp)
 {
     for (std::int32_t usable : {0, -100}) {
-        storage::RouteRecord route = ExampleRoute();
-        route.couponPrice = 0;
-        route.passPrice[0] = 9000;
-        route.prepaidValue = usable;
+        PriceList route = ExampleRoute();
+        route.coupons.price = 0;
+        route.passes.oneMonth = 9000;
+        route.prepaid.value = usable;
         const PeriodResult result = ComparePeriod(route, 1, 20);
         EXPECT_EQ(result.cards, 0) << usable;
         EXPECT_EQ(result.prepaidCost, 8000) << usable;
@@ -562,8 +563,8 @@ TEST(ComparePeriodTest, CardWithoutUsableAmountIsNeverUsedUp)
 TEST(ComparePeriodTest, CouponBookWithoutRidesOffersNoCoupons)
 {
     for (std::int16_t rides : {0, -1}) {
-        storage::RouteRecord route = ExampleRoute();
-        route.couponRides = rides;
+        PriceList route = ExampleRoute();
+        route.coupons.rides = rides;
         const PeriodResult result = ComparePeriod(route, 1, 20);
         EXPECT_FALSE(result.couponOffered) << rides;
         Report report;
@@ -575,9 +576,9 @@ TEST(ComparePeriodTest, CouponBookWithoutRidesOffersNoCoupons)
 
 TEST(ComparePeriodsTest, FiguresComeFromTheTravelDaysAloneInTheReportsOrder)
 {
-    storage::RouteRecord route;
+    PriceList route;
     route.fare = 100;
-    route.passPrice = {5000, 0, 28000, 0, 0, 36800};
+    route.passes = {5000, 28000, 36800};
     std::array<bool, 184> travels;
     travels.fill(true);
     travels[0] = false;    // 31 March

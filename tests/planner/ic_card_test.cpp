@@ -7,6 +7,7 @@
 
 #include "planner/pricing.h"
 #include "planner/report.h"
+#include "stored_prices.h"
 #include "support/report_lines.h"
 
 namespace velmo::planner {
@@ -14,15 +15,15 @@ namespace {
 
 using namespace std::chrono;
 
-storage::RouteRecord IcRoute(std::int32_t fare, std::int16_t rebateFrom, std::int16_t percent, std::int16_t perMille)
+PriceList IcRoute(std::int32_t fare, std::int16_t rebateFrom, std::int16_t percent, std::int16_t perMille)
 {
-    storage::RouteRecord route;
+    PriceList route;
     route.fare = 170;
-    route.passPrice[0] = 100000;
+    route.passes.oneMonth = 100000;
     route.icFare = fare;
-    route.icRebateFrom = rebateFrom;
-    route.icRebatePercent = percent;
-    route.icPointsPerMille = perMille;
+    route.icRule.rebateFrom = rebateFrom;
+    route.icRule.rebatePercent = percent;
+    route.icRule.pointsPerMille = perMille;
     return route;
 }
 
@@ -30,7 +31,7 @@ TEST(IcCardTest, WhatEachRideOfAMonthEarns)
 {
     const struct {
         const char* name;
-        storage::RouteRecord route;
+        PriceList route;
         std::int64_t ride;
         std::int64_t earned;
     } cases[] = {
@@ -52,7 +53,7 @@ TEST(IcCardTest, WhatEachRideOfAMonthEarns)
 
 TEST(IcCardTest, AMonthEarnsTheSumOfItsRides)
 {
-    const storage::RouteRecord routes[] = {
+    const PriceList routes[] = {
         IcRoute(168, 10, 10, 0),
         IcRoute(168, 0, 10, 0),
         IcRoute(1000, 0, 0, 5),
@@ -69,17 +70,17 @@ TEST(IcCardTest, AMonthEarnsTheSumOfItsRides)
     EXPECT_EQ(IcMonthEarning(IcRoute(168, 10, 10, 0), 12), 168 + 16 + 16);
 }
 
-storage::RouteRecord ShapedRoute(storage::IcRuleShape shape, std::array<storage::IcBand, storage::IcBandCount> bands)
+// The bands as the route form stores them: a start of 0 ends the list.
+PriceList ShapedRoute(IcRuleShape shape, std::array<storage::IcBand, storage::IcBandCount> bands)
 {
-    storage::RouteRecord route = IcRoute(200, 0, 0, 0);
-    route.icRuleShape = shape;
-    route.icBands = bands;
-    return route;
+    storage::RouteRecord stored = StoredRoute(IcRoute(200, 0, 0, 0));
+    stored.icRuleShape = storage::IcRuleShape(shape);
+    stored.icBands = bands;
+    return PriceListOf(stored);
 }
 
 TEST(IcCardTest, WhatEachRideEarnsUnderEveryShape)
 {
-    using storage::IcRuleShape;
     const auto hankyu = ShapedRoute(IcRuleShape::RideBands, {{{11, 100}, {31, 150}}});
     const auto unsorted = ShapedRoute(IcRuleShape::RideBands, {{{31, 150}, {11, 100}}});
     const auto tobu = ShapedRoute(IcRuleShape::MonthBand, {{{8, 40}, {16, 80}, {24, 120}}});
@@ -87,15 +88,16 @@ TEST(IcCardTest, WhatEachRideEarnsUnderEveryShape)
     const auto sameStart = ShapedRoute(IcRuleShape::RideBands, {{{11, 100}, {11, 150}}});
     auto negative = ShapedRoute(IcRuleShape::RideBands, {{{1, -15}}});
     negative.icFare = 199;
-    auto unknown = IcRoute(200, 10, 10, 0);
-    unknown.icRuleShape = IcRuleShape(7);
+    storage::RouteRecord unknownShape = StoredRoute(IcRoute(200, 10, 10, 0));
+    unknownShape.icRuleShape = storage::IcRuleShape(7);  // a byte of no known shape
+    const PriceList unknown = PriceListOf(unknownShape);
     auto flatAndFixed = IcRoute(200, 0, 0, 5);
-    flatAndFixed.icFixedPoints = 5;
+    flatAndFixed.icRule.fixedPoints = 5;
     auto tooMuch = ShapedRoute(IcRuleShape::MonthBand, {{{1, 900}}});
-    tooMuch.icPointsPerMille = 300;
+    tooMuch.icRule.pointsPerMille = 300;
     const struct {
         const char* name;
-        storage::RouteRecord route;
+        PriceList route;
         std::int64_t ride;
         std::int64_t monthRides;
         std::int64_t earned;
@@ -121,7 +123,6 @@ TEST(IcCardTest, WhatEachRideEarnsUnderEveryShape)
 
 TEST(IcCardTest, MonthsUnderEveryShapeCostTheirRides)
 {
-    using storage::IcRuleShape;
     const auto kintetsu = ShapedRoute(IcRuleShape::MonthBand, {{{11, 100}}});
     const auto hankyu = ShapedRoute(IcRuleShape::RideBands, {{{11, 100}, {31, 150}}});
     // The month's band is reached on the last ride: the 11th lowers every ride of the month.
@@ -159,7 +160,7 @@ TEST(IcCardTest, TheCardWinsOnlyWhenStrictlyCheaperAndIsTriedLast)
     // Fare 200, 20 round trips in one month: tickets 8000, prepaid 7300 (1000 for 1100) when offered.
     const struct {
         const char* name;
-        storage::RouteRecord card;
+        PriceList card;
         std::int32_t prepaidPrice;
         CostOption winner;
     } cases[] = {
@@ -169,11 +170,11 @@ TEST(IcCardTest, TheCardWinsOnlyWhenStrictlyCheaperAndIsTriedLast)
         {"8000 equal to the ticket", IcRoute(200, 0, 0, 0), 0, CostOption::Ticket},
     };
     for (const auto& c : cases) {
-        storage::RouteRecord route = c.card;
+        PriceList route = c.card;
         route.fare = 200;
-        route.passPrice[0] = 9000;
-        route.prepaidPrice = c.prepaidPrice;
-        route.prepaidValue = 1100;
+        route.passes.oneMonth = 9000;
+        route.prepaid.price = c.prepaidPrice;
+        route.prepaid.value = 1100;
         const PeriodResult period = ComparePeriod(route, 1, 20);
         EXPECT_EQ(period.winner, c.winner) << c.name << ": IC cost " << period.icCost;
     }

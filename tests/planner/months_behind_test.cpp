@@ -2,6 +2,7 @@
 // and public holidays off, Mondays peak days, 2 and 3 January special days, and a few records.
 
 #include "planner/months_behind.h"
+#include "stored_prices.h"
 
 #include <gtest/gtest.h>
 
@@ -21,28 +22,21 @@ using storage::Usage;
 
 constexpr sys_days Today = sys_days{2026y / March / 20};  // a Friday, and a public holiday
 
-std::int32_t StoredDay(sys_days day)
-{
-    return static_cast<std::int32_t>((day - sys_days{1899y / December / 30}).count());
-}
-
 // 480 yen a ticket, 473 on the card; the card gives the 10th ride of a month back and 10 % of
 // each ride after it. The fares rise to 500 and 491 on 14 March 2026.
-storage::RouteRecord Route(bool icCard, bool revision)
+PriceList Route(bool icCard, bool revision)
 {
-    storage::RouteRecord route;
-    route.name = "通勤";
+    PriceList route;
     route.fare = 480;
     if (icCard) {
         route.icFare = 473;
-        route.icRebateFrom = 10;
-        route.icRebatePercent = 10;
+        route.icRule.rebateFrom = 10;
+        route.icRule.rebatePercent = 10;
     }
     if (revision) {
-        route.revision.firstDay = StoredDay(sys_days{2026y / March / 14});
-        route.revision.fare = 500;
-        route.revision.icFare = 491;
-        route.revision.passPrice[0] = 16000;  // no bearing on rides
+        route.revision =
+            FareChange{.firstDay = 2026y / March / 14, .fare = 500, .icFare = 491, .passes = {}, .offPeakPasses = {}};
+        route.revision->passes.oneMonth = 16000;  // no bearing on rides
     }
     return route;
 }
@@ -103,7 +97,7 @@ TEST_F(MonthsBehindTest, CountsAndPricesEachMonthByHand)
     const sys_days endFebruary = sys_days{2026y / February / 28};
     struct Case {
         const char* name;
-        storage::RouteRecord route;
+        PriceList route;
         CostOption way;
         std::int64_t january, february, march;
     } cases[] = {
@@ -121,7 +115,7 @@ TEST_F(MonthsBehindTest, CountsAndPricesEachMonthByHand)
         EXPECT_EQ(got.way, c.way);
         EXPECT_EQ(got.firstRecorded, 2026y / January);
         EXPECT_FALSE(got.Cut());
-        const bool revised = c.route.revision.firstDay > 0;
+        const bool revised = c.route.revision.has_value();
         ExpectMonths(got,
                      {{2026y / January, endJanuary, 19, 4, c.january, false},
                       {2026y / February, endFebruary, 18, 3, c.february, false},
@@ -129,7 +123,7 @@ TEST_F(MonthsBehindTest, CountsAndPricesEachMonthByHand)
     }
 
     // The route by its record number, as the window asks.
-    storage::AppendRoute(dir, Route(true, true));
+    storage::AppendRoute(dir, StoredRoute(Route(true, true)));
     EXPECT_EQ(ListMonthsBehind(dir, 0, Today).months.back().cost, 8517 + 3536);
 }
 
@@ -181,6 +175,34 @@ TEST_F(MonthsBehindTest, DaysUnderAHeldPassArePassDays)
     }
 }
 
+// A pass held through Monday 16 February, a peak travel day: that day is the pass's own. February's
+// pass days: 2-6, 9-13 less the 11th, and the 16th: 10; the other 8 of its 18 travel days cost
+// 8 × 960 = 7680. The off-peak pass leaves one ride of each peak day it covers to pay: January's 4
+// (1920) and February 2, 9 and 16 (3 × 480 = 1440).
+TEST_F(MonthsBehindTest, TheHeldPassCoversItsLastDayWhenThatIsATravelDay)
+{
+    SetUpCalendar();
+    const sys_days endJanuary = sys_days{2026y / January / 31};
+    const sys_days endFebruary = sys_days{2026y / February / 28};
+    const sys_days monday = sys_days{2026y / February / 16};
+    const struct {
+        const char* name;
+        bool offPeak;
+        std::int64_t january, february;
+    } cases[] = {{"regular", false, 0, 7680}, {"off-peak", true, 1920, 7680 + 1440}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MonthsBehind got =
+            ListMonthsBehind(dir, Route(false, false), Today, storage::PassInHand{c.offPeak, monday});
+        ExpectMonths(got,
+                     {{2026y / January, endJanuary, 0, 4, c.january, false},
+                      {2026y / February, endFebruary, 8, 3, c.february, false},
+                      {2026y / March, Today, 14, 3, 13440, false}});
+        ASSERT_EQ(got.months.size(), 3u);
+        EXPECT_EQ(got.months[1].passDays, 10);
+    }
+}
+
 // The new fares from a travel day: every day a rest day but Friday 13, Monday 16 (the revision,
 // 480 to 500 yen) and Tuesday 17 March: 2 × 480 + 4 × 500.
 TEST_F(MonthsBehindTest, ARevisionOnATravelDayPricesThatDayAnew)
@@ -188,8 +210,8 @@ TEST_F(MonthsBehindTest, ARevisionOnATravelDayPricesThatDayAnew)
     storage::WriteWeekdaySettings(dir, {true, true, true, true, true, true, true, true}, {});
     for (const auto day : {March / 13, March / 16, March / 17})
         storage::SetUsage(dir, sys_days{2026y / day}, Usage::Travelled);
-    storage::RouteRecord route = Route(false, true);
-    route.revision.firstDay = StoredDay(sys_days{2026y / March / 16});
+    PriceList route = Route(false, true);
+    route.revision->firstDay = 2026y / March / 16;
     ExpectMonths(ListMonthsBehind(dir, route, Today), {{2026y / March, Today, 3, 0, 2 * 480 + 4 * 500, true}});
 }
 

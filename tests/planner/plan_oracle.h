@@ -36,14 +36,13 @@ inline std::int64_t Down(std::int64_t numerator, std::int64_t denominator)
 }
 
 // The rate in 0.1 % that ride number `n` falls under: the band with the largest start <= n.
-inline std::int64_t RateFor(const storage::RouteRecord& route, std::int64_t n)
+inline std::int64_t RateFor(const PriceList& route, std::int64_t n)
 {
     std::int64_t start = 0;
     std::int64_t rate = 0;
     bool found = false;
-    for (const storage::IcBand& band : route.icBands) {
-        if (band.from == 0)
-            break;
+    for (std::size_t b = 0; b < route.icRule.bandCount; ++b) {
+        const IcBand& band = route.icRule.bands[b];
         if (band.from <= n && (!found || band.from > start)) {
             start = band.from;
             rate = band.perMille;
@@ -54,28 +53,28 @@ inline std::int64_t RateFor(const storage::RouteRecord& route, std::int64_t n)
 }
 
 // What the IC rides of one calendar month cost, ride by ride, each at its own fare (in date order).
-inline std::int64_t IcMonth(const storage::RouteRecord& route, const std::vector<std::int64_t>& fares)
+inline std::int64_t IcMonth(const PriceList& route, const std::vector<std::int64_t>& fares)
 {
     const auto rides = std::int64_t(fares.size());
     std::int64_t cost = 0;
     for (std::int64_t n = 1; n <= rides; ++n) {
         const std::int64_t fare = fares[n - 1];
-        std::int64_t earned = Down(fare * route.icPointsPerMille, 1000) + route.icFixedPoints;
-        if (route.icRuleShape == storage::IcRuleShape::RideBands)
+        std::int64_t earned = Down(fare * route.icRule.pointsPerMille, 1000) + route.icRule.fixedPoints;
+        if (route.icRule.shape == IcRuleShape::RideBands)
             earned += Down(fare * RateFor(route, n), 1000);
-        else if (route.icRuleShape == storage::IcRuleShape::MonthBand)
+        else if (route.icRule.shape == IcRuleShape::MonthBand)
             earned += Down(fare * RateFor(route, rides), 1000);
-        else if (route.icRebateFrom > 0 && n == route.icRebateFrom)
+        else if (route.icRule.rebateFrom > 0 && n == route.icRule.rebateFrom)
             earned += fare;
-        else if (route.icRebateFrom > 0 && n > route.icRebateFrom)
-            earned += Down(fare * route.icRebatePercent, 100);
+        else if (route.icRule.rebateFrom > 0 && n > route.icRule.rebateFrom)
+            earned += Down(fare * route.icRule.rebatePercent, 100);
         cost += fare - std::min(earned, fare);
     }
     return cost;
 }
 
 // What the `rides` IC rides of one calendar month cost at the route's IC fare.
-inline std::int64_t IcMonth(const storage::RouteRecord& route, std::int64_t rides)
+inline std::int64_t IcMonth(const PriceList& route, std::int64_t rides)
 {
     return IcMonth(route, std::vector<std::int64_t>(rides, route.icFare));
 }
@@ -115,25 +114,27 @@ struct OraclePass {
 
 class BruteForce {
 public:
-    BruteForce(const storage::RouteRecord& route, const std::vector<storage::Usage>& days, sys_days start, int count,
+    BruteForce(const PriceList& route, const std::vector<storage::Usage>& days, sys_days start, int count,
                Extras extras = {})
         : route_(route), days_(days), start_(start), count_(count), extras_(extras)
     {
         // A plan from the past is made on its first day.
         today_ = extras_.today && *extras_.today < start_ ? *extras_.today : start_;
-        if (route.revision.firstDay > 0) {
-            revision_ = sys_days{std::chrono::year{1899} / 12 / 30} + std::chrono::days{route.revision.firstDay};
-            auto change = [](std::int32_t& value, std::int32_t to) {
+        if (route.revision) {
+            const FareChange& revision = *route.revision;
+            revision_ = revision.firstDay;
+            auto change = [](std::int64_t& value, std::int64_t to) {
                 if (value > 0 && to > 0)
                     value = to;
             };
-            change(revised_.fare, route.revision.fare);
-            change(revised_.icFare, route.revision.icFare);
-            change(revised_.passPrice[0], route.revision.passPrice[0]);
-            change(revised_.passPrice[2], route.revision.passPrice[1]);
-            change(revised_.passPrice[5], route.revision.passPrice[2]);
-            for (int slot = 0; slot < 3; ++slot)
-                change(revised_.offPeakPrice[slot], route.revision.offPeakPrice[slot]);
+            change(revised_.fare, revision.fare);
+            change(revised_.icFare, revision.icFare);
+            change(revised_.passes.oneMonth, revision.passes.oneMonth);
+            change(revised_.passes.threeMonths, revision.passes.threeMonths);
+            change(revised_.passes.sixMonths, revision.passes.sixMonths);
+            change(revised_.offPeakPasses.oneMonth, revision.offPeakPasses.oneMonth);
+            change(revised_.offPeakPasses.threeMonths, revision.offPeakPasses.threeMonths);
+            change(revised_.offPeakPasses.sixMonths, revision.offPeakPasses.sixMonths);
         }
     }
 
@@ -161,7 +162,7 @@ public:
         int used = 1;
         while (PassEnd(pass.first, used) <= refundDay)
             ++used;
-        const storage::RouteRecord& prices = OldPrice(pass.first) ? route_ : revised_;
+        const PriceList& prices = OldPrice(pass.first) ? route_ : revised_;
         return Refund(pass.months,
                       used,
                       PriceIn(prices, pass.months, pass.offPeak),
@@ -215,29 +216,29 @@ private:
     static std::chrono::days Day() { return std::chrono::days{1}; }
     sys_days End() const { return start_ + std::chrono::days{count_}; }
 
-    static std::int64_t PriceIn(const storage::RouteRecord& prices, int months, bool offPeak)
+    static std::int64_t PriceIn(const PriceList& prices, int months, bool offPeak)
     {
-        const int slot = months == 1 ? 0 : months == 3 ? 1 : 2;
-        return offPeak ? prices.offPeakPrice[slot] : prices.passPrice[months - 1];
+        const PassPrices& list = offPeak ? prices.offPeakPasses : prices.passes;
+        return months == 1 ? list.oneMonth : months == 3 ? list.threeMonths : list.sixMonths;
     }
 
     // The fares in force on day i.
-    const storage::RouteRecord& FaresOn(int i) const
+    const PriceList& FaresOn(int i) const
     {
         return revision_ && start_ + std::chrono::days{i} >= *revision_ ? revised_ : route_;
     }
 
     // What `rides` rides cost by `way` at `fares`, all together.
-    std::optional<WideAmount> AllTogether(CostOption way, const storage::RouteRecord& fares, std::int64_t rides) const
+    std::optional<WideAmount> AllTogether(CostOption way, const PriceList& fares, std::int64_t rides) const
     {
         const std::int64_t paid = rides * fares.fare;
         switch (way) {
         case CostOption::Coupon:
-            return rides / route_.couponRides * std::int64_t{route_.couponPrice} +
-                   rides % route_.couponRides * std::int64_t{fares.fare};
+            return rides / route_.coupons.rides * std::int64_t{route_.coupons.price} +
+                   rides % route_.coupons.rides * std::int64_t{fares.fare};
         case CostOption::Prepaid: {
-            const std::int64_t cards = route_.prepaidValue > 0 ? paid / route_.prepaidValue : 0;
-            return paid + WideAmount{cards} * (std::int64_t{route_.prepaidPrice} - route_.prepaidValue);
+            const std::int64_t cards = route_.prepaid.value > 0 ? paid / route_.prepaid.value : 0;
+            return paid + WideAmount{cards} * (std::int64_t{route_.prepaid.price} - route_.prepaid.value);
         }
         default:
             return paid;
@@ -248,9 +249,9 @@ private:
                                        const std::vector<bool>& offPeakRide) const
     {
         const bool ic = route_.icFare > 0;
-        if (way == CostOption::Coupon && (route_.couponPrice <= 0 || route_.couponRides <= 0))
+        if (way == CostOption::Coupon && (route_.coupons.price <= 0 || route_.coupons.rides <= 0))
             return std::nullopt;
-        if (way == CostOption::Prepaid && route_.prepaidPrice <= 0)
+        if (way == CostOption::Prepaid && route_.prepaid.price <= 0)
             return std::nullopt;
         if (way == CostOption::IcCard && !ic)
             return std::nullopt;
@@ -266,7 +267,7 @@ private:
             if (icFares.empty() || thisMonth != month)
                 icFares.emplace_back();
             month = thisMonth;
-            const storage::RouteRecord& fares = FaresOn(i);
+            const PriceList& fares = FaresOn(i);
             const bool revised = &fares == &revised_;
             if (uncovered[i] && way == CostOption::IcCard)
                 icFares.back().insert(icFares.back().end(), 2, fares.icFare);
@@ -303,8 +304,8 @@ private:
         }
     }
 
-    const storage::RouteRecord& route_;
-    storage::RouteRecord revised_ = route_;
+    const PriceList& route_;
+    PriceList revised_ = route_;
     std::optional<sys_days> revision_;
     const std::vector<storage::Usage>& days_;
     sys_days start_;

@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "plan_oracle.h"
+#include "planner/cheapest_way.h"
+#include "planner/plan_table.h"
 #include "planner/travel_days.h"
 #include "storage/io_error.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "stored_prices.h"
 
 namespace velmo::planner {
 namespace {
@@ -44,39 +47,40 @@ std::string Text(WideAmount value)
     return std::to_string(static_cast<long long>(value));
 }
 
-storage::RouteRecord RandomRoute(std::mt19937& random)
+PriceList RandomRoute(std::mt19937& random)
 {
     auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     auto often = [&] { return between(0, 3) > 0; };
-    storage::RouteRecord route;
+    PriceList route;
     route.fare = between(100, 600);
     const int month = route.fare * 2 * between(8, 24);
-    route.passPrice[0] = often() ? month : 0;
-    route.passPrice[2] = often() ? month * between(25, 31) / 10 : 0;
-    route.passPrice[5] = often() ? month * between(50, 62) / 10 : 0;
-    for (int slot = 0; slot < 3; ++slot) {
-        const int regular = route.passPrice[PassPeriods[slot] - 1];
+    route.passes.oneMonth = often() ? month : 0;
+    route.passes.threeMonths = often() ? month * between(25, 31) / 10 : 0;
+    route.passes.sixMonths = often() ? month * between(50, 62) / 10 : 0;
+    for (int months : PassPeriods) {
+        const std::int64_t regular = route.passes.Of(months);
         if (between(0, 1))
-            route.offPeakPrice[slot] = (regular > 0 ? regular : month * PassPeriods[slot]) * between(70, 95) / 100;
+            route.offPeakPasses.Of(months) = (regular > 0 ? regular : month * months) * between(70, 95) / 100;
     }
     if (often()) {
-        route.couponRides = std::int16_t(between(3, 12));
-        route.couponPrice = route.fare * (route.couponRides - between(0, 2));
+        route.coupons.rides = std::int16_t(between(3, 12));
+        route.coupons.price = route.fare * (route.coupons.rides - between(0, 2));
     }
     if (often()) {
-        route.prepaidPrice = between(500, 3000);
-        route.prepaidValue = route.prepaidPrice * between(95, 125) / 100;
+        route.prepaid.price = between(500, 3000);
+        route.prepaid.value = route.prepaid.price * between(95, 125) / 100;
     }
     if (often()) {
         route.icFare = route.fare - between(0, 9);
         const int shape = between(0, 3);
-        route.icRuleShape = storage::IcRuleShape(shape == 3 ? 7 : shape);  // 7: a byte of no known shape
-        route.icRebateFrom = std::int16_t(between(-1, 20));
-        route.icRebatePercent = std::int16_t(between(-30, 30));
-        route.icPointsPerMille = std::int16_t(between(-20, 20));
-        route.icFixedPoints = std::int16_t(between(0, 2) ? 0 : between(-5, 10));
-        for (std::size_t band = 0, count = between(0, 4); band < count; ++band)
-            route.icBands[band] = {std::int16_t(between(1, 40)), std::int16_t(between(-50, 200))};
+        route.icRule.shape = IcRuleShape(shape == 3 ? 0 : shape);
+        route.icRule.rebateFrom = std::int16_t(between(-1, 20));
+        route.icRule.rebatePercent = std::int16_t(between(-30, 30));
+        route.icRule.pointsPerMille = std::int16_t(between(-20, 20));
+        route.icRule.fixedPoints = std::int16_t(between(0, 2) ? 0 : between(-5, 10));
+        route.icRule.bandCount = between(0, 4);
+        for (std::size_t band = 0; band < route.icRule.bandCount; ++band)
+            route.icRule.bands[band] = {between(1, 40), between(-50, 200)};
     }
     return route;
 }
@@ -106,7 +110,7 @@ TEST(CheapestPlanTest, NoPlanIsCheaperOnRandomCalendarsWithPeakDaysAndEveryRuleS
 {
     std::mt19937 random(20260401);
     for (int run = 0; run < 300; ++run) {
-        const storage::RouteRecord route = RandomRoute(random);
+        const PriceList route = RandomRoute(random);
         const sys_days start = sys_days{2024y / 1 / 1} + days{std::uniform_int_distribution<int>(0, 800)(random)};
         const int months = 1 + run % 2;
         const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(start, months));
@@ -124,8 +128,7 @@ TEST(CheapestPlanTest, NoPlanIsCheaperOnRandomCalendarsWithPeakDaysAndEveryRuleS
         for (const PlannedPass& pass : plan.passes) {
             EXPECT_GE(pass.first, free) << "run " << run;
             EXPECT_LT(pass.first, plan.end);
-            const int slot = int(std::find(PassPeriods.begin(), PassPeriods.end(), pass.months) - PassPeriods.begin());
-            EXPECT_EQ(pass.price, pass.offPeak ? route.offPeakPrice[slot] : route.passPrice[pass.months - 1]);
+            EXPECT_EQ(pass.price, (pass.offPeak ? route.offPeakPasses : route.passes).Of(pass.months));
             free = oracle::PassEnd(pass.first, pass.months);
             passes += pass.price;
         }
@@ -138,16 +141,74 @@ TEST(CheapestPlanTest, NoPlanIsCheaperOnRandomCalendarsWithPeakDaysAndEveryRuleS
 }
 
 // A fare revision on `day`: most values move (mostly up), some are left unchanged (0).
-void AddRevision(std::mt19937& random, storage::RouteRecord& route, sys_days day)
+void AddRevision(std::mt19937& random, PriceList& route, sys_days day)
 {
     auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    auto move = [&](std::int32_t value) { return between(0, 4) == 0 ? 0 : value * between(85, 130) / 100; };
-    route.revision.firstDay = int((day - sys_days{1899y / 12 / 30}).count());
-    route.revision.fare = move(route.fare);
-    route.revision.icFare = move(route.icFare);
-    route.revision.passPrice = {move(route.passPrice[0]), move(route.passPrice[2]), move(route.passPrice[5])};
-    for (int slot = 0; slot < 3; ++slot)
-        route.revision.offPeakPrice[slot] = move(route.offPeakPrice[slot]);
+    auto move = [&](std::int64_t value) { return between(0, 4) == 0 ? 0 : value * between(85, 130) / 100; };
+    FareChange change;
+    change.firstDay = day;
+    change.fare = move(route.fare);
+    change.icFare = move(route.icFare);
+    for (int months : PassPeriods)
+        change.passes.Of(months) = move(route.passes.Of(months));
+    for (int months : PassPeriods)
+        change.offPeakPasses.Of(months) = move(route.offPeakPasses.Of(months));
+    route.revision = change;
+}
+
+// Returns: the least total over every per-ride way, from tables that keep every count of
+// uncovered days (no bound), each way priced as LeastPlanOverWays prices it.
+WideAmount UnboundedLeast(const detail::Horizon& horizon)
+{
+    using namespace detail;
+    const bool divided = horizon.revision > 0 && horizon.revision < horizon.count;
+    const bool revisedFares = !divided && horizon.Revised(0);
+    std::optional<WideAmount> best;
+    for (const WayToPay& way : WaysToPay()) {
+        if (way.priced == Priced::PerPeriod || !way.offered(horizon.before))
+            continue;
+        std::optional<WideAmount> least;
+        if (way.priced == Priced::MonthByMonth) {
+            least = PlanTable(horizon, Uncovered::IcRides).Least(0);
+        } else {
+            const PlanTable table(horizon, Uncovered::Counted, &way);
+            for (int u = 0; u <= horizon.remaining[0]; ++u) {
+                if (!Reached(table.Least(u)))
+                    continue;
+                const WideAmount total = table.Least(u) + horizon.CountPrice(way, revisedFares, u);
+                least = least ? std::min(*least, total) : total;
+            }
+        }
+        if (least && (!best || *least < *best))
+            best = least;
+    }
+    return *best;
+}
+
+// The bound on how many uncovered days a count table keeps (docs/planner.md) never changes the
+// least total: 6 and 12 months, with a fare revision inside the horizon, before it, or none.
+TEST(CheapestPlanTest, TheCountBoundKeepsTheLeastOnLongCalendars)
+{
+    std::mt19937 random(20261218);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    int counted = 0;
+    for (int run = 0; run < 48; ++run) {
+        PriceList route = RandomRoute(random);
+        PlanRequest request;
+        request.start = sys_days{2025y / 1 / 1} + days{between(0, 800)};
+        request.months = run % 2 ? 12 : 6;
+        request.today = request.start;
+        if (run % 3 == 1)
+            AddRevision(random, route, request.start + days{between(1, 170)});
+        if (run % 3 == 2)
+            AddRevision(random, route, request.start - days{between(0, 30)});
+        const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(route, request));
+        const detail::Horizon horizon =
+            detail::MakeHorizon(route, usages, request.start, detail::EndOf(request), std::nullopt, request.today);
+        counted += route.HasCoupons() || route.HasPrepaidCard();
+        EXPECT_EQ(Text(detail::LeastPlanOverWays(horizon).total), Text(UnboundedLeast(horizon))) << "run " << run;
+    }
+    EXPECT_GE(counted, 24) << "too few routes with a way priced all together to try the bound";
 }
 
 TEST(CheapestPlanTest, NoPlanIsCheaperWithAHeldPassARevisionALastDayAndAllThree)
@@ -158,7 +219,7 @@ TEST(CheapestPlanTest, NoPlanIsCheaperWithAHeldPassARevisionALastDayAndAllThree)
         const bool heldPass = run % 4 == 0 || run % 4 == 3;
         const bool revision = run % 4 == 1 || run % 4 == 3;
         const bool lastDay = run % 4 == 2 || run % 4 == 3;
-        storage::RouteRecord route = RandomRoute(random);
+        PriceList route = RandomRoute(random);
         PlanRequest request;
         request.start = sys_days{2025y / 1 / 1} + days{between(0, 800)};
         request.months = 1 + run / 4 % 2;
@@ -293,20 +354,19 @@ TEST(PassRefundTest, PartMonthsCountWholeAndTheRefundDayIsUsed)
 }
 
 // The revision of 14 March 2026 on a 1-month pass: 6,290 yen before, 7,840 from that day.
-storage::RouteRecord RevisedMonthRoute()
+PriceList RevisedMonthRoute()
 {
-    storage::RouteRecord route;
+    PriceList route;
     route.fare = 400;
-    route.passPrice[0] = 6290;
-    route.revision.firstDay = int((sys_days{2026y / 3 / 14} - sys_days{1899y / 12 / 30}).count());
-    route.revision.fare = 420;
-    route.revision.passPrice[0] = 7840;
+    route.passes.oneMonth = 6290;
+    route.revision =
+        FareChange{.firstDay = 2026y / 3 / 14, .fare = 420, .icFare = 0, .passes = {7840, 0, 0}, .offPeakPasses = {}};
     return route;
 }
 
 TEST(FareRevisionTest, APassCostsThePriceOfTheDaysItCanBeBought)
 {
-    const storage::RouteRecord route = RevisedMonthRoute();
+    const PriceList route = RevisedMonthRoute();
     const struct {
         sys_days first;
         sys_days today;
@@ -321,22 +381,22 @@ TEST(FareRevisionTest, APassCostsThePriceOfTheDaysItCanBeBought)
     };
     for (const auto& c : cases)
         EXPECT_EQ(BoughtBeforeRevision(route, c.first, c.today), c.old) << (c.first - c.today).count();
-    EXPECT_TRUE(BoughtBeforeRevision(storage::RouteRecord{}, 2030y / 1 / 1, 2030y / 1 / 1)) << "no revision";
+    EXPECT_TRUE(BoughtBeforeRevision(PriceList{}, 2030y / 1 / 1, 2030y / 1 / 1)) << "no revision";
     // A new value of 0 leaves the old one; a pass the route does not sell stays unsold.
-    storage::RouteRecord partial = route;
-    partial.revision.fare = 0;
-    partial.revision.passPrice[1] = 20000;
-    const storage::RouteRecord revised = RevisedRoute(partial);
+    PriceList partial = route;
+    partial.revision->fare = 0;
+    partial.revision->passes.threeMonths = 20000;
+    const PriceList revised = RevisedPrices(partial);
     EXPECT_EQ(revised.fare, 400);
-    EXPECT_EQ(revised.passPrice[0], 7840);
-    EXPECT_EQ(revised.passPrice[2], 0);
+    EXPECT_EQ(revised.passes.oneMonth, 7840);
+    EXPECT_EQ(revised.passes.threeMonths, 0);
 }
 
 TEST(FareRevisionTest, SaysWhenToBuyEachPass)
 {
     // Every day a travel day; a pass held through 26 March; the plan made on 1 March for March and
     // April. The pass from 27 March can still be bought at 6,290 yen, until 13 March.
-    const storage::RouteRecord route = RevisedMonthRoute();
+    const PriceList route = RevisedMonthRoute();
     PlanRequest request;
     request.start = 2026y / 3 / 1;
     request.months = 2;
@@ -388,7 +448,7 @@ TEST(FareRevisionTest, SaysWhenToBuyEachPass)
 // rides at 420 would cost 26,040.
 TEST(FareRevisionTest, APassFromTheRevisionDayCanStillBeBoughtBeforeIt)
 {
-    const storage::RouteRecord route = RevisedMonthRoute();
+    const PriceList route = RevisedMonthRoute();
     PlanRequest request;
     request.start = 2026y / 3 / 14;
     request.months = 1;
@@ -410,9 +470,9 @@ TEST(FareRevisionTest, APassBoughtAtTheOldPriceIsRefundedAtThoseToo)
     // 6-month pass from 27 March, bought by 13 March, is given back on 25 July after four months
     // (27 March to 26 July): 33,960 - (17,930 + 6,290) - 220 = 9,520 yen, so its months cost
     // 24,440 yen against 17,930 + 7,840 for a 3-month pass at the old price and a 1-month one at the new.
-    storage::RouteRecord route = RevisedMonthRoute();
-    route.passPrice = {6290, 0, 17930, 0, 0, 33960};
-    route.revision.passPrice = {7840, 22340, 42330};
+    PriceList route = RevisedMonthRoute();
+    route.passes = {6290, 17930, 33960};
+    route.revision->passes = {7840, 22340, 42330};
     PlanRequest request;
     request.start = 2026y / 3 / 14;
     request.lastDay = 2026y / 7 / 24;
@@ -434,11 +494,45 @@ TEST(FareRevisionTest, APassBoughtAtTheOldPriceIsRefundedAtThoseToo)
     EXPECT_EQ(Text(plan.cumulative.back().amount), "24440");
 }
 
+// The last day of the plan's year is still a last day: a pass that runs past it is refunded. From
+// 14 March 2026 to 13 March 2027, every day travelled, a pass held through 13 November; fares and
+// passes rise on 20 November 2026 (400 to 840 yen; 1-, 3- and 6-month 6,290, 17,930, 33,960 to
+// 15,680, 44,700, 84,660), so the last pass at the old prices starts by 3 December. A 6-month pass
+// from 14 November would be given back on 14 March 2027 after five months (counted as used through
+// that day); from 15 November, after four: 33,960 - (17,930 + 6,290) - 220 = 9,520 yen back, so
+// 14 November in tickets (800) and that pass cost 800 + 24,440 = 25,240, against 17,930 + 15,680
+// for a 3-month pass at the old price and a 1-month one at the new.
+TEST(FareRevisionTest, APlanThroughTheLastDayOfItsYearRefundsThePassRunningPastIt)
+{
+    PriceList route;
+    route.fare = 400;
+    route.passes = {6290, 17930, 33960};
+    route.revision = FareChange{
+        .firstDay = 2026y / 11 / 20, .fare = 840, .icFare = 0, .passes = {15680, 44700, 84660}, .offPeakPasses = {}};
+    PlanRequest request;
+    request.start = 2026y / 3 / 14;
+    request.lastDay = 2027y / 3 / 13;
+    request.today = 2026y / 3 / 14;
+    request.held = HeldPass{false, 2026y / 11 / 13};
+    const std::vector<storage::Usage> every(PlanDays(route, request), storage::Usage::Travelled);
+    const Plan plan = PlanPurchases(route, every, request);
+    EXPECT_EQ(plan.end, sys_days{2027y / 3 / 14});
+    ASSERT_EQ(plan.passes.size(), 1u);
+    EXPECT_EQ(plan.passes[0].first, sys_days{2026y / 11 / 15});
+    EXPECT_EQ(plan.passes[0].months, 6);
+    EXPECT_EQ(plan.passes[0].refund, 9520);
+    EXPECT_EQ(Text(plan.refunds), "9520");
+    EXPECT_EQ(Text(plan.total), "25240");
+    ASSERT_FALSE(plan.rows.empty());
+    EXPECT_EQ(plan.rows.back().kind, PlanRowKind::Refund);
+    EXPECT_EQ(plan.rows.back().first, sys_days{2027y / 3 / 14});
+}
+
 TEST(FareRevisionTest, BreakEvenAtTheStartAndAgainAfterTheRevision)
 {
-    storage::RouteRecord route = RevisedMonthRoute();
-    route.fare = 200;           // 16 round trips of 400 reach 6,290
-    route.revision.fare = 280;  // 14 of 560 reach 7,840
+    PriceList route = RevisedMonthRoute();
+    route.fare = 200;            // 16 round trips of 400 reach 6,290
+    route.revision->fare = 280;  // 14 of 560 reach 7,840
     PlanRequest request;
     request.start = 2026y / 3 / 1;
     request.months = 3;
@@ -461,9 +555,9 @@ TEST(FareRevisionTest, BreakEvenAtTheStartAndAgainAfterTheRevision)
 TEST(CheapestPlanTest, BreakEvenNamesTheCheapestPerRideWay)
 {
     // June 2025: 1-month pass 6,000 yen; a ride 200 yen.
-    storage::RouteRecord route;
+    PriceList route;
     route.fare = 200;
-    route.passPrice[0] = 6000;
+    route.passes.oneMonth = 6000;
     const sys_days start = 2025y / 6 / 1;
     const std::vector<storage::Usage> june(PlanDays(start, 1), storage::Usage::Travelled);
     const struct {
@@ -483,11 +577,11 @@ TEST(CheapestPlanTest, BreakEvenNamesTheCheapestPerRideWay)
         {"no round trips get there", 2000, 1120, 20000, std::nullopt, CostOption::Prepaid},
     };
     for (const auto& c : cases) {
-        route.couponPrice = c.couponPrice;
-        route.couponRides = 11;
-        route.prepaidPrice = c.prepaidValue > 0 ? 1000 : 0;
-        route.prepaidValue = c.prepaidValue;
-        route.passPrice[0] = c.passPrice;
+        route.coupons.price = c.couponPrice;
+        route.coupons.rides = 11;
+        route.prepaid.price = c.prepaidValue > 0 ? 1000 : 0;
+        route.prepaid.value = c.prepaidValue;
+        route.passes.oneMonth = c.passPrice;
         const Plan plan = PlanPurchases(route, june, start, 1);
         ASSERT_EQ(plan.breakEvens.size(), 1u);
         EXPECT_EQ(plan.breakEvens[0].roundTrips, c.roundTrips) << c.name;
@@ -502,17 +596,17 @@ TEST(CheapestPlanTest, AHeldOffPeakPassAcrossTheRevisionDayCountsItsPeakRidesAtB
     std::mt19937 random(1403);
     auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int run = 0; run < 200; ++run) {
-        storage::RouteRecord route;
+        PriceList route;
         while (route.icFare <= 0)
             route = RandomRoute(random);
         const sys_days start = 2026y / month(unsigned(between(1, 12))) / 1;
         AddRevision(random, route, start + days{between(3, 12)});
-        route.revision.icFare = route.icFare + between(5, 60);
+        route.revision->icFare = route.icFare + between(5, 60);
         PlanRequest request;
         request.start = start;
         request.months = 1;
         request.today = start;
-        const sys_days revision = sys_days{1899y / 12 / 30} + days{route.revision.firstDay};
+        const sys_days revision = route.revision->firstDay;
         request.held = HeldPass{true, revision + days{between(0, 12)}};
         const std::vector<storage::Usage> usages = RandomUsages(random, PlanDays(route, request));
         const Plan plan = PlanPurchases(route, usages, request);
@@ -529,7 +623,7 @@ TEST(CheapestPlanTest, WindowFiguresAddUpToTheTotals)
 {
     std::mt19937 random(7);
     for (int run = 0; run < 50; ++run) {
-        const storage::RouteRecord route = RandomRoute(random);
+        const PriceList route = RandomRoute(random);
         const sys_days start = sys_days{2025y / 1 / 1} + days{run * 7};
         const int months = run % 2 ? 12 : 6;
         Calendar calendar(PlanDays(start, months));
@@ -558,7 +652,7 @@ TEST(CheapestPlanTest, WindowFiguresAddUpOverAYearWithAHeldPassARevisionAndALast
     std::mt19937 random(2027);
     auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int run = 0; run < 30; ++run) {
-        storage::RouteRecord route = RandomRoute(random);
+        PriceList route = RandomRoute(random);
         PlanRequest request;
         request.start = sys_days{2025y / 1 / 1} + days{between(0, 700)};
         request.today = request.start - days{between(0, 30)};
@@ -584,15 +678,14 @@ TEST(CheapestPlanTest, WindowFiguresAddUpOverAYearWithAHeldPassARevisionAndALast
     }
 }
 
-storage::RouteRecord SuburbanRoute()
+PriceList SuburbanRoute()
 {
-    storage::RouteRecord route;
-    route.name = "A";
+    PriceList route;
     route.fare = 400;
-    route.passPrice = {14000, 0, 39900, 0, 0, 75600};
+    route.passes = {14000, 39900, 75600};
     route.icFare = 396;
-    route.icRebateFrom = 10;
-    route.icRebatePercent = 10;
+    route.icRule.rebateFrom = 10;
+    route.icRule.rebatePercent = 10;
     return route;
 }
 
@@ -635,10 +728,10 @@ TEST(CheapestPlanTest, PassesOnlyWhereTheyPay)
 // day left.
 TEST(CheapestPlanTest, TheDesignNotesTwoMonthExample)
 {
-    storage::RouteRecord route;
+    PriceList route;
     route.fare = 200;
-    route.passPrice[0] = 6000;
-    route.offPeakPrice[0] = 5000;
+    route.passes.oneMonth = 6000;
+    route.offPeakPasses.oneMonth = 5000;
     const sys_days start = 2027y / 4 / 1;
     std::vector<storage::Usage> usages(PlanDays(start, 2), storage::Usage::NotTravelled);
     auto travel = [&](year_month month, std::initializer_list<int> days) {
@@ -666,9 +759,9 @@ TEST(CheapestPlanTest, TheDesignNotesTwoMonthExample)
 
 TEST(CheapestPlanTest, BreakEvenAgainstTicketsAndTheCard)
 {
-    storage::RouteRecord route = SuburbanRoute();
+    PriceList route = SuburbanRoute();
     route.fare = 200;
-    route.passPrice = {8000, 0, 0, 0, 0, 0};
+    route.passes = {8000, 0, 0};
     route.icFare = 190;
     const sys_days start = 2025y / 6 / 1;  // the period is June alone
     Calendar calendar(PlanDays(start, 1));
@@ -693,9 +786,9 @@ TEST(CheapestPlanTest, TiesKeepThePerRideWayAndTheEarlierWay)
     // June 2025, every day: 60 rides at 200 cost 12000, as much as the 1-month pass.
     const sys_days start = 2025y / 6 / 1;
     const std::vector<storage::Usage> june(PlanDays(start, 1), storage::Usage::Travelled);
-    storage::RouteRecord route;
+    PriceList route;
     route.fare = 200;
-    route.passPrice[0] = 12000;
+    route.passes.oneMonth = 12000;
     const struct {
         const char* name;
         std::int32_t icFare;
@@ -709,8 +802,8 @@ TEST(CheapestPlanTest, TiesKeepThePerRideWayAndTheEarlierWay)
     };
     for (const auto& c : cases) {
         route.icFare = c.icFare;
-        route.couponPrice = c.couponPrice;
-        route.couponRides = 10;
+        route.coupons.price = c.couponPrice;
+        route.coupons.rides = 10;
         const Plan plan = PlanPurchases(route, june, start, 1);
         EXPECT_EQ(Text(plan.total), Text(c.way == CostOption::IcCard ? 60 * 199 : 12000)) << c.name;
         EXPECT_EQ(plan.perRideWay, c.way) << c.name;
@@ -719,10 +812,10 @@ TEST(CheapestPlanTest, TiesKeepThePerRideWayAndTheEarlierWay)
 
 TEST(CheapestPlanTest, OffPeakBreakEvenCountsPeakRidesAtTheCardOrTicketFare)
 {
-    storage::RouteRecord route;
+    PriceList route;
     route.fare = 200;
-    route.passPrice = {8000, 0, 0, 0, 0, 0};
-    route.offPeakPrice = {6800, 0, 0};
+    route.passes = {8000, 0, 0};
+    route.offPeakPasses = {6800, 0, 0};
     const sys_days start = 2025y / 6 / 1;
     const std::vector<storage::Usage> june(PlanDays(start, 1), storage::Usage::Travelled);
     Plan plan = PlanPurchases(route, june, start, 1);
@@ -731,14 +824,14 @@ TEST(CheapestPlanTest, OffPeakBreakEvenCountsPeakRidesAtTheCardOrTicketFare)
     EXPECT_EQ(plan.offPeakBreakEvens[0].peakRidesUpTo, 5);  // 6800 + 5 x 200 = 7800; 6 make 8000
 
     route.icFare = 190;  // 6800 + 6 x 190 = 7940; 7 make 8130
-    route.icRebateFrom = 10;
+    route.icRule.rebateFrom = 10;
     plan = PlanPurchases(route, june, start, 1);
     EXPECT_EQ(plan.offPeakBreakEvens[0].peakRidesUpTo, 6);
 
-    route.offPeakPrice[0] = 8000;
+    route.offPeakPasses.oneMonth = 8000;
     plan = PlanPurchases(route, june, start, 1);
     EXPECT_FALSE(plan.offPeakBreakEvens[0].peakRidesUpTo.has_value());
-    route.passPrice[0] = 0;
+    route.passes.oneMonth = 0;
     EXPECT_TRUE(PlanPurchases(route, june, start, 1).offPeakBreakEvens.empty());
 }
 
@@ -754,12 +847,13 @@ TEST(CheapestPlanTest, FromTheDataFilesToTheTotalWithPeakDaysAndASpecialDayOnThe
     storage::SetUsage(dir, 2025y / 7 / 16, storage::Usage::NotTravelled);
     storage::SetUsage(dir, 2025y / 7 / 19, storage::Usage::Travelled);  // a Saturday
     storage::SetUsage(dir, 2025y / 7 / 25, storage::Usage::Peak);
-    storage::RouteRecord route = SuburbanRoute();
-    route.passPrice = {13000, 0, 0, 0, 0, 0};
-    route.offPeakPrice = {11000, 0, 0};
-    route.icRuleShape = storage::IcRuleShape::MonthBand;
-    route.icBands = {{{10, 50}, {30, 100}}};
-    storage::AppendRoute(dir, route);
+    PriceList route = SuburbanRoute();
+    route.passes = {13000, 0, 0};
+    route.offPeakPasses = {11000, 0, 0};
+    route.icRule.shape = IcRuleShape::MonthBand;
+    route.icRule.bands = {{{10, 50}, {30, 100}}};
+    route.icRule.bandCount = 2;
+    storage::AppendRoute(dir, StoredRoute(route));
 
     // July 2025 by hand: weekdays, less Marine Day (21st), the special 31st and the 16th, plus the 19th.
     const sys_days start = 2025y / 7 / 1;
@@ -787,7 +881,7 @@ TEST(CheapestPlanTest, ReadsTheRouteAndTheTravelDaysFromTheFiles)
     storage::RestDayFlags rest{};
     rest[0] = rest[6] = rest[7] = true;
     storage::WriteRestDayFlags(dir, rest);
-    storage::AppendRoute(dir, SuburbanRoute());
+    storage::AppendRoute(dir, StoredRoute(SuburbanRoute()));
     const sys_days start = 2025y / 4 / 1;
     const Plan read = CheapestPlan(dir, 0, start, 12);
     Calendar calendar(PlanDays(start, 12));
@@ -798,12 +892,10 @@ TEST(CheapestPlanTest, ReadsTheRouteAndTheTravelDaysFromTheFiles)
     EXPECT_THROW(CheapestPlan(dir, 1, start, 12), storage::IoError);
 
     // A request: the revision read back from the file, a pass held, a last day.
-    storage::RouteRecord revised = SuburbanRoute();
-    revised.revision.firstDay = int((sys_days{2025y / 6 / 14} - sys_days{1899y / 12 / 30}).count());
-    revised.revision.fare = 430;
-    revised.revision.icFare = 420;
-    revised.revision.passPrice = {15500, 44000, 0};
-    storage::AppendRoute(dir, revised);
+    PriceList revised = SuburbanRoute();
+    revised.revision = FareChange{
+        .firstDay = 2025y / 6 / 14, .fare = 430, .icFare = 420, .passes = {15500, 44000, 0}, .offPeakPasses = {}};
+    storage::AppendRoute(dir, StoredRoute(revised));
     PlanRequest request;
     request.route = 1;
     request.start = start;

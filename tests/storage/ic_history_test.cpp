@@ -126,6 +126,51 @@ TEST(IcHistoryTest, TheSpanEndsOnTheImportDayAndReachesBack190Days)
     EXPECT_EQ(day(sys_days{2026y / January / 1}, "7/1"), sys_days{2025y / July / 1});
 }
 
+TEST(IcHistoryTest, RowsOutsideThe190DaysAreCountedAsUndatedNotRefused)
+{
+    // 190 days up to 2026/03/15 begin on 2025/09/07 (15 + 28 + 31 + 31 + 30 + 31 + 24 days of
+    // September from the 7th = 190); 09/06 is one day beyond, 03/16 would be 2025/03/16.
+    const IcHistory history = ReadIcHistoryText(
+        "月日,種別,利用場所,種別,利用場所,残高,入金・利用額\n"
+        "03/16,入,中野,出,新宿,100,-208\n"
+        "09/07,入,中野,出,新宿,100,-208\n"
+        "09/06,入,中野,出,新宿,100,-208\n"
+        "08/31,物販,,,,100,-130\n",
+        ImportDay);
+    ASSERT_EQ(history.rides.size(), 1u);
+    EXPECT_EQ(history.rides[0].day, sys_days{2025y / September / 7});
+    EXPECT_EQ(history.undated, (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(history.oldest, sys_days{2025y / September / 7});
+    EXPECT_EQ(history.newest, sys_days{2025y / September / 7});
+}
+
+TEST(IcHistoryTest, FindsTheHeaderInACopiedPageAndCountsWhatIsNoRow)
+{
+    // A page copied whole, with CR alone ending its lines as some readers write them.
+    const std::string page =
+        "モバイルSuica 会員メニュー\r"
+        "SF（電子マネー）利用履歴\r"
+        "\r"
+        "月日\t種別\t利用場所\t種別\t利用場所\t残高\t入金・利用額\r"
+        "03/13\t入\t中野\t出\t新宿\t\\1,362\t-208\r"
+        "03/12\t物販\t\t\t\t\\1,570\t-130\r"
+        "※ 最新の100件までを表示しています\r"
+        "ページの先頭へ";
+    const IcHistory history = ReadIcHistoryText(page, ImportDay);
+    EXPECT_EQ(history.format, IcHistoryFormat::MobileTable);
+    ASSERT_EQ(history.rides.size(), 1u);
+    EXPECT_EQ(history.rides[0].line, 5);
+    EXPECT_EQ(SkippedKinds(history), std::vector<std::string>{"物販"});
+    EXPECT_EQ(history.notRows, (std::vector<int>{1, 2, 7, 8}));
+
+    // The reader's CSV with CR alone and a title above it.
+    const IcHistory reader =
+        ReadIcHistoryText("履歴\r" + ReaderHeader + "2026/01/05,,JR東日本,新宿,,JR東日本,中野,208,1570,\r", ImportDay);
+    EXPECT_EQ(reader.format, IcHistoryFormat::ReaderCsv);
+    EXPECT_EQ(reader.rides.size(), 1u);
+    EXPECT_EQ(reader.notRows, std::vector<int>{1});
+}
+
 TEST(IcHistoryTest, ReaderCsvInEachEncodingWithPassRides)
 {
     const std::vector<Ride> expected{
@@ -167,6 +212,11 @@ TEST(IcHistoryTest, RefusesBadInputNamingTheLine)
         {"empty", "\n \r\n", Reason::Empty, 0, ""},
         {"only the card's line", "カードID=1\n", Reason::Empty, 0, ""},
         {"unknown header", "\n日付,金額\n", Reason::Header, 2, "日付,金額"},
+        {"no header under a page's lines",
+         "カードID=1\nSF（電子マネー）利用履歴\n03/13,入,中野,出,新宿,100,-208\n",
+         Reason::Header,
+         2,
+         "SF（電子マネー）利用履歴"},
         {"header of another column",
          "月日,種別,利用場所,種別,利用場所,残高\n",
          Reason::Header,
@@ -191,16 +241,6 @@ TEST(IcHistoryTest, RefusesBadInputNamingTheLine)
          Reason::Date,
          3,
          "02/29,入,中野,出,新宿,100,-208"},
-        {"outside the 190 days",
-         mobile + "08/31,入,中野,出,新宿,100,-208\n",
-         Reason::OutsideSpan,
-         3,
-         "08/31,入,中野,出,新宿,100,-208"},
-        {"after the import day",
-         mobile + "03/16,入,中野,出,新宿,100,-208\n",
-         Reason::OutsideSpan,
-         3,
-         "03/16,入,中野,出,新宿,100,-208"},
         {"2025/02/29",
          ReaderHeader + "2025/02/29,,JR東日本,中野,,JR東日本,新宿,208,1570,\n",
          Reason::Date,
@@ -224,10 +264,6 @@ TEST(IcHistoryTest, RefusesBadInputNamingTheLine)
             EXPECT_EQ(error.Why(), c.reason);
             EXPECT_EQ(error.Line(), c.line);
             EXPECT_EQ(error.LineText(), c.text);
-            if (c.line > 0) {
-                EXPECT_NE(std::string(error.what()).find(std::to_string(c.line) + "行目"), std::string::npos);
-                EXPECT_NE(std::string(error.what()).find(c.text), std::string::npos);
-            }
         }
     }
 }

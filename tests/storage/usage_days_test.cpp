@@ -273,6 +273,63 @@ TEST_F(UsageDaysTest, RestoringUsagesRevivesTheRecordsThatAChangeDeleted)
     EXPECT_EQ(Bytes(UsageFileName).size(), 7u * 72);
 }
 
+// A change of days that are not all neighbours stores them in one pass and leaves the days
+// between byte for byte as they are: a live record that agrees with its default, a day with two
+// live records. Undone the same way, no record is added or removed.
+TEST_F(UsageDaysTest, SomeUsagesLeaveTheDaysBetweenAsTheyAre)
+{
+    const double monday = DayNumber(Jan5_2026);  // Monday to Friday travel by default
+    // Tuesday set to travel by hand (its default); Wednesday with two live records, no travel
+    // then peak (the last one wins: peak).
+    const std::string file =
+        UsageRecord(monday + 1, 2, 0) + UsageRecord(monday + 2, 0, 0) + UsageRecord(monday + 2, 4, 0);
+    Put(UsageFileName, file);
+    using U = std::optional<Usage>;
+    // Monday and Thursday become days off; Tuesday and Wednesday are left alone.
+    const std::vector<U> change{Usage::NotTravelled, std::nullopt, std::nullopt, Usage::NotTravelled};
+    sys_days storedThrough{};
+    RangeRecords where;
+    ASSERT_TRUE(StoreSomeUsages(dir, Jan5_2026, change, storedThrough, {}, &where));
+    EXPECT_EQ(storedThrough, Jan5_2026 + days{3});
+    const std::string after = Bytes(UsageFileName);
+    ASSERT_EQ(after.size(), 5u * 72);  // two records appended
+    EXPECT_EQ(after.substr(0, 3 * 72), file);
+    EXPECT_EQ(after.substr(3 * 72), UsageRecord(monday, 0, 0) + UsageRecord(monday + 3, 0, 0));
+    EXPECT_EQ(where.record, (std::vector<std::int64_t>{3, -1, -1, 4}));
+
+    const std::vector<U> undo{Usage::Travelled, std::nullopt, std::nullopt, Usage::Travelled};
+    StoreSomeUsages(dir, Jan5_2026, undo, storedThrough, {}, &where);
+    const std::string undone = Bytes(UsageFileName);
+    EXPECT_EQ(undone.substr(0, 3 * 72), file);
+    EXPECT_EQ(undone.substr(3 * 72), UsageRecord(monday, 2, 1) + UsageRecord(monday + 3, 2, 1));
+}
+
+// Separate days whose records lie a few apart are written in one write (the records between as
+// they are): a second write would fail here. A failure of that write stores none of them.
+TEST_F(UsageDaysTest, SeparateDaysAFewRecordsApartAreOneWrite)
+{
+    const double monday = DayNumber(Jan5_2026);
+    std::string file;
+    for (int day = 0; day < 5; ++day)
+        file += UsageRecord(monday + day, 0, 0);  // Monday to Friday, each a day off
+    using U = std::optional<Usage>;
+    const std::vector<U> change{Usage::Peak, std::nullopt, Usage::Peak, std::nullopt, Usage::Peak};
+    sys_days storedThrough{};
+
+    Put(UsageFileName, file);
+    faults::FailFileStep(faults::FileStep::Write, 1, ENOSPC);
+    EXPECT_THROW(StoreSomeUsages(dir, Jan5_2026, change, storedThrough), IoError);
+    EXPECT_EQ(storedThrough, Jan5_2026 - days{1});
+    EXPECT_EQ(Bytes(UsageFileName), file);
+
+    faults::FailFileStep(faults::FileStep::Write, 2, ENOSPC);
+    EXPECT_TRUE(StoreSomeUsages(dir, Jan5_2026, change, storedThrough));
+    faults::FailFileStep(faults::FileStep::Write, 0, 0);
+    EXPECT_EQ(Bytes(UsageFileName),
+              UsageRecord(monday, 4, 0) + UsageRecord(monday + 1, 0, 0) + UsageRecord(monday + 2, 4, 0) +
+                  UsageRecord(monday + 3, 0, 0) + UsageRecord(monday + 4, 4, 0));
+}
+
 // Where an earlier store left the days is taken only while the file still fits it: the same size,
 // and each record named still a record of its day. Otherwise the file is scanned, which revives
 // the day's last deleted record.

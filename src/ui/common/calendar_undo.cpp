@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "storage/text_field.h"
+#include "ui/common/dates.h"
 #include "ui/common/session.h"
 #include "ui/common/usage_names.h"
 
@@ -68,6 +70,49 @@ private:
     sys_days first_;
     std::vector<storage::Usage> before_, after_;
     storage::RangeRecords stored_;
+};
+
+class ImportChange : public CalendarChange {
+public:
+    ImportChange(Session& session, const QString& what, sys_days first,
+                 std::vector<std::optional<storage::Usage>> before, std::vector<std::optional<storage::Usage>> after,
+                 storage::RangeRecords stored, std::optional<RouteChange> route)
+        : CalendarChange(session, what),
+          first_(first),
+          before_(std::move(before)),
+          after_(std::move(after)),
+          stored_(std::move(stored)),
+          route_(std::move(route))
+    {
+    }
+
+protected:
+    void Write(bool after) override
+    {
+        if (!after_.empty()) {
+            sys_days storedThrough;
+            storage::StoreSomeUsages(
+                session_.DataDirectory(), first_, after ? after_ : before_, storedThrough, {}, &stored_);
+        }
+        if (route_)
+            WriteRoute(after ? route_->before : route_->after, after ? route_->after : route_->before);
+    }
+
+private:
+    // A route edited, deleted or moved since is left as it is.
+    void WriteRoute(const storage::RouteRecord& from, const storage::RouteRecord& to)
+    {
+        const auto& dir = session_.DataDirectory();
+        if (route_->route >= storage::RouteCount(dir) ||
+            storage::ReadRouteBytes(dir, route_->route) != storage::EncodeRoute(from))
+            return;
+        StoreRouteKeepingItsPass(session_, route_->route, to);
+    }
+
+    sys_days first_;
+    std::vector<std::optional<storage::Usage>> before_, after_;
+    storage::RangeRecords stored_;
+    std::optional<RouteChange> route_;
 };
 
 class SpecialDaysChange : public CalendarChange {
@@ -141,6 +186,30 @@ void RecordUsageChange(Session& session, sys_days first, std::vector<storage::Us
         return;
     session.CalendarChanges().push(
         new UsageChange(session, first, std::move(before), std::move(after), std::move(stored)));
+}
+
+void StoreRouteKeepingItsPass(Session& session, int route, const storage::RouteRecord& record)
+{
+    const auto& dir = session.DataDirectory();
+    const auto held = storage::ReadHeldPass(dir, route);
+    storage::ReplaceRoute(dir, route, record);
+    if (held)
+        storage::WriteHeldPass(dir, route, held);
+    if (route == session.CurrentRoute())
+        session.SetRouteLabel(QString::fromStdString(storage::RouteLabel(
+            storage::CutToCapacity(record.name, storage::RouteNameCapacity), record.sectionStart, record.sectionEnd)));
+    session.NotifyRoutesChanged();
+}
+
+void RecordImportChange(Session& session, const QString& what, sys_days first,
+                        std::vector<std::optional<storage::Usage>> before,
+                        std::vector<std::optional<storage::Usage>> after, storage::RangeRecords stored,
+                        std::optional<RouteChange> route)
+{
+    if ((after.empty() && !route) || before.size() != after.size())
+        return;
+    session.CalendarChanges().push(new ImportChange(
+        session, what, first, std::move(before), std::move(after), std::move(stored), std::move(route)));
 }
 
 void RecordSpecialDaysChange(Session& session, const QString& what, std::vector<storage::SpecialDayRecord> before,

@@ -7,8 +7,11 @@
 
 #include <QString>
 #include <chrono>
+#include <optional>
 #include <vector>
 
+#include "storage/held_passes.h"
+#include "storage/routes.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
@@ -32,5 +35,23 @@ struct WeekdaySettings {
     bool operator==(const WeekdaySettings&) const = default;
 };
 void RecordWeekdaySettingsChange(Session& session, const WeekdaySettings& before, const WeekdaySettings& after);
+
+// Record `route` of Velmo.dat changed from `before` to `after` (its section, by an import).
+struct RouteChange {
+    int route = -1;
+    storage::RouteRecord before, after;
+};
+
+// Stores `record` as route `route`, keeping the pass held for it, and shows its name where the
+// current route's name is shown. Throws IoError and TextEncodingError.
+void StoreRouteKeepingItsPass(Session& session, int route, const storage::RouteRecord& record);
+
+// An import of a card's history, as one step named `what`: the days from `first` held `before`
+// and now hold `after` (nothing: a day left alone), and the route changed as `route` says. Undo
+// puts the route back only while it still holds what the import stored.
+void RecordImportChange(Session& session, const QString& what, std::chrono::sys_days first,
+                        std::vector<std::optional<storage::Usage>> before,
+                        std::vector<std::optional<storage::Usage>> after, storage::RangeRecords stored,
+                        std::optional<RouteChange> route);
 
 }  // namespace velmo::ui

@@ -1,7 +1,6 @@
 #include "ui/common/core_texts.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <iterator>
 #include <optional>
 
@@ -80,64 +79,6 @@ constexpr const char* PresetFaults[] = {
 };
 static_assert(std::size(PresetFaults) == static_cast<std::size_t>(storage::PresetFileError::LastReason) + 1);
 
-// The IC card history's messages, as templates: each %N stands for a value of the message. They
-// go once the import words the history's typed errors itself.
-constexpr const char* CoreMessages[] = {
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "文字コードがUTF-8でもShift_JIS(CP932)でもありません。"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "履歴に行がありません。"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "履歴が10MBを超えています。"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1行目が読めません: %2"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages",
-                      "%1行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、SFCard ViewerのCSVです）: %2"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1行目の日付 %2 はありません: %3"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1行目の日付 %2 は、%3までの%4日に入りません: %5"),
-};
-
-// Returns: the values of `message` in the places of `pattern`'s %1, %2, ..., or nothing when the
-// message is not of the pattern.
-std::optional<QStringList> ValuesOf(const char* pattern, const QString& message)
-{
-    QString expression = QRegularExpression::escape(QString::fromUtf8(pattern));
-    // escape() writes "%1" as "\%1".
-    static const QRegularExpression placeholder(QStringLiteral(R"(\\%[1-9])"));
-    expression.replace(placeholder, QStringLiteral("(.*?)"));
-    const QRegularExpression whole(QRegularExpression::anchoredPattern(expression),
-                                   QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = whole.match(message);
-    if (!match.hasMatch())
-        return std::nullopt;
-    QStringList values = match.capturedTexts();
-    values.removeFirst();
-    return values;
-}
-
-// Returns: `pattern` translated, the values put back in their places at once, so that a value
-// holding "%2" stays as it is.
-QString Filled(const char* pattern, const QStringList& values)
-{
-    QString text = QCoreApplication::translate("velmo::ui::CoreMessages", pattern);
-    QString filled;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const int number = at + 1 < text.size() && text[at] == QLatin1Char('%') ? text[at + 1].digitValue() : -1;
-        if (number >= 1 && number <= values.size()) {
-            filled += values[number - 1];
-            ++at;
-        } else {
-            filled += text[at];
-        }
-    }
-    return filled;
-}
-
-std::optional<QString> TranslatedMessage(const QString& message)
-{
-    for (const char* pattern : CoreMessages) {
-        if (const auto values = ValuesOf(pattern, message))
-            return Filled(pattern, *values);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 QString HolidayDisplayName(calendar::Holiday holiday)
@@ -206,14 +147,6 @@ QString ExceptionText(const std::exception& error)
     if (const auto* encoding = dynamic_cast<const storage::TextEncodingError*>(&error))
         return EncodingErrorText(*encoding);
     return QString::fromStdString(error.what());
-}
-
-QString CoreErrorText(const std::string& japaneseMessage)
-{
-    const QString message = QString::fromStdString(japaneseMessage);
-    if (const auto translated = TranslatedMessage(message))
-        return *translated;
-    return message;
 }
 
 }  // namespace velmo::ui

@@ -29,7 +29,4 @@ QString EncodingErrorText(const storage::TextEncodingError& error);
 // program) its own text.
 QString ExceptionText(const std::exception& error);
 
-// Returns: a message of the IC card history's reader, translated; Japanese comes back unchanged.
-QString CoreErrorText(const std::string& japaneseMessage);
-
 }  // namespace velmo::ui

@@ -174,6 +174,12 @@ void MonthsBehindWindow::SetUpControls()
     ui_.table->setAccessibleName(tr("月別の実績の表"));
     ui_.note = Named(new QLabel(this), "NoteLabel");
     ui_.note->setWordWrap(true);
+    ui_.rideCount = Named(new QLabel(tr("乗車と金額は、使用する日ごとに往復 2 回の乗車として数えます。"
+                                        "片道だけの日や 2 往復した日があると、ICカードの履歴の乗車回数や"
+                                        "支払った額とは合いません。"),
+                                     this),
+                          "RideCountLabel");
+    ui_.rideCount->setWordWrap(true);
 
     ui_.saveCsv = Named(new QPushButton(tr("CSVで保存(&V)..."), this), "SaveCsvButton");
     ui_.print = Named(new QPushButton(tr("印刷(&P)..."), this), "PrintButton");
@@ -190,6 +196,7 @@ void MonthsBehindWindow::SetUpControls()
     layout->addWidget(ui_.route);
     layout->addWidget(ui_.table, 1);
     layout->addWidget(ui_.note);
+    layout->addWidget(ui_.rideCount);
     layout->addLayout(bottom);
 
     connect(ui_.saveCsv, &QPushButton::clicked, this, [this] { SaveAs(FileKind::Csv, &MonthsBehindWindow::SaveCsv); });
@@ -235,7 +242,7 @@ void MonthsBehindWindow::Recompute()
         record = storage::ReadRoute(session_.DataDirectory(), route);
         // Figures without a held pass that could not be read would be wrong: the error stops them.
         const auto held = storage::ReadHeldPass(session_.DataDirectory(), route);
-        months = planner::ListMonthsBehind(session_.DataDirectory(), record, today_(), held);
+        months = planner::ListMonthsBehind(session_.DataDirectory(), planner::PriceListOf(record), today_(), held);
     });
     if (!months) {
         ShowMessageInstead(ran ? NoRouteWarningText() : tr("データを読み込めませんでした。"));

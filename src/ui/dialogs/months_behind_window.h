@@ -68,8 +68,9 @@ private:
     bool placed_ = false;
 
     struct Controls {
-        QLabel* route = nullptr;  // the route's name and fares
-        QLabel* note = nullptr;   // how far back the months go, or why there are none
+        QLabel* route = nullptr;      // the route's name and fares
+        QLabel* note = nullptr;       // how far back the months go, or why there are none
+        QLabel* rideCount = nullptr;  // that each travel day counts as two rides
         QTableWidget* table = nullptr;
         QPushButton* saveCsv = nullptr;
         QPushButton* print = nullptr;

@@ -413,7 +413,7 @@ void RouteDialog::FillFromSearch()
 void RouteDialog::FillRevision(const storage::RouteRecord& route)
 {
     const storage::FareRevision& revision = route.revision;
-    const auto day = planner::RevisionDay(route);
+    const auto day = planner::RevisionDay(planner::PriceListOf(route));
     ui_.hasRevision->setChecked(day.has_value());
     ui_.revisionDay->setDate(day ? ToQDate(*day) : QDate::currentDate());
     ui_.revisedFare->setText(QString::number(revision.fare));

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 
-#include "storage/ic_history.h"
 #include "storage/ride_point_presets.h"
 #include "storage/settings.h"
 #include "storage/text_field.h"
@@ -126,15 +125,12 @@ void ExpectBothLanguages(const Case (&cases)[N])
 // Japanese as the program has always said them. A value holding "%2" stays as it is.
 TEST(LanguageTest, CoreErrorsReadInEitherLanguage)
 {
-    using namespace std::chrono;
     const auto preset = [](std::string_view text) {
         const auto error =
             Thrown<storage::PresetFileError>([text] { storage::ParseRidePointPresets(text, "rules %2.ini"); });
         return [error] { return PresetErrorText(*error); };
     };
     const auto encoding = *Thrown<storage::TextEncodingError>([] { storage::EncodeCodePage932("a\u00e9", 30); });
-    const auto history =
-        *Thrown<storage::IcHistoryError>([] { storage::ReadIcHistoryText("", sys_days{year{2026} / 3 / 14}); });
     const Case cases[] = {
         {preset("[A]\nshape=zigzag\n"),
          "rules %2.ini の 2 行目: shape は one-fare-back, ride-bands, month-band のどれかです",
@@ -157,7 +153,6 @@ TEST(LanguageTest, CoreErrorsReadInEitherLanguage)
         {[] { return IoErrorText(storage::IoError("/data/%1.ini", storage::IoError::Reason::CannotWrite)); },
          "/data/%1.ini に書き込めません",
          "Cannot write to /data/%1.ini"},
-        {[history] { return CoreErrorText(history.what()); }, "履歴に行がありません。", "The history has no lines."},
     };
     ExpectBothLanguages(cases);
 }
