@@ -301,34 +301,6 @@ Do you want to replace it?</translation>
         <translation>“%1” is a character that Shift_JIS (code page 932) cannot store</translation>
     </message>
     <message>
-        <source>文字コードがUTF-8でもShift_JIS(CP932)でもありません。</source>
-        <translation type="vanished">The text is neither UTF-8 nor Shift_JIS (CP932).</translation>
-    </message>
-    <message>
-        <source>履歴に行がありません。</source>
-        <translation type="vanished">The history has no lines.</translation>
-    </message>
-    <message>
-        <source>履歴が10MBを超えています。</source>
-        <translation type="vanished">The history is larger than 10 MB.</translation>
-    </message>
-    <message>
-        <source>%1行目が読めません: %2</source>
-        <translation type="vanished">Line %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>%1行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、SFCard ViewerのCSVです）: %2</source>
-        <translation type="vanished">The header on line %1 is unknown (Velmo reads Mobile Suica ride history and SFCard Viewer CSV): %2</translation>
-    </message>
-    <message>
-        <source>%1行目の日付 %2 はありません: %3</source>
-        <translation type="vanished">The date %2 on line %1 does not exist: %3</translation>
-    </message>
-    <message>
-        <source>%1行目の日付 %2 は、%3までの%4日に入りません: %5</source>
-        <translation type="vanished">The date %2 on line %1 is not within the %4 days up to %3: %5</translation>
-    </message>
-    <message>
         <source>帯は%1つまでです</source>
         <translation>at most %1 bands</translation>
     </message>
@@ -787,10 +759,6 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>SFCard ViewerのCSV</source>
         <translation>SFCard Viewer CSV</translation>
-    </message>
-    <message>
-        <source>%1（%2）: 乗車 %3件</source>
-        <translation type="vanished">%1 (%2): %3 rides</translation>
     </message>
     <message>
         <source>履歴のファイルを開くか、履歴を貼り付けてください。</source>
