@@ -234,36 +234,12 @@ Do you want to replace it?</translation>
         <source>今日</source>
         <translation>today</translation>
     </message>
-    <message>
-        <source>使用しない</source>
-        <translation>No travel</translation>
-    </message>
-    <message>
-        <source>使用する（ピーク時間帯）</source>
-        <translation>Travel (peak hours)</translation>
-    </message>
-    <message>
-        <source>使用する</source>
-        <translation>Travel</translation>
-    </message>
 </context>
 <context>
     <name>velmo::ui::CalendarUndo</name>
     <message>
         <source>休日設定</source>
         <translation>Days off</translation>
-    </message>
-    <message>
-        <source>～</source>
-        <translation> – </translation>
-    </message>
-    <message>
-        <source> 使用する</source>
-        <translation>: travel</translation>
-    </message>
-    <message>
-        <source> 使用しない</source>
-        <translation>: no travel</translation>
     </message>
 </context>
 <context>
@@ -309,10 +285,6 @@ Do you want to replace it?</translation>
         <translation>write a band as first-ride:rate</translation>
     </message>
     <message>
-        <source>帯は4つまでです</source>
-        <translation>at most 4 bands</translation>
-    </message>
-    <message>
         <source>帯は開始回の小さい順に書いて下さい</source>
         <translation>write the bands in order of their first ride</translation>
     </message>
@@ -329,32 +301,8 @@ Do you want to replace it?</translation>
         <translation>“%1” is a character that Shift_JIS (code page 932) cannot store</translation>
     </message>
     <message>
-        <source>文字コードがUTF-8でもShift_JIS(CP932)でもありません。</source>
-        <translation type="vanished">The text is neither UTF-8 nor Shift_JIS (CP932).</translation>
-    </message>
-    <message>
-        <source>履歴に行がありません。</source>
-        <translation type="vanished">The history has no lines.</translation>
-    </message>
-    <message>
-        <source>履歴が10MBを超えています。</source>
-        <translation type="vanished">The history is larger than 10 MB.</translation>
-    </message>
-    <message>
-        <source>%1行目が読めません: %2</source>
-        <translation type="vanished">Line %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>%1行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、SFCard ViewerのCSVです）: %2</source>
-        <translation type="vanished">The header on line %1 is unknown (Velmo reads Mobile Suica ride history and SFCard Viewer CSV): %2</translation>
-    </message>
-    <message>
-        <source>%1行目の日付 %2 はありません: %3</source>
-        <translation type="vanished">The date %2 on line %1 does not exist: %3</translation>
-    </message>
-    <message>
-        <source>%1行目の日付 %2 は、%3までの%4日に入りません: %5</source>
-        <translation type="vanished">The date %2 on line %1 is not within the %4 days up to %3: %5</translation>
+        <source>帯は%1つまでです</source>
+        <translation>at most %1 bands</translation>
     </message>
 </context>
 <context>
@@ -463,6 +411,10 @@ Make %1 yours and writable only by you (chmod 700), or check its contents and de
     <message>
         <source>%1 に書き込めません</source>
         <translation>Cannot write to %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -733,18 +685,6 @@ The list has been refreshed; please select again.</translation>
         </translation>
     </message>
     <message>
-        <source>使用しない</source>
-        <translation>No travel</translation>
-    </message>
-    <message>
-        <source>ピーク</source>
-        <translation>Peak</translation>
-    </message>
-    <message>
-        <source>使用する</source>
-        <translation>Travel</translation>
-    </message>
-    <message>
         <source>ICカードの履歴を取り込む</source>
         <translation>Import IC card history</translation>
     </message>
@@ -819,10 +759,6 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>SFCard ViewerのCSV</source>
         <translation>SFCard Viewer CSV</translation>
-    </message>
-    <message>
-        <source>%1（%2）: 乗車 %3件</source>
-        <translation type="vanished">%1 (%2): %3 rides</translation>
     </message>
     <message>
         <source>履歴のファイルを開くか、履歴を貼り付けてください。</source>
@@ -2448,20 +2384,35 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <translation>Travel</translation>
     </message>
     <message>
+        <source>%1～%2 の %3 日を「%4」にします。よろしいですか？</source>
+        <translation>Set the %3 days %1 – %2 to &quot;%4&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>velmo::ui::UsageNames</name>
+    <message>
         <source>使用しない</source>
         <translation>No travel</translation>
     </message>
     <message>
-        <source>使用する</source>
-        <translation>Travel</translation>
+        <source>ピーク</source>
+        <translation>Peak</translation>
     </message>
     <message>
         <source>使用する（ピーク時間帯）</source>
         <translation>Travel (peak hours)</translation>
     </message>
     <message>
-        <source>%1～%2 の %3 日を「%4」にします。よろしいですか？</source>
-        <translation>Set the %3 days %1 – %2 to &quot;%4&quot;?</translation>
+        <source>使用する</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1～%2 %3</source>
+        <translation>%1 – %2: %3</translation>
     </message>
 </context>
 <context>

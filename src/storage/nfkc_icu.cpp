@@ -1,6 +1,6 @@
 // NFKC by ICU, where the system has no normalisation of its own.
+#include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,12 +17,11 @@ std::string Nfkc(std::string_view utf8)
     const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
     if (U_FAILURE(status))
         throw std::runtime_error("ICU has no NFKC data");
-    const icu::UnicodeString normal =
-        nfkc->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), int(utf8.size()))), status);
+    std::string out;
+    icu::StringByteSink<std::string> sink(&out);
+    nfkc->normalizeUTF8(0, icu::StringPiece(utf8.data(), int(utf8.size())), sink, nullptr, status);
     if (U_FAILURE(status))
         throw std::runtime_error("NFKC normalization failed");
-    std::string out;
-    normal.toUTF8String(out);
     return out;
 }
 

@@ -88,7 +88,7 @@ IoError FromWindowsError(const std::filesystem::path& file, DWORD error)
     LocalFree(text);
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
         reason.pop_back();
-    return IoError::WithReason(file, reason);
+    return IoError(file, IoError::Reason::Other, reason);
 }
 
 // Throws the injected fault of `step`, when one is armed for this call.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "storage/plain_text.h"
+
 namespace velmo::storage {
 namespace {
 
@@ -28,38 +30,12 @@ constexpr std::string_view StudentPassWord = "通学";
 constexpr std::string_view OffPeakWord = "オフピーク";
 constexpr std::array<std::string_view, 6> MonthUnits = {"ヶ月", "ヵ月", "か月", "カ月", "ケ月", "箇月"};
 
-// Returns: the length of the UTF-8 sequence that starts `text` at `pos`, or 0 where none does.
-std::size_t SequenceLength(std::string_view text, std::size_t pos)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[pos + k]); };
-    const auto follows = [&](std::size_t k, unsigned low = 0x80, unsigned high = 0xBF) {
-        return pos + k < text.size() && byte(k) >= low && byte(k) <= high;
-    };
-    const unsigned lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return follows(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        // No overlong forms and no surrogates.
-        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
-        return follows(1, low, high) && follows(2) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
-        return follows(1, low, high) && follows(2) && follows(3) ? 4 : 0;
-    }
-    return 0;
-}
-
 // Returns: the line number (from 1) of the first byte that is no UTF-8, or 0 when all are.
 int FirstNonUtf8Line(std::string_view text)
 {
     int line = 1;
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = SequenceLength(text, pos);
+        const std::size_t length = Utf8SequenceLength(text, pos);
         if (length == 0)
             return line;
         const bool crAlone = text[pos] == '\r' && (pos + 1 == text.size() || text[pos + 1] != '\n');
@@ -97,7 +73,7 @@ std::string Plain(std::string_view line)
     plain.reserve(line.size());
     for (std::size_t pos = 0; pos < line.size();) {
         const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(line[pos + k]); };
-        const std::size_t length = SequenceLength(line, pos);
+        const std::size_t length = Utf8SequenceLength(line, pos);
         if (length == 3) {
             const unsigned code = (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
             if (code >= 0xFF01 && code <= 0xFF5E) {
@@ -130,24 +106,9 @@ std::size_t BlankAt(std::string_view text, std::size_t pos)
     return text.substr(pos).starts_with(IdeographicSpace) ? IdeographicSpace.size() : 0;
 }
 
-std::string_view TrimBlanks(std::string_view text)
-{
-    while (std::size_t blank = BlankAt(text, 0))
-        text.remove_prefix(blank);
-    while (!text.empty()) {
-        if (IsSpace(text.back()))
-            text.remove_suffix(1);
-        else if (text.ends_with(IdeographicSpace))
-            text.remove_suffix(IdeographicSpace.size());
-        else
-            break;
-    }
-    return text;
-}
-
 bool IsBlankLine(std::string_view line)
 {
-    return TrimBlanks(line).empty();
+    return TrimBlanks(line, Blanks::WithIdeographicSpace).empty();
 }
 
 // Returns: the text from `pos` up to the first blank.
@@ -257,8 +218,9 @@ private:
         if (first == std::string_view::npos)
             return;
         const std::size_t last = line.rfind(DoubleArrow);
-        const std::string_view from = UpToBlank(TrimBlanks(line.substr(0, first)), 0);
-        const std::string_view to = UpToBlank(TrimBlanks(line.substr(last + DoubleArrow.size())), 0);
+        const std::string_view from = UpToBlank(TrimBlanks(line.substr(0, first), Blanks::WithIdeographicSpace), 0);
+        const std::string_view to =
+            UpToBlank(TrimBlanks(line.substr(last + DoubleArrow.size()), Blanks::WithIdeographicSpace), 0);
         if (from.empty() || to.empty())
             return;
         headingFrom_ = from;
@@ -350,8 +312,8 @@ private:
         if (line.size() <= Longest)
             return std::string(line);
         std::size_t end = 0;
-        while (end + SequenceLength(line, end) <= Longest)
-            end += SequenceLength(line, end);
+        while (end + Utf8SequenceLength(line, end) <= Longest)
+            end += Utf8SequenceLength(line, end);
         return std::string(line.substr(0, end)) + "…";
     }
 

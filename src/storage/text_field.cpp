@@ -38,7 +38,7 @@ std::string EncodeWhole(const std::string& text)
     std::optional<std::string> out = code_page::Encode(text, badAt);
     if (!out) {
         const std::string character = CharacterAt(text, badAt);
-        throw TextEncodingError("「" + character + "」はシフトJIS (コードページ932) で保存できない文字です");
+        throw TextEncodingError(character);
     }
     return *out;
 }

@@ -7,10 +7,18 @@
 
 namespace velmo::storage {
 
-// A text that code page 932 cannot hold.
+// A text that code page 932 cannot hold; the windows word it.
 class TextEncodingError : public std::invalid_argument {
 public:
-    using std::invalid_argument::invalid_argument;
+    explicit TextEncodingError(std::string character)
+        : std::invalid_argument("no code page 932 form for " + character), character_(std::move(character))
+    {
+    }
+    // The first character without a code page 932 form, in UTF-8.
+    const std::string& Character() const noexcept { return character_; }
+
+private:
+    std::string character_;
 };
 
 // Returns: whether every character of the UTF-8 `text` has a code page 932 form.

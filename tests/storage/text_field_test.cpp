@@ -49,7 +49,7 @@ TEST(CodePage932, RefusesWhatItCannotHold)
         EncodeCodePage932("駅€", 40);
         FAIL();
     } catch (const TextEncodingError& error) {
-        EXPECT_NE(std::string(error.what()).find("€"), std::string::npos) << error.what();
+        EXPECT_EQ(error.Character(), "€");
     }
 }
 

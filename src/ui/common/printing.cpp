@@ -98,12 +98,7 @@ void WriteExportFile(const std::filesystem::path& file, const QByteArray& conten
         if (error.File() == file)
             throw;
         // The user chose `file`; the temporary name beside it would only puzzle them.
-        std::string text = error.what();
-        const std::string named = storage::PathText(error.File());
-        const std::string chosen = storage::PathText(file);
-        for (std::size_t at = text.find(named); at != std::string::npos; at = text.find(named, at + chosen.size()))
-            text.replace(at, named.size(), chosen);
-        throw storage::IoError(file, text);
+        throw error.OnFile(file);
     }
 }
 

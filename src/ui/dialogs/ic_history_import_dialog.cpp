@@ -29,6 +29,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/paths.h"
 #include "ui/common/session.h"
+#include "ui/common/usage_names.h"
 #include "ui/dialogs/range_progress.h"
 
 namespace velmo::ui {
@@ -70,19 +71,6 @@ QString PairText(const planner::StationPair& pair)
 {
     return IcHistoryImportDialog::tr("%1－%2 (%n回)", nullptr, pair.rides)
         .arg(QString::fromStdString(pair.first), QString::fromStdString(pair.second));
-}
-
-QString UsageName(storage::Usage usage)
-{
-    switch (usage) {
-    case storage::Usage::NotTravelled:
-        return IcHistoryImportDialog::tr("使用しない");
-    case storage::Usage::Peak:
-        return IcHistoryImportDialog::tr("ピーク");
-    case storage::Usage::Travelled:
-        break;
-    }
-    return IcHistoryImportDialog::tr("使用する");
 }
 
 // The kinds of row that histories print, worded for the reader of the window.
@@ -192,7 +180,8 @@ void IcHistoryImportDialog::SetUpControls()
     ui_.absentReason->setWordWrap(true);
 
     ui_.preview = Named(new QTableWidget(0, 4, this), "PreviewTable");
-    ui_.preview->setHorizontalHeaderLabels({tr("年月"), tr("使用する"), tr("使用しない"), tr("変わる日")});
+    ui_.preview->setHorizontalHeaderLabels(
+        {tr("年月"), UsageName(storage::Usage::Travelled), UsageName(storage::Usage::NotTravelled), tr("変わる日")});
     ui_.preview->verticalHeader()->hide();
     ui_.preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.preview->horizontalHeader()->setStretchLastSection(true);
@@ -542,7 +531,10 @@ void IcHistoryImportDialog::ShowPreview()
         if (!change.recordedByHand)
             continue;
         if (byHand.size() < HandRecordedShown)
-            byHand << tr("%1 %2→%3").arg(MonthDayText(change.day), UsageName(change.before), UsageName(change.after));
+            byHand << tr("%1 %2→%3")
+                          .arg(MonthDayText(change.day),
+                               UsageName(change.before, UsageWording::Short),
+                               UsageName(change.after, UsageWording::Short));
         else
             ++moreByHand;
     }

@@ -436,8 +436,8 @@ void RouteDialog::LoadPresets(const std::filesystem::path& file)
     } catch (const std::exception& error) {
         // The form works without the table; the one item says what is wrong with it.
         ui_.preset->addItem(tr("（ルール表を読めません）"));
-        ui_.preset->setItemData(0, CoreErrorText(error.what()), Qt::ToolTipRole);
-        ui_.preset->setToolTip(Qt::convertFromPlainText(CoreErrorText(error.what())));
+        ui_.preset->setItemData(0, ExceptionText(error), Qt::ToolTipRole);
+        ui_.preset->setToolTip(Qt::convertFromPlainText(ExceptionText(error)));
         return;
     }
     ui_.preset->setToolTip({});

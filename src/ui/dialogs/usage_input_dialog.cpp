@@ -17,6 +17,7 @@
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
+#include "ui/common/usage_names.h"
 #include "ui/dialogs/radio_group.h"
 #include "ui/dialogs/range_progress.h"
 
@@ -100,7 +101,9 @@ void UsageInputDialog::SetUpControls()
                                "RadioGroup1",
                                tr("使用区分"),
                                {16, 96, 241, 49 + PeakRowHeight},
-                               {tr("使用しない"), tr("使用する"), tr("使用する（ピーク時間帯）")},
+                               {UsageName(storage::Usage::NotTravelled),
+                                UsageName(storage::Usage::Travelled),
+                                UsageName(storage::Usage::Peak)},
                                1);
     // The two designed choices side by side, as designed; the peak choice on the row below.
     const int half = (ui_.usage->width() - 16) / 2;

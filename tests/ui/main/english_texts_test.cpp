@@ -1,10 +1,11 @@
 // The texts that leave the program (the report, the plan's CSV and tab text) in English, and
-// in Japanese exactly as the core writes them.
+// in Japanese as they have always read.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
+#include "support/report_lines.h"
 #include "support/window_test.h"
 #include "ui/common/language.h"
 #include "ui/dialogs/plan_texts.h"
@@ -70,15 +71,15 @@ TEST_F(EnglishTextsTest, TheReportReadsInEnglishWithGroupedAmounts)
     EXPECT_EQ(ReportText::Lines(SampleReport()), expected);
 }
 
-TEST_F(EnglishTextsTest, TheJapaneseReportIsTheCoresWordForWord)
+TEST_F(EnglishTextsTest, TheJapaneseReportReadsAsItAlwaysHas)
 {
     ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::Japanese));
     const planner::Report report = SampleReport();
-    QStringList core;
-    for (const std::string& line : report.Lines())
-        core << QString::fromStdString(line);
-    EXPECT_EQ(ReportText::Lines(report), core);
-    EXPECT_EQ(core[5], QStringLiteral("\u3000定期代:23580円"));
+    QStringList japanese;
+    for (const std::string& line : testing::JapaneseLines(report))
+        japanese << QString::fromStdString(line);
+    EXPECT_EQ(ReportText::Lines(report), japanese);
+    EXPECT_EQ(japanese[5], QStringLiteral("\u3000定期代:23580円"));
 }
 
 TEST_F(EnglishTextsTest, ThePlansHeadersAreEnglish)
