@@ -346,7 +346,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1行目の見出しを知りません（読めるのはモバイルSuicaの利用履歴と、SFCard ViewerのCSVです）: %2</source>
-        <translation>The header on line %1 is unknown (Velmo reads Mobile Suica ride history and SFCard Viewer CSV): %2</translation>
+        <translation>Line %1 is not a header that Velmo knows (it reads Mobile Suica ride histories and SFCard Viewer CSV files): %2</translation>
     </message>
     <message>
         <source>%1行目の日付 %2 はありません: %3</source>
@@ -1119,7 +1119,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>%1日まで</source>
-        <translation>to day %1</translation>
+        <translation>through the %1</translation>
     </message>
     <message>
         <source>から改定後の運賃</source>
@@ -1352,7 +1352,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>%1は%2往復以上で得（%3と比べて）</source>
-        <translation>%1 pays off from %2 round trips (against %3)</translation>
+        <translation>%1 pays off from %2 round trips (compared with %3)</translation>
     </message>
     <message>
         <source>合計</source>
@@ -1785,11 +1785,11 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>還元開始</source>
-        <translation>Rebate from</translation>
+        <translation>Rebate from ride</translation>
     </message>
     <message>
         <source>回/月</source>
-        <translation>rides/month</translation>
+        <translation>of the month</translation>
     </message>
     <message>
         <source>還元率</source>
@@ -1833,11 +1833,11 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>帯%1</source>
-        <translation>Band %1</translation>
+        <translation>Band %1: from ride</translation>
     </message>
     <message>
         <source>回目から</source>
-        <translation>th ride on</translation>
+        <translation>, rate</translation>
     </message>
     <message>
         <source>還元帯%1 開始回</source>
