@@ -227,10 +227,6 @@ Do you want to replace it?</translation>
         <translation>Saturday</translation>
     </message>
     <message>
-        <source>%1年%2月%3日</source>
-        <translation>%1-%2-%3</translation>
-    </message>
-    <message>
         <source>今日</source>
         <translation>today</translation>
     </message>
@@ -389,6 +385,14 @@ Make %1 yours and writable only by you (chmod 700), or check its contents and de
         <source>yyyy/MM/dd</source>
         <translation>yyyy-MM-dd</translation>
     </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy年M月</source>
+        <translation>yyyy-MM</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::ErrorReasons</name>
@@ -493,6 +497,10 @@ The same help can be opened as HTML in a web browser: %1</translation>
     <message>
         <source>velmo.chmファイルが見つかりません！</source>
         <translation>The help file velmo.chm was not found!</translation>
+    </message>
+    <message>
+        <source>ヘルプを表示できません。次のページをブラウザで開いて下さい: %1</source>
+        <translation>Cannot show the help. Open this page in a web browser: %1</translation>
     </message>
 </context>
 <context>
@@ -840,10 +848,6 @@ The list has been refreshed; please select again.</translation>
         <source>区間 %1－%2 の乗車は履歴にありません。履歴にある区間から選んでください。</source>
         <translation>The history has no ride between %1 and %2. Choose one of the sections in the history.</translation>
     </message>
-    <message>
-        <source>%1年%2月</source>
-        <translation>%2/%1</translation>
-    </message>
     <message numerus="yes">
         <source>%n日</source>
         <translation>
@@ -1114,10 +1118,6 @@ The list has been refreshed; please select again.</translation>
 <context>
     <name>velmo::ui::MonthsBehindWindow</name>
     <message>
-        <source>%1年%2月</source>
-        <translation>%1-%2</translation>
-    </message>
-    <message>
         <source>%1日まで</source>
         <translation>through the %1</translation>
     </message>
@@ -1280,13 +1280,13 @@ The list has been refreshed; please select again.</translation>
         <source>次に起動したときから変わります</source>
         <translation>The language changes the next time Velmo starts.</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::PlanChart</name>
-    <message>
-        <source>%1年%2月</source>
-        <translation>%2/%1</translation>
-    </message>
     <message>
         <source>%1月</source>
         <translation>%1</translation>
@@ -2003,6 +2003,14 @@ The list has been refreshed; please select again.</translation>
         <source>検索結果の貼り付け(&amp;V)...</source>
         <translation>Paste route search result...</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>0.1%</source>
+        <translation>× 0.1 %</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::RouteListDialog</name>
@@ -2246,6 +2254,10 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <comment>unit</comment>
         <translation>(month/day)</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::UpDown</name>
@@ -2322,6 +2334,10 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <source>%1～%2 の %3 日を「%4」にします。よろしいですか？</source>
         <translation>Set the %3 days %1 – %2 to &quot;%4&quot;?</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::YearMonthDialog</name>
@@ -2358,6 +2374,10 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <source>月</source>
         <comment>unit</comment>
         <translation>(year/month)</translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

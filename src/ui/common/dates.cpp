@@ -10,11 +10,6 @@ namespace {
 // The Julian day of 1970-01-01, the epoch of sys_days.
 constexpr qint64 UnixEpochJulianDay = 2440588;
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("velmo::ui::Dates", text);
-}
-
 }  // namespace
 
 std::chrono::sys_days ToSysDays(const QDate& date)
@@ -29,7 +24,7 @@ QDate ToQDate(std::chrono::sys_days day)
 
 QString DateFormat()
 {
-    return Translated("yyyy/MM/dd");
+    return QCoreApplication::translate("velmo::ui::Dates", "yyyy/MM/dd");
 }
 
 QString DateText(std::chrono::sys_days day)
@@ -39,12 +34,13 @@ QString DateText(std::chrono::sys_days day)
 
 QString SpokenDateText(std::chrono::sys_days day)
 {
-    return ToQDate(day).toString(Translated("yyyy年M月d日"));
+    return ToQDate(day).toString(QCoreApplication::translate("velmo::ui::Dates", "yyyy年M月d日"));
 }
 
 QString MonthText(std::chrono::year_month month)
 {
-    return ToQDate(std::chrono::sys_days{month / 1}).toString(Translated("yyyy年M月"));
+    return ToQDate(std::chrono::sys_days{month / 1})
+        .toString(QCoreApplication::translate("velmo::ui::Dates", "yyyy年M月"));
 }
 
 QString DayOfMonthText(unsigned day)

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "dialogs_fixture.h"
+#include "support/cut_texts.h"
 #include "ui/common/language.h"
 
 namespace velmo::ui::test {
@@ -25,7 +26,8 @@ QString RowText(QWidget* anchor)
     const int middle = anchor->mapTo(window, anchor->rect().center()).y();
     QList<QWidget*> row;
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        const bool field = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control);
+        const bool field =
+            qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) || qobject_cast<QDateEdit*>(control);
         const auto* label = qobject_cast<QLabel*>(control);
         if (!control->isVisibleTo(window) || !(field || (label && !label->text().isEmpty())))
             continue;
