@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 RUN_PACKAGES := tigervnc-standalone-server openbox x11-utils
 
 # Every Debian package that the build, the tests and the program need, in one place.
-PACKAGES := cmake make g++ pkg-config \
+PACKAGES := cmake make ninja-build g++ pkg-config \
             qt6-base-dev qt6-qpa-plugins libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev clang-format \
@@ -39,8 +39,12 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
+# Ninja for a new build folder: it keeps both cores busy across the targets; a folder made
+# earlier keeps the generator it was made with.
+GENERATOR = $$([ -f $(1)/CMakeCache.txt ] || echo -G Ninja)
+
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(call GENERATOR,$(BUILD)) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -53,7 +57,7 @@ test: build
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
 # directory of its own.
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DVELMO_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(SANITIZE_BUILD) $(call GENERATOR,$(SANITIZE_BUILD)) -DVELMO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
