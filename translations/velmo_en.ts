@@ -227,10 +227,6 @@ Do you want to replace it?</translation>
         <translation>Saturday</translation>
     </message>
     <message>
-        <source>%1年%2月%3日</source>
-        <translation>%1-%2-%3</translation>
-    </message>
-    <message>
         <source>今日</source>
         <translation>today</translation>
     </message>
@@ -336,6 +332,14 @@ Make %1 yours and writable only by you (chmod 700), or check its contents and de
     <message>
         <source>yyyy/MM/dd</source>
         <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy年M月</source>
+        <translation>yyyy-MM</translation>
     </message>
 </context>
 <context>
@@ -445,6 +449,10 @@ The same help can be opened as HTML in a web browser: %1</translation>
     <message>
         <source>velmo.chmファイルが見つかりません！</source>
         <translation>The help file velmo.chm was not found!</translation>
+    </message>
+    <message>
+        <source>ヘルプを表示できません。次のページをブラウザで開いて下さい: %1</source>
+        <translation>Cannot show the help. Open this page in a web browser: %1</translation>
     </message>
 </context>
 <context>
@@ -775,10 +783,6 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>区間 %1－%2 の乗車は履歴にありません。履歴にある区間から選んでください。</source>
         <translation>The history has no ride between %1 and %2. Choose one of the sections in the history.</translation>
-    </message>
-    <message>
-        <source>%1年%2月</source>
-        <translation>%2/%1</translation>
     </message>
     <message numerus="yes">
         <source>%n日</source>
@@ -1183,12 +1187,8 @@ The list has been refreshed; please select again.</translation>
 <context>
     <name>velmo::ui::MonthsBehindWindow</name>
     <message>
-        <source>%1年%2月</source>
-        <translation>%1-%2</translation>
-    </message>
-    <message>
         <source>%1日まで</source>
-        <translation>to day %1</translation>
+        <translation>through the %1</translation>
     </message>
     <message>
         <source>から改定後の運賃</source>
@@ -1353,13 +1353,13 @@ The list has been refreshed; please select again.</translation>
         <source>次に起動したときから変わります</source>
         <translation>The language changes the next time Velmo starts.</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::PlanChart</name>
-    <message>
-        <source>%1年%2月</source>
-        <translation>%2/%1</translation>
-    </message>
     <message>
         <source>%1月</source>
         <translation>%1</translation>
@@ -1425,7 +1425,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>%1は%2往復以上で得（%3と比べて）</source>
-        <translation>%1 pays off from %2 round trips (against %3)</translation>
+        <translation>%1 pays off from %2 round trips (compared with %3)</translation>
     </message>
     <message>
         <source>合計</source>
@@ -1858,11 +1858,11 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>還元開始</source>
-        <translation>Rebate from</translation>
+        <translation>Rebate from ride</translation>
     </message>
     <message>
         <source>回/月</source>
-        <translation>rides/month</translation>
+        <translation>of the month</translation>
     </message>
     <message>
         <source>還元率</source>
@@ -1906,11 +1906,11 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>帯%1</source>
-        <translation>Band %1</translation>
+        <translation>Band %1: from ride</translation>
     </message>
     <message>
         <source>回目から</source>
-        <translation>th ride on</translation>
+        <translation>, rate</translation>
     </message>
     <message>
         <source>還元帯%1 開始回</source>
@@ -2075,6 +2075,14 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>検索結果の貼り付け(&amp;V)...</source>
         <translation>Paste route search result...</translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>0.1%</source>
+        <translation>× 0.1 %</translation>
     </message>
 </context>
 <context>
@@ -2323,6 +2331,10 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <comment>unit</comment>
         <translation>(month/day)</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::UpDown</name>
@@ -2414,6 +2426,10 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <source>%1～%2 %3</source>
         <translation>%1 – %2: %3</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::YearMonthDialog</name>
@@ -2450,6 +2466,10 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <source>月</source>
         <comment>unit</comment>
         <translation>(year/month)</translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,8 @@ void UseDesignFontAtDesktopSize();
 // each button and one-line label to its whole text, and the window with them (FitTranslatedTexts).
 // Call once, after the controls are made at the design's size.
 void ScaleDesignBounds(QWidget* window);
+// Returns: the least width that shows `control`'s one line of text whole.
+int WidthForText(const QWidget& control);
 // Widens, under any language but Japanese, each text control that is narrower than its text,
 // the groups that hold them, and `window`.
 void FitTranslatedTexts(QWidget* window);

@@ -15,7 +15,6 @@ namespace velmo::ui {
 namespace {
 
 constexpr char ChmFileName[] = "velmo.chm";
-constexpr char EnglishChmFileName[] = "velmo_en.chm";
 constexpr char InstalledHtmlIndex[] = "/usr/share/doc/velmo/html/index.html";
 constexpr char InstalledEnglishHtmlIndex[] = "/usr/share/doc/velmo/html/en/index.html";
 const QString ChmViewer = QStringLiteral("xchm");
@@ -29,8 +28,13 @@ struct Attempt {
 // The ways still to try, one after another; the box when none is left.
 class HelpAttempts : public std::enable_shared_from_this<HelpAttempts> {
 public:
-    HelpAttempts(QWidget* parent, std::vector<Attempt> attempts, QString htmlPage, HelpDesktop desktop)
-        : parent_(parent), attempts_(std::move(attempts)), htmlPage_(std::move(htmlPage)), desktop_(std::move(desktop))
+    // `pagesFirst`: `htmlPage` is in the interface's language, which the CHM viewer cannot show.
+    HelpAttempts(QWidget* parent, std::vector<Attempt> attempts, QString htmlPage, bool pagesFirst, HelpDesktop desktop)
+        : parent_(parent),
+          attempts_(std::move(attempts)),
+          htmlPage_(std::move(htmlPage)),
+          pagesFirst_(pagesFirst),
+          desktop_(std::move(desktop))
     {
     }
 
@@ -50,6 +54,10 @@ public:
 private:
     QString NothingOpensText() const
     {
+        if (pagesFirst_)
+            return QCoreApplication::translate("velmo::ui::HelpLauncher",
+                                               "ヘルプを表示できません。次のページをブラウザで開いて下さい: %1")
+                .arg(htmlPage_);
         QString text = QCoreApplication::translate("velmo::ui::HelpLauncher",
                                                    "ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm を"
                                                    "インストールして下さい（sudo apt-get install xchm）。");
@@ -64,6 +72,7 @@ private:
     std::vector<Attempt> attempts_;
     std::size_t next_ = 0;
     QString htmlPage_;
+    bool pagesFirst_;
     HelpDesktop desktop_;
 };
 
@@ -74,14 +83,9 @@ HelpPlaces InstalledHelp(const QString& applicationDirectory, Language language)
     HelpPlaces places{
         applicationDirectory + QLatin1Char('/') + QLatin1String(ChmFileName),
         {applicationDirectory + QStringLiteral("/html/index.html"), QString::fromLatin1(InstalledHtmlIndex)}};
-    if (language == Language::English) {
-        const QString englishChm = applicationDirectory + QLatin1Char('/') + QLatin1String(EnglishChmFileName);
-        if (QFileInfo::exists(englishChm))
-            places.chmFile = englishChm;
-        else
-            places.preferredHtmlFiles = {applicationDirectory + QStringLiteral("/html/en/index.html"),
-                                         QString::fromLatin1(InstalledEnglishHtmlIndex)};
-    }
+    if (language == Language::English)
+        places.preferredHtmlFiles = {applicationDirectory + QStringLiteral("/html/en/index.html"),
+                                     QString::fromLatin1(InstalledEnglishHtmlIndex)};
     return places;
 }
 
@@ -119,7 +123,7 @@ void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desk
     for (const QString& index : places.htmlIndexFiles) {
         addHtml(index);
     }
-    std::make_shared<HelpAttempts>(parent, std::move(attempts), htmlPage, desktop)->TryNext();
+    std::make_shared<HelpAttempts>(parent, std::move(attempts), htmlPage, preferred, desktop)->TryNext();
 }
 
 }  // namespace velmo::ui

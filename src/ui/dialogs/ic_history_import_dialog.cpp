@@ -514,8 +514,7 @@ void IcHistoryImportDialog::ShowPreview()
     for (const auto& month : planner::ChangesByMonth(changes_)) {
         const int row = ui_.preview->rowCount();
         ui_.preview->insertRow(row);
-        ui_.preview->setItem(
-            row, 0, Cell(tr("%1年%2月").arg(int(month.month.year())).arg(unsigned(month.month.month()))));
+        ui_.preview->setItem(row, 0, Cell(MonthText(month.month)));
         ui_.preview->setItem(row, 1, Cell(tr("%n日", nullptr, int(month.toTravel.size())), Qt::AlignRight));
         ui_.preview->setItem(row, 2, Cell(tr("%n日", nullptr, int(month.toNotTravel.size())), Qt::AlignRight));
         QStringList days;

@@ -36,20 +36,13 @@ constexpr QSize MinimumSize(520, 360);
 // Stored day numbers count from this day.
 constexpr sys_days StoredEpoch = sys_days{1899y / December / 30};
 
-QString MonthText(year_month month)
-{
-    return QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1年%2月")
-        .arg(int(month.year()))
-        .arg(unsigned(month.month()));
-}
-
 // The present month counted up to today, and the month in which new fares took effect.
 QString RemarkText(const planner::MonthBehind& row, const storage::RouteRecord& route)
 {
     QStringList remarks;
     if (row.through != sys_days{row.month / last})
         remarks << QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日まで")
-                       .arg(unsigned(year_month_day{row.through}.day()));
+                       .arg(DayOfMonthText(unsigned(year_month_day{row.through}.day())));
     if (row.revised)
         remarks << DateText(StoredEpoch + days{route.revision.firstDay}) +
                        QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "から改定後の運賃");

@@ -35,6 +35,7 @@
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
+#include "ui/common/language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/paths.h"
 #include "ui/common/printing.h"
@@ -267,8 +268,14 @@ void PlanWindow::SetUpControls()
     auto* held = new QHBoxLayout;
     held->addWidget(heldLabel);
     held->addWidget(ui_.held);
-    held->addWidget(ui_.heldThrough);
-    held->addWidget(heldUntil);
+    // "…まで" follows the date; English says "valid until …" before it.
+    if (InterfaceLanguage() == Language::Japanese) {
+        held->addWidget(ui_.heldThrough);
+        held->addWidget(heldUntil);
+    } else {
+        held->addWidget(heldUntil);
+        held->addWidget(ui_.heldThrough);
+    }
     held->addStretch(1);
     held->addWidget(ui_.header);
 

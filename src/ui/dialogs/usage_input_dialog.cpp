@@ -111,7 +111,7 @@ void UsageInputDialog::SetUpControls()
     ui_.usage->Item(1)->setGeometry(8 + half, 16, half, 26);
     ui_.usage->Item(2)->setGeometry(8, 16 + PeakRowHeight, 2 * half, 26);
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {40, 160 + PeakRowHeight, 81, 25});
-    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {160, 160 + PeakRowHeight, 83, 25});
+    ui_.cancel = AddButton(this, "Button2", tr("&CANCEL"), {160, 160 + PeakRowHeight, 83, 25});
 }
 
 void UsageInputDialog::OpenForDay(sys_days day)

@@ -9,6 +9,7 @@
 #include "ui/common/calendar_undo.h"
 #include "ui/common/contrast.h"
 #include "ui/common/core_texts.h"
+#include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/session.h"
@@ -184,7 +185,7 @@ void CalendarGrid::NameDay(int day)
 {
     const auto shown = *drawnMonth_;
     const auto cell = layout_.dayToCell[day];
-    QStringList parts{tr("%1年%2月%3日").arg(YearOf(shown)).arg(MonthOf(shown)).arg(day),
+    QStringList parts{SpokenDateText(std::chrono::sys_days{shown / std::chrono::day(unsigned(day))}),
                       tr(SpokenWeekdays[cell.column])};
     const calendar::Holiday holiday = calendar::HolidayName(YearOf(shown), MonthOf(shown), day);
     if (holiday != calendar::Holiday::None)

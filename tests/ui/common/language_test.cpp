@@ -88,6 +88,50 @@ TEST(LanguageTest, EnglishHasItsTextsAndItsDatesJapaneseKeepsItsOwn)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));
 }
 
+// One form of a date and of a month in each language, whichever window shows it.
+TEST(LanguageTest, ADateAndAMonthHaveOneFormInEachLanguage)
+{
+    using namespace std::chrono;
+    struct Case {
+        Language language;
+        const char* date;     // 2026-09-05
+        const char* spoken;   // the same day for a screen reader
+        const char* month;    // 2026-09
+        const char* january;  // 2027-01
+    };
+    const Case cases[] = {
+        {Language::Japanese, "2026/09/05", "2026年9月5日", "2026年9月", "2027年1月"},
+        {Language::English, "2026-09-05", "2026-09-05", "2026-09", "2027-01"},
+    };
+    auto& app = testing::TestApplication();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(UseLanguage(app, c.language));
+        EXPECT_EQ(DateText(sys_days{2026y / September / 5}), QString::fromUtf8(c.date));
+        EXPECT_EQ(SpokenDateText(sys_days{2026y / September / 5}), QString::fromUtf8(c.spoken));
+        EXPECT_EQ(MonthText(2026y / September), QString::fromUtf8(c.month));
+        EXPECT_EQ(MonthText(2027y / January), QString::fromUtf8(c.january));
+    }
+    // English counts days as ordinals: the teens take "th" whatever their last digit.
+    const std::pair<unsigned, const char*> ordinals[] = {{1, "1st"},
+                                                         {2, "2nd"},
+                                                         {3, "3rd"},
+                                                         {4, "4th"},
+                                                         {11, "11th"},
+                                                         {12, "12th"},
+                                                         {13, "13th"},
+                                                         {18, "18th"},
+                                                         {20, "20th"},
+                                                         {21, "21st"},
+                                                         {22, "22nd"},
+                                                         {23, "23rd"},
+                                                         {30, "30th"},
+                                                         {31, "31st"}};
+    for (const auto& [day, text] : ordinals)
+        EXPECT_EQ(DayOfMonthText(day), QString::fromLatin1(text));
+    ASSERT_TRUE(UseLanguage(app, Language::Japanese));
+    EXPECT_EQ(DayOfMonthText(18), QStringLiteral("18"));
+}
+
 // Returns: what `action` throws, or nothing.
 template <class Error, class Action>
 std::optional<Error> Thrown(Action action)
