@@ -74,17 +74,6 @@ IoError::IoError(std::filesystem::path file, Reason reason, std::string systemTe
 
 IoError IoError::FromErrno(const std::filesystem::path& file, int errorNumber)
 {
-    std::string PathText(const std::filesystem::path& file)
-    {
-        const std::u8string text = file.u8string();
-        return std::string(text.begin(), text.end());
-    }
-
-    std::filesystem::path PathOfText(const std::string& text)
-    {
-        return std::filesystem::path(std::u8string(text.begin(), text.end()));
-    }
-
     const Reason reason = ReasonOf(errorNumber);
     return {file, reason, reason == Reason::Other ? std::generic_category().message(errorNumber) : std::string()};
 }
