@@ -315,6 +315,12 @@ To use the data in %1, move or copy Velmo.ini, Velmo.dat, Day.dat and SpDay.dat 
         <translation>Velmo cannot use the data folder %1: it belongs to another user, other users can write to it, or you cannot write to it. Velmo will close.
 Make %1 yours and writable only by you (chmod 700), or check its contents and delete it, then start Velmo again.</translation>
     </message>
+    <message>
+        <source>以前の Velmo のデータファイルが %1 にあります（Windows がプログラムのフォルダーの代わりに保存した場所です）。
+これらをデータフォルダー %2 にコピーして使いますか？ 元のファイルはそのまま残ります。</source>
+        <translation>Data files of an earlier Velmo are in %1 (where Windows saved them in place of the program&apos;s folder).
+Copy them to the data folder %2 and use them? The original files stay where they are.</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::DateField</name>
@@ -1728,6 +1734,10 @@ The list has been refreshed; please select again.</translation>
         <source>ほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。Velmo を同時に二つ使うと、データが失われることがあります。</source>
         <translation>Velmo could not make the lock that keeps a second copy from running in a safe place. Running two copies of Velmo at once can lose data.</translation>
     </message>
+    <message>
+        <source>コピーできなかったファイルがあります: %1</source>
+        <translation>Some files could not be copied: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::RangeProgress</name>
@@ -2399,6 +2409,10 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <source>%1～%2 の %3 日を「%4」にします。よろしいですか？</source>
         <translation>Set the %3 days %1 – %2 to &quot;%4&quot;?</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::UsageNames</name>
@@ -2425,10 +2439,6 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
     <message>
         <source>%1～%2 %3</source>
         <translation>%1 – %2: %3</translation>
-    </message>
-    <message>
-        <source>&amp;CANCEL</source>
-        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
