@@ -11,6 +11,7 @@
 #include "calendar/holidays.h"
 #include "calendar/julius.h"
 #include "planner/comparison.h"
+#include "planner/days_a_week.h"
 #include "planner/plan.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
@@ -129,6 +130,23 @@ void CheapestPlanRevisedToALastDay(benchmark::State& state)
             benchmark::DoNotOptimize(report.Items().data());
         },
         [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), request).total); });
+}
+
+// The days-a-week table over 12 months (up to seven plans of their own calendars, route 1 with
+// off-peak passes and peak days), against one cheapest plan of the same route and start.
+void DaysAWeekTable(benchmark::State& state)
+{
+    const DataDirectory& data = Data(state.range(0));
+    planner::PlanRequest request;
+    request.route = 1;
+    request.start = CompareFrom;
+    request.months = 12;
+    request.today = CompareFrom;
+    const planner::WeeklyPattern pattern = planner::ReadWeeklyPattern(data.Path(), planner::PatternSpan(CompareFrom));
+    SideBySide(
+        state,
+        [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), request).total); },
+        [&] { benchmark::DoNotOptimize(planner::ReadDaysAWeekTable(data.Path(), request, pattern).rows.size()); });
 }
 
 // The second baseline syncs once, as the operation does: a raw read, the raw write of one record
@@ -275,6 +293,7 @@ BENCHMARK(CompareCosts)->Apply(Sizes);
 BENCHMARK(CheapestPlan)->Apply(Sizes);
 BENCHMARK(CheapestPlanOffPeak)->Apply(Sizes);
 BENCHMARK(CheapestPlanRevisedToALastDay)->Apply(Sizes);
+BENCHMARK(DaysAWeekTable)->Apply(Sizes);
 BENCHMARK(ToggleUsage)->Apply(Sizes);
 BENCHMARK(RangeOverRecordedDays)->Apply(Sizes);
 BENCHMARK(RangeOverNewDays)->Apply(Sizes);

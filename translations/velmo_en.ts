@@ -349,6 +349,65 @@ Copy them to the data folder %2 and use them? The original files stay where they
     </message>
 </context>
 <context>
+    <name>velmo::ui::DaysAWeekPanel</name>
+    <message>
+        <source>週の日数</source>
+        <translation>Days a week</translation>
+    </message>
+    <message>
+        <source>最安</source>
+        <translation>Cheapest</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>次点</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>差額</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>週の日数ごとの最安の表</source>
+        <translation>Cheapest way by days a week</translation>
+    </message>
+    <message>
+        <source>週の日数ごとの合計のグラフ</source>
+        <translation>Chart of the totals by days a week</translation>
+    </message>
+    <message>
+        <source>このグラフをPNGで保存(&amp;G)...</source>
+        <translation>Save this chart as PN&amp;G...</translation>
+    </message>
+    <message>
+        <source>週%1日</source>
+        <translation>%1 days a week</translation>
+    </message>
+    <message>
+        <source>（今のペース %1）</source>
+        <translation> (your pace: %1)</translation>
+    </message>
+    <message>
+        <source>この区間には定期券の価格がありません。</source>
+        <translation>This route has no pass prices.</translation>
+    </message>
+    <message>
+        <source>グラフをPNGで保存</source>
+        <translation>Save chart as PNG</translation>
+    </message>
+    <message>
+        <source>週の日数と費用.png</source>
+        <translation>days-a-week.png</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>velmo::ui::ErrorReasons</name>
     <message>
         <source>ファイルが見つかりません</source>
@@ -1167,6 +1226,10 @@ The list has been refreshed; please select again.</translation>
         <source>ICカードの履歴を取り込む(&amp;H)...</source>
         <translation>Import IC card &amp;history...</translation>
     </message>
+    <message>
+        <source>通勤パターン(&amp;W)...</source>
+        <translation>&amp;Weekly pattern...</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::MessageBox</name>
@@ -1365,6 +1428,77 @@ The list has been refreshed; please select again.</translation>
     </message>
 </context>
 <context>
+    <name>velmo::ui::PatternTexts</name>
+    <message>
+        <source>日</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>%1 %2%</source>
+        <translation>%1 %2%</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>週%1日（直近%2週）</source>
+        <translation>%1 days a week (last %2 weeks)</translation>
+    </message>
+    <message>
+        <source>通勤パターン: 出勤のある週が%1週しかなく、測れません（%2週以上必要）</source>
+        <translation>Weekly pattern: only %1 weeks with a travel day, too few to measure (%2 needed)</translation>
+    </message>
+    <message>
+        <source>通勤パターン: %1&#x3000;%2</source>
+        <translation>Weekly pattern: %1  %2</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1は週%2日から得</source>
+        <translation>%1 pays from %2 days a week</translation>
+    </message>
+    <message>
+        <source>%1は週%2日でも割高</source>
+        <translation>%1 does not pay even at %2 days a week</translation>
+    </message>
+    <message>
+        <source>&#x3000;週%1日（直近%2週）では %3 が最安</source>
+        <translation>  At %1 days a week (last %2 weeks) the cheapest is %3</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>velmo::ui::PlanChart</name>
     <message>
         <source>%1月</source>
@@ -1377,6 +1511,14 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>購入プラン</source>
         <translation>Purchase plan</translation>
+    </message>
+    <message>
+        <source>週%1日</source>
+        <translation>%1 days a week</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -1726,6 +1868,18 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>&#x3000;合計 </source>
         <translation>  Total </translation>
+    </message>
+    <message>
+        <source>グラフと週の出勤日数</source>
+        <translation>Chart and office days a week</translation>
+    </message>
+    <message>
+        <source>累計費用(&amp;U)</source>
+        <translation>C&amp;umulative cost</translation>
+    </message>
+    <message>
+        <source>週の出勤日数(&amp;K)</source>
+        <translation>Office days a wee&amp;k</translation>
     </message>
 </context>
 <context>
@@ -2439,6 +2593,83 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
     <message>
         <source>%1～%2 %3</source>
         <translation>%1 – %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>velmo::ui::WeeklyPatternDialog</name>
+    <message>
+        <source>通勤パターン</source>
+        <translation>Weekly pattern</translation>
+    </message>
+    <message>
+        <source>週</source>
+        <translation> weeks</translation>
+    </message>
+    <message>
+        <source>直近(&amp;N)</source>
+        <translation>&amp;Last</translation>
+    </message>
+    <message>
+        <source>曜日</source>
+        <translation>Weekday</translation>
+    </message>
+    <message>
+        <source>出勤した週</source>
+        <translation>Weeks travelled</translation>
+    </message>
+    <message>
+        <source>割合</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>曜日ごとの出勤の割合</source>
+        <translation>Share of weeks travelled by weekday</translation>
+    </message>
+    <message>
+        <source>この曜日を今後の通勤日にする(&amp;A)...</source>
+        <translation>Make these weekdays my commuting &amp;days...</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1～%2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>データを読み込めませんでした。</source>
+        <translation>The data could not be read.</translation>
+    </message>
+    <message>
+        <source>%1 / %2週</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1。出勤のある週 %2週を集計（出勤のない週は除く。祝日と特定日はその曜日の分母から除く）</source>
+        <translation>%1. Counted over %2 weeks with a travel day (weeks without one are left out; a public holiday or special day is not counted for its weekday).</translation>
+    </message>
+    <message>
+        <source>今の通勤日（%1）はこのパターンのとおりです。</source>
+        <translation>Your commuting days (%1) already follow this pattern.</translation>
+    </message>
+    <message>
+        <source>週ごとの通勤日を変えます。
+
+変更前: %1
+変更後: %2
+
+半分以上の週に出勤した曜日が通勤日、ほかは休日になります。よろしいですか？</source>
+        <translation>This changes your weekly commuting days.
+
+Before: %1
+After: %2
+
+Weekdays travelled in at least half of the weeks become commuting days, the others days off. Go ahead?</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,13 @@ Usage UsageDefaults::For(sys_days date) const
     return peakDays_[weekday] ? Usage::Peak : Usage::Travelled;
 }
 
+UsageDefaults UsageDefaults::WithoutRestWeekdays() const
+{
+    UsageDefaults open = *this;
+    std::fill(open.restDays_.begin(), open.restDays_.begin() + 7, false);
+    return open;
+}
+
 Usage DefaultUsage(const std::filesystem::path& dir, sys_days date)
 {
     return UsageDefaults::Read(dir).For(date);

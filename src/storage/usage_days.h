@@ -36,6 +36,10 @@ public:
     // holiday; else a peak day on a weekly peak weekday; else a plain travel day.
     Usage For(std::chrono::sys_days date) const;
 
+    // Returns: these defaults with every weekday a working day: For then tells the days that the
+    // calendar itself closes (a special day, a public holiday with key "8") from a weekday's own.
+    UsageDefaults WithoutRestWeekdays() const;
+
 private:
     RestDayFlags restDays_{};
     PeakWeekdayFlags peakDays_{};

@@ -10,6 +10,7 @@
 #include "ui/dialogs/route_list_dialog.h"
 #include "ui/dialogs/special_day_dialog.h"
 #include "ui/dialogs/usage_input_dialog.h"
+#include "ui/dialogs/weekly_pattern_dialog.h"
 #include "ui/dialogs/year_month_dialog.h"
 
 namespace velmo::ui {
@@ -74,6 +75,10 @@ MonthsBehindWindow& DialogSet::MonthsBehind()
 IcHistoryImportDialog& DialogSet::IcHistoryImport()
 {
     return Made(icHistoryImport_);
+}
+WeeklyPatternDialog& DialogSet::WeeklyPattern()
+{
+    return Made(weeklyPattern_);
 }
 
 void DialogSet::Wire(RouteListDialog& made)
@@ -158,6 +163,10 @@ void DialogSet::OpenMonthsBehind()
 void DialogSet::OpenIcHistoryImport()
 {
     IcHistoryImport().Open();
+}
+void DialogSet::OpenWeeklyPattern()
+{
+    WeeklyPattern().Open();
 }
 
 }  // namespace velmo::ui

@@ -21,6 +21,7 @@ class RouteListDialog;
 class Session;
 class SpecialDayDialog;
 class UsageInputDialog;
+class WeeklyPatternDialog;
 class YearMonthDialog;
 
 class DialogSet {
@@ -41,6 +42,7 @@ public:
     void OpenPurchasePlan();
     void OpenMonthsBehind();
     void OpenIcHistoryImport();
+    void OpenWeeklyPattern();
 
     // Each dialog, made on the first call.
     AboutDialog& About();
@@ -54,6 +56,7 @@ public:
     PlanWindow& PurchasePlan();
     MonthsBehindWindow& MonthsBehind();
     IcHistoryImportDialog& IcHistoryImport();
+    WeeklyPatternDialog& WeeklyPattern();
 
 private:
     template <class Dialog>
@@ -78,6 +81,7 @@ private:
     PlanWindow* purchasePlan_ = nullptr;
     MonthsBehindWindow* monthsBehind_ = nullptr;
     IcHistoryImportDialog* icHistoryImport_ = nullptr;
+    WeeklyPatternDialog* weeklyPattern_ = nullptr;
 };
 
 }  // namespace velmo::ui

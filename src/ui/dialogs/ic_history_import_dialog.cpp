@@ -30,6 +30,7 @@
 #include "ui/common/paths.h"
 #include "ui/common/session.h"
 #include "ui/common/usage_names.h"
+#include "ui/dialogs/pattern_texts.h"
 #include "ui/dialogs/range_progress.h"
 
 namespace velmo::ui {
@@ -188,6 +189,7 @@ void IcHistoryImportDialog::SetUpControls()
     ui_.preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui_.preview->setAccessibleName(tr("取り込みで変わる日"));
     ui_.handRecorded = plainLabel("HandRecordedLabel");
+    ui_.pattern = plainLabel("PatternLabel");
     ui_.nothing = plainLabel("NothingChangesLabel");
     ui_.skipped = plainLabel("SkippedLabel");
     ui_.outside = plainLabel("OutsideLabel");
@@ -223,6 +225,7 @@ void IcHistoryImportDialog::SetUpControls()
     layout->addWidget(ui_.absentReason);
     layout->addWidget(ui_.preview, 1);
     layout->addWidget(ui_.handRecorded);
+    layout->addWidget(ui_.pattern);
     layout->addWidget(ui_.nothing);
     layout->addWidget(ui_.skipped);
     layout->addWidget(ui_.outside);
@@ -542,7 +545,18 @@ void IcHistoryImportDialog::ShowPreview()
     ui_.handRecorded->setText(byHand.isEmpty() ? QString()
                                                : tr("手で入力してあった日も変わります: %1").arg(byHand.join(tr("、"))));
     ui_.handRecorded->setVisible(!byHand.isEmpty());
+    ShowPatternAfter();
     ui_.ok->setEnabled(!changes_.empty());
+}
+
+// The weekly pattern of the weeks before today, from the calendar as it will be after the import.
+void IcHistoryImportDialog::ShowPatternAfter()
+{
+    std::optional<planner::WeeklyPattern> pattern;
+    RunReportingErrors(this, [&] {
+        pattern = planner::ReadWeeklyPattern(session_.DataDirectory(), planner::PatternSpan(today_()), changes_);
+    });
+    ui_.pattern->setText(pattern ? PatternLine(*pattern) : QString());
 }
 
 // Why OK is off once a history is read: no ride of the section in the span, or no day to change.

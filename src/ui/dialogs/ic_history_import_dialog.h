@@ -68,6 +68,7 @@ private:
     void ShowForms();
     void TakeForms();
     void ShowPreview();
+    void ShowPatternAfter();
     void ShowSkipped();
     void ShowOutside();
     void ShowWhyNothingChanges(bool anyRide);
@@ -108,6 +109,7 @@ private:
         QLabel* absentReason = nullptr;
         QTableWidget* preview = nullptr;
         QLabel* handRecorded = nullptr;
+        QLabel* pattern = nullptr;  // the weekly pattern after the import
         QLabel* nothing = nullptr;
         QLabel* skipped = nullptr;
         QLabel* outside = nullptr;

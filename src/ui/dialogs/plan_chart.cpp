@@ -155,7 +155,11 @@ void FillPlanChart(QChart& chart, const planner::Plan& plan)
                  QPen(PlanColour, PlanWidth)));
 }
 
-QImage PlanChartImage(const planner::Plan& plan, const QString& title)
+namespace {
+
+// Returns: the chart that `fill` fills, under `title`, drawn on white at ChartImageSize.
+template <class Fill>
+QImage ChartImage(const QString& title, Fill fill)
 {
     QGraphicsScene scene;
     auto* chart = new QChart;  // the scene owns it
@@ -169,7 +173,7 @@ QImage PlanChartImage(const planner::Plan& plan, const QString& title)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(DesignFont());
     scene.addItem(chart);
-    FillPlanChart(*chart, plan);
+    fill(*chart);
     chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(ChartImageSize) / 1.6));
 
     QImage image(ChartImageSize, QImage::Format_ARGB32);
@@ -179,6 +183,56 @@ QImage PlanChartImage(const planner::Plan& plan, const QString& title)
     scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(ChartImageSize)), chart->geometry());
     painter.end();
     return image;
+}
+
+}  // namespace
+
+QImage PlanChartImage(const planner::Plan& plan, const QString& title)
+{
+    return ChartImage(title, [&](QChart& chart) { FillPlanChart(chart, plan); });
+}
+
+// The ways' totals against the days a week: where two lines cross, one way overtakes the other.
+void FillDaysAWeekChart(QChart& chart, const planner::DaysAWeekTable& table)
+{
+    ClearPlanChart(chart);
+    if (table.rows.empty())
+        return;
+    double most = 1;
+    for (const planner::DaysAWeekRow& row : table.rows)
+        for (planner::WideAmount total : row.totals)
+            most = std::max(most, double(total));
+    auto* xAxis = new QCategoryAxis;
+    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (const planner::DaysAWeekRow& row : table.rows)
+        xAxis->append(QCoreApplication::translate("velmo::ui::PlanChart", "週%1日").arg(row.days), row.days);
+    xAxis->setRange(table.rows.front().days, table.rows.back().days);
+    QCategoryAxis* yAxis = AmountAxis(most);
+    for (QCategoryAxis* axis : {xAxis, yAxis}) {
+        axis->setLabelsFont(DesignFont());
+        axis->setTitleFont(DesignFont());
+        axis->setTruncateLabels(false);
+    }
+    yAxis->setTitleText(QCoreApplication::translate("velmo::ui::PlanChart", "合計"));
+    chart.addAxis(xAxis, Qt::AlignBottom);
+    chart.addAxis(yAxis, Qt::AlignLeft);
+    constexpr std::size_t Colours = std::size(SingleWayColours);
+    for (std::size_t w = 0; w < table.ways.size(); ++w) {
+        auto* series = new QLineSeries;
+        series->setName(WayName(table.ways[w].way, table.ways[w].months));
+        for (const planner::DaysAWeekRow& row : table.rows)
+            series->append(row.days, double(row.totals[w]));
+        series->setPen(QPen(SingleWayColours[w % Colours], SingleWayWidth));
+        series->setPointsVisible(true);
+        chart.addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+}
+
+QImage DaysAWeekChartImage(const planner::DaysAWeekTable& table, const QString& title)
+{
+    return ChartImage(title, [&](QChart& chart) { FillDaysAWeekChart(chart, table); });
 }
 
 }  // namespace velmo::ui

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include "planner/days_a_week.h"
 #include "planner/plan.h"
 
 class QChart;
@@ -21,5 +22,10 @@ void FillPlanChart(QChart& chart, const planner::Plan& plan);
 inline constexpr QSize ChartImageSize(1600, 1000);
 // Returns: the chart of `plan` under `title`, drawn on white at ChartImageSize.
 QImage PlanChartImage(const planner::Plan& plan, const QString& title);
+
+// Replaces what `chart` shows by the total of each way of `table` against the days a week.
+void FillDaysAWeekChart(QChart& chart, const planner::DaysAWeekTable& table);
+// Returns: that chart under `title`, drawn on white at ChartImageSize.
+QImage DaysAWeekChartImage(const planner::DaysAWeekTable& table, const QString& title);
 
 }  // namespace velmo::ui

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QUrl>
@@ -41,6 +42,7 @@
 #include "ui/common/printing.h"
 #include "ui/common/save_file.h"
 #include "ui/common/session.h"
+#include "ui/dialogs/days_a_week_panel.h"
 #include "ui/dialogs/plan_chart.h"
 
 namespace velmo::ui {
@@ -297,7 +299,12 @@ void PlanWindow::SetUpControls()
     layout->addLayout(top);
     layout->addLayout(held);
     layout->addLayout(middle, 2);
-    layout->addWidget(ui_.chartView, 3);
+    ui_.daysAWeek = new DaysAWeekPanel(session_, this);
+    ui_.views = Named(new QTabWidget(this), "PlanViews");
+    ui_.views->setAccessibleName(tr("グラフと週の出勤日数"));
+    ui_.views->addTab(ui_.chartView, tr("累計費用(&U)"));
+    ui_.views->addTab(ui_.daysAWeek, tr("週の出勤日数(&K)"));
+    layout->addWidget(ui_.views, 3);
     layout->addLayout(bottom);
 
     connect(ui_.horizon, &QComboBox::currentIndexChanged, this, &PlanWindow::HorizonChanged);
@@ -520,6 +527,8 @@ void PlanWindow::Recompute()
     ui_.breakEven->setText(BreakEvenLines(*plan_).join(QLatin1Char('\n')));
     FillChart(*plan_);
     EnableExports(true);
+    ui_.daysAWeek->SetTitle(Title());
+    ui_.daysAWeek->SetRequest(request_);
 }
 
 // Nothing of an earlier plan stays on show.
@@ -535,6 +544,7 @@ void PlanWindow::ShowMessageInstead(const QString& text)
     ClearPlanChart(*ui_.chartView->chart());
     ui_.chartView->setAccessibleDescription(QString());
     EnableExports(false);
+    ui_.daysAWeek->SetRequest(std::nullopt);
 }
 
 // The chart, and what a screen reader says for it: each line with its total.

@@ -19,6 +19,7 @@
 #include "ui/dialogs/velmo_dialog.h"
 
 class QChartView;
+class QTabWidget;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -28,6 +29,7 @@ class QTextDocument;
 namespace velmo::ui {
 
 class DateField;
+class DaysAWeekPanel;
 
 class PlanWindow : public VelmoDialog {
     Q_OBJECT
@@ -54,6 +56,7 @@ public:
     // could not be read.
     const std::optional<planner::Plan>& ShownPlan() const { return plan_; }
     const std::optional<planner::PlanRequest>& ShownRequest() const { return request_; }
+    DaysAWeekPanel& DaysAWeek() const { return *ui_.daysAWeek; }
 
     // The day the plan is made, which decides the prices of a fare revision. Tests set their own.
     using TodaySource = std::function<std::chrono::sys_days()>;
@@ -128,6 +131,8 @@ private:
         QLabel* summary = nullptr;  // the best single way and the saving
         QLabel* breakEven = nullptr;
         QChartView* chartView = nullptr;
+        QTabWidget* views = nullptr;  // the chart, and the break-even in days a week
+        DaysAWeekPanel* daysAWeek = nullptr;
         QPushButton* save = nullptr;
         QPushButton* saveCsv = nullptr;
         QPushButton* print = nullptr;

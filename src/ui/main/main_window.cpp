@@ -21,6 +21,7 @@
 #include <system_error>
 
 #include "planner/comparison.h"
+#include "planner/days_a_week.h"
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "ui/common/contrast.h"
@@ -33,6 +34,7 @@
 #include "ui/common/printing.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
+#include "ui/dialogs/pattern_texts.h"
 #include "ui/main/calendar_grid.h"
 #include "ui/main/navigation_pictures.h"
 #include "ui/main/report_text.h"
@@ -210,6 +212,7 @@ void MainWindow::SetUpMenus()
     add(operation, tr("購入プラン(&P)..."), "PurchasePlanItem", &MainWindow::OpenPurchasePlan);
     add(operation, tr("月別の実績(&M)..."), "MonthsBehindItem", &MainWindow::OpenMonthsBehind);
     add(operation, tr("ICカードの履歴を取り込む(&H)..."), "IcHistoryImportItem", &MainWindow::OpenIcHistoryImport);
+    add(operation, tr("通勤パターン(&W)..."), "WeeklyPatternItem", &MainWindow::OpenWeeklyPattern);
     add(operation, tr("計算結果の印刷(&T)..."), "PrintReportItem", &MainWindow::PrintReport);
     operation->addSeparator();
     ui_.undo = operation->addAction(QString());
@@ -550,7 +553,26 @@ void MainWindow::ShowComparison()
         return;
     }
     // After a failed file step the report shows the lines written before it.
-    ui_.report->setPlainText(ReportText::Lines(report).join(QLatin1Char('\n')));
+    QStringList lines = ReportText::Lines(report);
+    if (ran && status == planner::ComparisonStatus::Done)
+        lines << PaceLines();
+    ui_.report->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+// What the commuter's own weeks say: the way of least cost at their pace, and from how many days
+// a week a pass pays. Nothing without a pattern observed in the calendar.
+QStringList MainWindow::PaceLines()
+{
+    std::optional<planner::PaceVerdict> verdict;
+    RunReportingErrors(this, [&] {
+        verdict = planner::ReadPaceVerdict(session_.DataDirectory(),
+                                           session_.CurrentRoute(),
+                                           session_.ComparisonStart(),
+                                           ToSysDays(QDate::currentDate()));
+    });
+    if (!verdict)
+        return {};
+    return {PaceVerdictLine(*verdict)};
 }
 
 void MainWindow::RefreshReport()
@@ -606,6 +628,12 @@ void MainWindow::OpenMonthsBehind()
 {
     if (dialogs_)
         dialogs_->OpenMonthsBehind();
+}
+
+void MainWindow::OpenWeeklyPattern()
+{
+    if (dialogs_)
+        dialogs_->OpenWeeklyPattern();
 }
 
 void MainWindow::OpenIcHistoryImport()

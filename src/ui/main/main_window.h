@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <utility>
 #include <vector>
@@ -76,11 +77,13 @@ private:
 
     void ShowComparison();
     void RefreshReport();
+    QStringList PaceLines();
     void PrintReport();
     void ShowUndoSteps();
     void StepCalendarChanges(void (QUndoStack::*step)());
     void OpenPurchasePlan();
     void OpenMonthsBehind();
+    void OpenWeeklyPattern();
     void OpenIcHistoryImport();
     void OpenRouteSelection();
     void OpenRouteSettings();

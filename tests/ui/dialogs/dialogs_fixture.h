@@ -37,6 +37,7 @@
 #include "ui/dialogs/route_search_paste_dialog.h"
 #include "ui/dialogs/special_day_dialog.h"
 #include "ui/dialogs/usage_input_dialog.h"
+#include "ui/dialogs/weekly_pattern_dialog.h"
 #include "ui/dialogs/year_month_dialog.h"
 #include "ui/main/calendar_grid.h"
 #include "ui/main/month_layout.h"
@@ -184,6 +185,9 @@ inline const Opening Openings[] = {
     {"months behind",
      [](DialogSet& all) { return &all.MonthsBehind(); },
      [](DialogSet& all) { all.OpenMonthsBehind(); }},
+    {"weekly pattern",
+     [](DialogSet& all) { return &all.WeeklyPattern(); },
+     [](DialogSet& all) { all.OpenWeeklyPattern(); }},
     {"ic history import",
      [](DialogSet& all) { return &all.IcHistoryImport(); },
      [](DialogSet& all) { all.OpenIcHistoryImport(); }},

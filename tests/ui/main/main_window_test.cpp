@@ -447,6 +447,7 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
                            "購入プラン(&P)...",
                            "月別の実績(&M)...",
                            "ICカードの履歴を取り込む(&H)...",
+                           "通勤パターン(&W)...",
                            "計算結果の印刷(&T)...",
                            "-",
                            "元に戻す(&U)",
