@@ -26,7 +26,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := settings usage_days special_days routes route_search_text ic_history
 SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: deps configure build test test-sanitize bench fuzz run package format clean
+.PHONY: deps configure build test test-sanitize bench fuzz run package format clean windows test-windows
 
 deps:
 	@missing=""; \
@@ -60,6 +60,18 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) $(call GENERATOR,$(SANITIZE_BUILD)) -DVELMO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# Velmo for Windows, cross-compiled with mingw-w64 against Qt built from Debian's own sources
+# (cached in ~/.cache/velmo-windows/, so only the first run is long): the portable zip and the
+# installer in build-windows/. Not part of `make test`.
+WINDOWS_BUILD ?= build-windows
+windows:
+	WINDOWS_BUILD=$(WINDOWS_BUILD) JOBS=$(JOBS) packaging/windows/build.sh package
+
+# The test suite built for Windows and run under Wine, headless; the skipped tests are listed at
+# the end.
+test-windows:
+	WINDOWS_BUILD=$(WINDOWS_BUILD) JOBS=$(JOBS) packaging/windows/build.sh test
 
 # Benchmarks of speed on large data (bench/README.md); not part of `make test`.
 bench: configure

@@ -48,7 +48,7 @@ std::array<bool, 32> MonthMarks(const fs::path& dir, year_month month)
     const int number = static_cast<int>(unsigned{month.month()});
     const int length = calendar::DaysInMonth(year, number);
     for (int day = 1; day <= length; ++day) {
-        const bool holiday = !calendar::HolidayName(year, number, day).empty();
+        const bool holiday = calendar::HolidayName(year, number, day) != calendar::Holiday::None;
         const weekday wd{sys_days{month / day}};
         marked[day] = (holiday && rest[7]) || rest[wd.c_encoding()];
     }
@@ -81,7 +81,7 @@ void CompareCosts(benchmark::State& state)
         [&] {
             planner::Report report;
             planner::CompareCosts(data.Path(), 0, CompareFrom, "中央線 (新宿-八王子)", report);
-            benchmark::DoNotOptimize(report.Lines().data());
+            benchmark::DoNotOptimize(report.Items().data());
         });
 }
 
@@ -94,7 +94,7 @@ void PlanAgainstComparison(benchmark::State& state, int route)
         [&] {
             planner::Report report;
             planner::CompareCosts(data.Path(), route, CompareFrom, "中央線 (新宿-八王子)", report);
-            benchmark::DoNotOptimize(report.Lines().data());
+            benchmark::DoNotOptimize(report.Items().data());
         },
         [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), route, CompareFrom, 12).total); });
 }
@@ -127,7 +127,7 @@ void CheapestPlanRevisedToALastDay(benchmark::State& state)
         [&] {
             planner::Report report;
             planner::CompareCosts(data.Path(), 2, CompareFrom, "中央線 (新宿-八王子)", report);
-            benchmark::DoNotOptimize(report.Lines().data());
+            benchmark::DoNotOptimize(report.Items().data());
         },
         [&] { benchmark::DoNotOptimize(planner::CheapestPlan(data.Path(), request).total); });
 }

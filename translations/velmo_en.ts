@@ -227,24 +227,8 @@ Do you want to replace it?</translation>
         <translation>Saturday</translation>
     </message>
     <message>
-        <source>%1年%2月%3日</source>
-        <translation>%1-%2-%3</translation>
-    </message>
-    <message>
         <source>今日</source>
         <translation>today</translation>
-    </message>
-    <message>
-        <source>使用しない</source>
-        <translation>No travel</translation>
-    </message>
-    <message>
-        <source>使用する（ピーク時間帯）</source>
-        <translation>Travel (peak hours)</translation>
-    </message>
-    <message>
-        <source>使用する</source>
-        <translation>Travel</translation>
     </message>
 </context>
 <context>
@@ -252,18 +236,6 @@ Do you want to replace it?</translation>
     <message>
         <source>休日設定</source>
         <translation>Days off</translation>
-    </message>
-    <message>
-        <source>～</source>
-        <translation> – </translation>
-    </message>
-    <message>
-        <source> 使用する</source>
-        <translation>: travel</translation>
-    </message>
-    <message>
-        <source> 使用しない</source>
-        <translation>: no travel</translation>
     </message>
 </context>
 <context>
@@ -309,10 +281,6 @@ Do you want to replace it?</translation>
         <translation>write a band as first-ride:rate</translation>
     </message>
     <message>
-        <source>帯は4つまでです</source>
-        <translation>at most 4 bands</translation>
-    </message>
-    <message>
         <source>帯は開始回の小さい順に書いて下さい</source>
         <translation>write the bands in order of their first ride</translation>
     </message>
@@ -328,6 +296,10 @@ Do you want to replace it?</translation>
         <source>「%1」はシフトJIS (コードページ932) で保存できない文字です</source>
         <translation>“%1” is a character that Shift_JIS (code page 932) cannot store</translation>
     </message>
+    <message>
+        <source>帯は%1つまでです</source>
+        <translation>at most %1 bands</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::DataDirectory</name>
@@ -342,6 +314,12 @@ To use the data in %1, move or copy Velmo.ini, Velmo.dat, Day.dat and SpDay.dat 
 %1 をあなたのものにしてあなただけが書き込めるようにするか (chmod 700)、中身を確かめてから削除して、Velmo を起動し直して下さい。</source>
         <translation>Velmo cannot use the data folder %1: it belongs to another user, other users can write to it, or you cannot write to it. Velmo will close.
 Make %1 yours and writable only by you (chmod 700), or check its contents and delete it, then start Velmo again.</translation>
+    </message>
+    <message>
+        <source>以前の Velmo のデータファイルが %1 にあります（Windows がプログラムのフォルダーの代わりに保存した場所です）。
+これらをデータフォルダー %2 にコピーして使いますか？ 元のファイルはそのまま残ります。</source>
+        <translation>Data files of an earlier Velmo are in %1 (where Windows saved them in place of the program&apos;s folder).
+Copy them to the data folder %2 and use them? The original files stay where they are.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +338,14 @@ Make %1 yours and writable only by you (chmod 700), or check its contents and de
     <message>
         <source>yyyy/MM/dd</source>
         <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>yyyy年M月</source>
+        <translation>yyyy-MM</translation>
     </message>
 </context>
 <context>
@@ -495,6 +481,10 @@ Make %1 yours and writable only by you (chmod 700), or check its contents and de
         <source>%1 に書き込めません</source>
         <translation>Cannot write to %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::GuardedApplication</name>
@@ -524,6 +514,10 @@ The same help can be opened as HTML in a web browser: %1</translation>
     <message>
         <source>velmo.chmファイルが見つかりません！</source>
         <translation>The help file velmo.chm was not found!</translation>
+    </message>
+    <message>
+        <source>ヘルプを表示できません。次のページをブラウザで開いて下さい: %1</source>
+        <translation>Cannot show the help. Open this page in a web browser: %1</translation>
     </message>
 </context>
 <context>
@@ -764,18 +758,6 @@ The list has been refreshed; please select again.</translation>
         </translation>
     </message>
     <message>
-        <source>使用しない</source>
-        <translation>No travel</translation>
-    </message>
-    <message>
-        <source>ピーク</source>
-        <translation>Peak</translation>
-    </message>
-    <message>
-        <source>使用する</source>
-        <translation>Travel</translation>
-    </message>
-    <message>
         <source>ICカードの履歴を取り込む</source>
         <translation>Import IC card history</translation>
     </message>
@@ -866,10 +848,6 @@ The list has been refreshed; please select again.</translation>
     <message>
         <source>区間 %1－%2 の乗車は履歴にありません。履歴にある区間から選んでください。</source>
         <translation>The history has no ride between %1 and %2. Choose one of the sections in the history.</translation>
-    </message>
-    <message>
-        <source>%1年%2月</source>
-        <translation>%2/%1</translation>
     </message>
     <message numerus="yes">
         <source>%n日</source>
@@ -1278,12 +1256,8 @@ The list has been refreshed; please select again.</translation>
 <context>
     <name>velmo::ui::MonthsBehindWindow</name>
     <message>
-        <source>%1年%2月</source>
-        <translation>%1-%2</translation>
-    </message>
-    <message>
         <source>%1日まで</source>
-        <translation>to day %1</translation>
+        <translation>through the %1</translation>
     </message>
     <message>
         <source>から改定後の運賃</source>
@@ -1448,6 +1422,10 @@ The list has been refreshed; please select again.</translation>
         <source>次に起動したときから変わります</source>
         <translation>The language changes the next time Velmo starts.</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::PatternTexts</name>
@@ -1523,10 +1501,6 @@ The list has been refreshed; please select again.</translation>
 <context>
     <name>velmo::ui::PlanChart</name>
     <message>
-        <source>%1年%2月</source>
-        <translation>%2/%1</translation>
-    </message>
-    <message>
         <source>%1月</source>
         <translation>%1</translation>
     </message>
@@ -1599,7 +1573,7 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>%1は%2往復以上で得（%3と比べて）</source>
-        <translation>%1 pays off from %2 round trips (against %3)</translation>
+        <translation>%1 pays off from %2 round trips (compared with %3)</translation>
     </message>
     <message>
         <source>合計</source>
@@ -1914,6 +1888,10 @@ The list has been refreshed; please select again.</translation>
         <source>ほかの Velmo の同時起動を防ぐロックを安全な場所に作れませんでした。Velmo を同時に二つ使うと、データが失われることがあります。</source>
         <translation>Velmo could not make the lock that keeps a second copy from running in a safe place. Running two copies of Velmo at once can lose data.</translation>
     </message>
+    <message>
+        <source>コピーできなかったファイルがあります: %1</source>
+        <translation>Some files could not be copied: %1</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::RangeProgress</name>
@@ -2044,11 +2022,11 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>還元開始</source>
-        <translation>Rebate from</translation>
+        <translation>Rebate from ride</translation>
     </message>
     <message>
         <source>回/月</source>
-        <translation>rides/month</translation>
+        <translation>of the month</translation>
     </message>
     <message>
         <source>還元率</source>
@@ -2092,11 +2070,11 @@ The list has been refreshed; please select again.</translation>
     </message>
     <message>
         <source>帯%1</source>
-        <translation>Band %1</translation>
+        <translation>Band %1: from ride</translation>
     </message>
     <message>
         <source>回目から</source>
-        <translation>th ride on</translation>
+        <translation>, rate</translation>
     </message>
     <message>
         <source>還元帯%1 開始回</source>
@@ -2262,6 +2240,14 @@ The list has been refreshed; please select again.</translation>
         <source>検索結果の貼り付け(&amp;V)...</source>
         <translation>Paste route search result...</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>0.1%</source>
+        <translation>× 0.1 %</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::RouteListDialog</name>
@@ -2383,10 +2369,6 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <translation>(not found)</translation>
     </message>
     <message>
-        <source>%1円</source>
-        <translation>%1 yen</translation>
-    </message>
-    <message>
         <source>%1として読み取りました。「入力欄に写す」で、見つかった項目だけを定期情報の欄に写します。</source>
         <translation>Read as %1. “Copy into the form” copies only the items found into the route&apos;s fields.</translation>
     </message>
@@ -2405,20 +2387,28 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <translation>Line %1 has characters that cannot be read.</translation>
     </message>
     <message>
-        <source>このテキストは読み取れません。読み取れるのは次の2つです。
-・Yahoo!乗換案内の共有テキスト（1行目が「中野⇒新宿」の形のもの）
-・ジョルダンの検索結果のテキスト（「発着時間：」や「総額：」の行があるもの）</source>
-        <translation>This text cannot be read. Velmo reads these two:
-• the shared text of Yahoo! Norikae Annai (its first line looks like “中野⇒新宿”)
-• the search result text of Jorudan (with lines such as “発着時間：” or “総額：”)</translation>
-    </message>
-    <message>
         <source>Yahoo!乗換案内の共有テキスト</source>
         <translation>the shared text of Yahoo! Norikae Annai</translation>
     </message>
     <message>
         <source>ジョルダンの検索結果のテキスト</source>
         <translation>the search result text of Jorudan</translation>
+    </message>
+    <message>
+        <source>%1（長いため短くしました）</source>
+        <translation>%1 (shortened to fit)</translation>
+    </message>
+    <message>
+        <source>%1（シフトJISで保存できない文字があります）</source>
+        <translation>%1 (has characters that Shift_JIS cannot store)</translation>
+    </message>
+    <message>
+        <source>このテキストは読み取れません。読み取れるのは次の2つです。
+・Yahoo!乗換案内の共有テキスト（「中野⇒新宿」の形の行があるもの）
+・ジョルダンの検索結果のテキスト（「発着時間：」や「総額：」の行があるもの）</source>
+        <translation>This text cannot be read. Velmo reads these two:
+• the shared text of Yahoo! Norikae Annai (with a line such as “中野⇒新宿”)
+• the search result text of Jorudan (with lines such as “発着時間：” or “総額：”)</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2495,10 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <comment>unit</comment>
         <translation>(month/day)</translation>
     </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>velmo::ui::UpDown</name>
@@ -2566,20 +2560,39 @@ Velmo reads the shared text of Yahoo! Norikae Annai and the search result text o
         <translation>Travel</translation>
     </message>
     <message>
+        <source>%1～%2 の %3 日を「%4」にします。よろしいですか？</source>
+        <translation>Set the %3 days %1 – %2 to &quot;%4&quot;?</translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velmo::ui::UsageNames</name>
+    <message>
         <source>使用しない</source>
         <translation>No travel</translation>
     </message>
     <message>
-        <source>使用する</source>
-        <translation>Travel</translation>
+        <source>ピーク</source>
+        <translation>Peak</translation>
     </message>
     <message>
         <source>使用する（ピーク時間帯）</source>
         <translation>Travel (peak hours)</translation>
     </message>
     <message>
-        <source>%1～%2 の %3 日を「%4」にします。よろしいですか？</source>
-        <translation>Set the %3 days %1 – %2 to &quot;%4&quot;?</translation>
+        <source>使用する</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1～%2 %3</source>
+        <translation>%1 – %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2707,10 @@ Weekdays travelled in at least half of the weeks become commuting days, the othe
         <source>月</source>
         <comment>unit</comment>
         <translation>(year/month)</translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

@@ -23,70 +23,66 @@ struct Rule {
     int month;
     On on;
     int day;  // for On::Day only
-    const char* name;
+    Holiday name;
 };
 
 constexpr int kOpen = INT_MAX;
 
-// Names as this program has always spelt them (元旦, 緑の日, 子供の日), the law's elsewhere.
 // Rows of one month follow each other; at most one row names any date.
 constexpr Rule kRules[] = {
-    {1948, kOpen, 1, On::Day, 1, "元旦"},
-    {1948, 1999, 1, On::Day, 15, "成人の日"},
-    {2000, kOpen, 1, On::SecondMonday, 0, "成人の日"},
-    {1967, kOpen, 2, On::Day, 11, "建国記念の日"},
-    {2020, kOpen, 2, On::Day, 23, "天皇誕生日"},
-    {1948, kOpen, 3, On::VernalEquinox, 0, "春分の日"},
-    {1948, 1988, 4, On::Day, 29, "天皇誕生日"},
-    {1989, 2006, 4, On::Day, 29, "緑の日"},
-    {2007, kOpen, 4, On::Day, 29, "昭和の日"},
-    {1948, kOpen, 5, On::Day, 3, "憲法記念日"},
-    {2007, kOpen, 5, On::Day, 4, "緑の日"},
-    {1948, kOpen, 5, On::Day, 5, "子供の日"},
-    {1996, 2002, 7, On::Day, 20, "海の日"},
-    {2003, 2019, 7, On::ThirdMonday, 0, "海の日"},
+    {1948, kOpen, 1, On::Day, 1, Holiday::NewYearsDay},
+    {1948, 1999, 1, On::Day, 15, Holiday::ComingOfAgeDay},
+    {2000, kOpen, 1, On::SecondMonday, 0, Holiday::ComingOfAgeDay},
+    {1967, kOpen, 2, On::Day, 11, Holiday::NationalFoundationDay},
+    {2020, kOpen, 2, On::Day, 23, Holiday::EmperorsBirthday},
+    {1948, kOpen, 3, On::VernalEquinox, 0, Holiday::VernalEquinoxDay},
+    {1948, 1988, 4, On::Day, 29, Holiday::EmperorsBirthday},
+    {1989, 2006, 4, On::Day, 29, Holiday::GreeneryDay},
+    {2007, kOpen, 4, On::Day, 29, Holiday::ShowaDay},
+    {1948, kOpen, 5, On::Day, 3, Holiday::ConstitutionDay},
+    {2007, kOpen, 5, On::Day, 4, Holiday::GreeneryDay},
+    {1948, kOpen, 5, On::Day, 5, Holiday::ChildrensDay},
+    {1996, 2002, 7, On::Day, 20, Holiday::MarineDay},
+    {2003, 2019, 7, On::ThirdMonday, 0, Holiday::MarineDay},
     // The Olympic years moved three holidays by special acts.
-    {2020, 2020, 7, On::Day, 23, "海の日"},
-    {2020, 2020, 7, On::Day, 24, "スポーツの日"},
-    {2021, 2021, 7, On::Day, 22, "海の日"},
-    {2021, 2021, 7, On::Day, 23, "スポーツの日"},
-    {2022, kOpen, 7, On::ThirdMonday, 0, "海の日"},
-    {2016, 2019, 8, On::Day, 11, "山の日"},
-    {2020, 2020, 8, On::Day, 10, "山の日"},
-    {2021, 2021, 8, On::Day, 8, "山の日"},
-    {2022, kOpen, 8, On::Day, 11, "山の日"},
-    {1966, 2002, 9, On::Day, 15, "敬老の日"},
-    {2003, kOpen, 9, On::ThirdMonday, 0, "敬老の日"},
-    {1948, kOpen, 9, On::AutumnalEquinox, 0, "秋分の日"},
-    {1966, 1999, 10, On::Day, 10, "体育の日"},
-    {2000, 2019, 10, On::SecondMonday, 0, "体育の日"},
-    {2022, kOpen, 10, On::SecondMonday, 0, "スポーツの日"},
-    {1948, kOpen, 11, On::Day, 3, "文化の日"},
-    {1948, kOpen, 11, On::Day, 23, "勤労感謝の日"},
-    {1989, 2018, 12, On::Day, 23, "天皇誕生日"},
+    {2020, 2020, 7, On::Day, 23, Holiday::MarineDay},
+    {2020, 2020, 7, On::Day, 24, Holiday::SportsDay},
+    {2021, 2021, 7, On::Day, 22, Holiday::MarineDay},
+    {2021, 2021, 7, On::Day, 23, Holiday::SportsDay},
+    {2022, kOpen, 7, On::ThirdMonday, 0, Holiday::MarineDay},
+    {2016, 2019, 8, On::Day, 11, Holiday::MountainDay},
+    {2020, 2020, 8, On::Day, 10, Holiday::MountainDay},
+    {2021, 2021, 8, On::Day, 8, Holiday::MountainDay},
+    {2022, kOpen, 8, On::Day, 11, Holiday::MountainDay},
+    {1966, 2002, 9, On::Day, 15, Holiday::RespectForTheAgedDay},
+    {2003, kOpen, 9, On::ThirdMonday, 0, Holiday::RespectForTheAgedDay},
+    {1948, kOpen, 9, On::AutumnalEquinox, 0, Holiday::AutumnalEquinoxDay},
+    {1966, 1999, 10, On::Day, 10, Holiday::HealthAndSportsDay},
+    {2000, 2019, 10, On::SecondMonday, 0, Holiday::HealthAndSportsDay},
+    {2022, kOpen, 10, On::SecondMonday, 0, Holiday::SportsDay},
+    {1948, kOpen, 11, On::Day, 3, Holiday::CultureDay},
+    {1948, kOpen, 11, On::Day, 23, Holiday::LaborThanksgivingDay},
+    {1989, 2018, 12, On::Day, 23, Holiday::EmperorsBirthday},
 };
 
 struct OneOff {
     int year;
     int month;
     int day;
-    const char* name;
+    Holiday name;
 };
 
 // Days made holidays by acts of their own. The 2019 act deems its two days 国民の祝日 for the
 // substitute and in-between rules (which gives 30 April and 2 May 2019); letting the older ones
 // count as well changes no date.
 constexpr OneOff kOneOffs[] = {
-    {1959, 4, 10, "皇太子明仁親王の結婚の儀"},
-    {1989, 2, 24, "昭和天皇の大喪の礼"},
-    {1990, 11, 12, "即位礼正殿の儀"},
-    {1993, 6, 9, "皇太子徳仁親王の結婚の儀"},
-    {2019, 5, 1, "天皇の即位の日"},
-    {2019, 10, 22, "即位礼正殿の儀"},
+    {1959, 4, 10, Holiday::CrownPrinceAkihitosWedding},
+    {1989, 2, 24, Holiday::EmperorShowasFuneral},
+    {1990, 11, 12, Holiday::EnthronementCeremony},
+    {1993, 6, 9, Holiday::CrownPrinceNaruhitosWedding},
+    {2019, 5, 1, Holiday::EnthronementDay},
+    {2019, 10, 22, Holiday::EnthronementCeremony},
 };
-
-constexpr const char* kSubstitute = "振休";
-constexpr const char* kBetween = "国民の休日";
 
 // Whether some rule or one-off could name a day of the month, in some year: most days of a year
 // are turned away here before the rules are searched, which keeps a query about each day of
@@ -162,18 +158,18 @@ int NthMonday(int year, int month, int n)
     return firstMonday + 7 * (n - 1);
 }
 
-// Returns: the name of the 国民の祝日 or one-off holiday on `date`, or nullptr.
-const char* Named(sys_days date, Equinoxes& equinoxes)
+// Returns: the 国民の祝日 or one-off holiday on `date`, or Holiday::None.
+Holiday Named(sys_days date, Equinoxes& equinoxes)
 {
     if (date < kActInForce) {
-        return nullptr;
+        return Holiday::None;
     }
     const year_month_day ymd{date};
     const int y = static_cast<int>(ymd.year());
     const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
     const int d = static_cast<int>(static_cast<unsigned>(ymd.day()));
     if (!kCandidates[m][d]) {
-        return nullptr;
+        return Holiday::None;
     }
     for (const OneOff& o : kOneOffs) {
         if (o.year == y && o.month == m && o.day == d) {
@@ -205,7 +201,7 @@ const char* Named(sys_days date, Equinoxes& equinoxes)
             return r.name;
         }
     }
-    return nullptr;
+    return Holiday::None;
 }
 
 bool IsSunday(sys_days date)
@@ -223,9 +219,9 @@ bool IsSubstitute(sys_days date, Equinoxes& equinoxes)
     }
     if (date < kAmendment2007) {
         const sys_days before = date - days{1};
-        return IsSunday(before) && Named(before, equinoxes) != nullptr;
+        return IsSunday(before) && Named(before, equinoxes) != Holiday::None;
     }
-    for (sys_days d = date - days{1}; Named(d, equinoxes) != nullptr; d -= days{1}) {
+    for (sys_days d = date - days{1}; Named(d, equinoxes) != Holiday::None; d -= days{1}) {
         if (IsSunday(d)) {
             return true;
         }
@@ -240,31 +236,31 @@ bool IsBetween(sys_days date, Equinoxes& equinoxes)
     if (date < kBetweenFrom || (date < kAmendment2007 && IsSunday(date))) {
         return false;
     }
-    return Named(date - days{1}, equinoxes) != nullptr && Named(date + days{1}, equinoxes) != nullptr;
+    return Named(date - days{1}, equinoxes) != Holiday::None && Named(date + days{1}, equinoxes) != Holiday::None;
 }
 
 }  // namespace
 
-std::string HolidayName(int year, int month, int day)
+Holiday HolidayName(int year, int month, int day)
 {
     // The years of the platform's date type; the Act covers none before 1948 in any case.
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
-        return {};
+        return Holiday::None;
     }
     const sys_days date{std::chrono::year{year} / month / day};
     // Kept from call to call: the calendar and the comparison ask about many days of one year,
     // and each equinox costs a series of sines.
     thread_local Equinoxes equinoxes;
-    if (const char* name = Named(date, equinoxes)) {
+    if (const Holiday name = Named(date, equinoxes); name != Holiday::None) {
         return name;
     }
     if (IsSubstitute(date, equinoxes)) {
-        return kSubstitute;
+        return Holiday::Substitute;
     }
     if (IsBetween(date, equinoxes)) {
-        return kBetween;
+        return Holiday::Between;
     }
-    return {};
+    return Holiday::None;
 }
 
 }  // namespace velmo::calendar

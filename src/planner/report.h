@@ -1,5 +1,5 @@
 #pragma once
-// Saying: the comparison report, an ordered list of UTF-8 lines written from the figures.
+// The comparison report: its lines as kinds and figures, in the order they are shown.
 
 #include <array>
 #include <chrono>
@@ -10,8 +10,8 @@
 
 namespace velmo::planner {
 
-// What a line of the report says, for a window that words the report in another language: the
-// figures in the order they appear in the Japanese line.
+// What a line of the report says; the windows word it. The figures are in the order the line
+// names them.
 enum class ReportLineKind {
     RouteHeading,
     RouteText,
@@ -32,22 +32,20 @@ enum class ReportLineKind {
     OffPeakDetail,
     Verdict
 };
+inline constexpr ReportLineKind LastReportLineKind = ReportLineKind::Verdict;
 
 struct ReportLine {
     ReportLineKind kind;
     std::array<WideAmount, 2> figures{};
     std::string text;             // RouteText: the route as the user named it
-    std::chrono::sys_days day{};  // RevisionNotice
+    std::chrono::sys_days day{};  // RevisionNotice: the first day of the new fares
     CostOption winner{};          // Verdict; figures[0] holds the period's months
 };
 
+// The comparison report as its lines, in order.
 class Report {
 public:
-    void Clear()
-    {
-        lines_.clear();
-        items_.clear();
-    }
+    void Clear() { items_.clear(); }
     void Header(const std::string& routeText);
     void PeriodBlock(const PeriodResult& period);
     // In place of the periods, for a route without pass prices.
@@ -56,15 +54,11 @@ public:
     // `firstDay`: each ride is at the fare of its day, and the passes at the old prices, bought by
     // the day before it.
     void RevisionNotice(std::chrono::sys_days firstDay);
-    // The Japanese lines.
-    const std::vector<std::string>& Lines() const { return lines_; }
-    // The same lines as kinds and figures, one for each of Lines().
     const std::vector<ReportLine>& Items() const { return items_; }
 
 private:
-    void Add(std::string line, ReportLine item);
+    void Add(ReportLineKind kind, WideAmount first = 0, WideAmount second = 0);
 
-    std::vector<std::string> lines_;
     std::vector<ReportLine> items_;
 };
 

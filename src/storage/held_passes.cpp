@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "storage/date_text.h"
+#include "storage/plain_text.h"
 #include "storage/settings.h"
 
 namespace velmo::storage {
@@ -14,17 +16,6 @@ constexpr std::uint64_t FnvPrime = 1099511628211ull;
 constexpr std::size_t FingerprintDigits = 16;
 constexpr char RegularKind[] = "regular";
 constexpr char OffPeakKind[] = "offpeak";
-
-std::optional<unsigned> Digits(std::string_view text)
-{
-    unsigned value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + unsigned(c - '0');
-    }
-    return value;
-}
 
 int HexDigit(char c)
 {
@@ -54,17 +45,10 @@ std::optional<std::uint64_t> ParseFingerprint(std::string_view text)
 // "yyyy/mm/dd" of the years 1-9999, and nothing else.
 std::optional<std::chrono::sys_days> ParseDate(std::string_view text)
 {
-    if (text.size() != 10 || text[4] != '/' || text[7] != '/')
+    const auto date = ReadDateText(text);
+    if (!date || date->year() < std::chrono::year{1} || !date->ok())
         return std::nullopt;
-    const auto y = Digits(text.substr(0, 4));
-    const auto m = Digits(text.substr(5, 2));
-    const auto d = Digits(text.substr(8, 2));
-    if (!y || !m || !d || *y < 1)
-        return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(int(*y)), std::chrono::month(*m), std::chrono::day(*d)};
-    if (!date.ok())
-        return std::nullopt;
-    return std::chrono::sys_days(date);
+    return std::chrono::sys_days(*date);
 }
 
 std::string Key(int route)
@@ -75,7 +59,7 @@ std::string Key(int route)
 // The record number that a key names as Key writes it; nothing for any other key.
 std::optional<int> RouteOfKey(std::string_view key)
 {
-    const auto number = key.size() <= 9 && (key.size() == 1 || key.front() != '0') ? Digits(key) : std::nullopt;
+    const auto number = key.size() <= 9 && (key.size() == 1 || key.front() != '0') ? ReadDigits(key) : std::nullopt;
     return key.empty() || !number ? std::nullopt : std::optional<int>(int(*number));
 }
 
@@ -93,17 +77,13 @@ std::uint64_t RouteFingerprint(const std::array<unsigned char, RouteRecordSize>&
 
 std::string HeldPassText(std::uint64_t fingerprint, const PassInHand& pass)
 {
-    const std::chrono::year_month_day date(pass.through);
-    char text[64];
+    char text[32];
     std::snprintf(text,
                   sizeof text,
-                  "%016llx,%s,%04d/%02u/%02u",
+                  "%016llx,%s,",
                   static_cast<unsigned long long>(fingerprint),
-                  pass.offPeak ? OffPeakKind : RegularKind,
-                  int(date.year()),
-                  unsigned(date.month()),
-                  unsigned(date.day()));
-    return text;
+                  pass.offPeak ? OffPeakKind : RegularKind);
+    return text + DateText(pass.through);
 }
 
 std::optional<PassInHand> ParseHeldPass(std::string_view value, std::uint64_t fingerprint)
@@ -148,8 +128,13 @@ void WriteHeldPass(const std::filesystem::path& dir, int route, const std::optio
 void DeleteRouteAndItsHeldPass(const std::filesystem::path& dir, int route)
 {
     SettingsFile settings = SettingsFile::Load(dir);
-    DeleteRoute(dir, route);
     bool changed = false;
+    // The route in use is stored by number as well: it moves with its record, or goes with it.
+    const int current = settings.ReadInt(CurrentRouteSection, CurrentRouteKey, -1);
+    if (current >= route) {
+        settings.WriteInt(CurrentRouteSection, CurrentRouteKey, current == route ? -1 : current - 1);
+        changed = true;
+    }
     std::vector<std::pair<int, std::string>> moved;
     for (const std::string& key : settings.Keys(HeldPassSection)) {
         const auto number = RouteOfKey(key);
@@ -161,11 +146,17 @@ void DeleteRouteAndItsHeldPass(const std::filesystem::path& dir, int route)
         if (*number > route && !value->empty())
             moved.emplace_back(*number - 1, *value);
     }
-    if (!changed)
-        return;
     for (const auto& [number, value] : moved)
         settings.WriteText(HeldPassSection, Key(number), value);
-    settings.Save();
+    if (!changed) {
+        DeleteRoute(dir, route);
+        return;
+    }
+    // Both files change or neither: Velmo.ini is written first and put in place only once the
+    // route is gone.
+    PendingReplacement newSettings = settings.PrepareSave();
+    DeleteRoute(dir, route);
+    newSettings.PutInPlace();
 }
 
 }  // namespace velmo::storage

@@ -55,8 +55,9 @@ std::optional<PassInHand> ReadHeldPass(const std::filesystem::path& dir, int rou
 void WriteHeldPass(const std::filesystem::path& dir, int route, const std::optional<PassInHand>& pass);
 
 // Deletes record `route` of Velmo.dat (storage/routes.h) and moves the entries of the records after
-// it down with them, dropping the deleted route's own, in one replacement of Velmo.ini. Throws
-// IoError; an unreadable settings file stops the deletion before anything is written.
+// it down with them, dropping the deleted route's own, and the stored route in use (Setting/Kukan:
+// -1 when it was this one), in one replacement of Velmo.ini. Throws IoError; both files change or
+// neither: a settings file that cannot be read or written stops the deletion before anything is.
 void DeleteRouteAndItsHeldPass(const std::filesystem::path& dir, int route);
 
 }  // namespace velmo::storage

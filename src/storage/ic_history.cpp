@@ -1,8 +1,5 @@
 #include "storage/ic_history.h"
 
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,7 +9,9 @@
 #include <optional>
 #include <system_error>
 
+#include "storage/date_text.h"
 #include "storage/io_error.h"
+#include "storage/plain_text.h"
 #include "storage/text_field.h"
 
 namespace velmo::storage {
@@ -44,40 +43,6 @@ enum MobileColumn { MonthDay, EntryKind, EntryPlace, ExitKind, ExitPlace, Mobile
 // Figures are at most this many digits: more is no figure of a card, and would overflow.
 constexpr std::size_t MaxFigureDigits = 12;
 
-// Returns: whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool IsUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-        if (lead < 0x80)
-            length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else
-            return false;
-        if (i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + k]);
-            if (k == 1 ? (byte < low || byte > high) : (byte < 0x80 || byte > 0xBF))
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 // Returns: the text in UTF-8, from UTF-8 (a byte order mark dropped) or code page 932.
 std::string ToUtf8(std::string_view bytes)
 {
@@ -98,16 +63,6 @@ std::string ToUtf8(std::string_view bytes)
     if (decoded.find(ReplacementCharacter) != std::string::npos)
         throw refuse();
     return decoded;
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // Returns: the cells of `line` separated by `separator`, a cell in double quotes holding the
@@ -143,7 +98,7 @@ std::optional<std::vector<std::string>> SplitCells(std::string_view line, char s
                 return std::nullopt;
         } else {
             const std::size_t end = std::min(line.find(separator, i), line.size());
-            cell = Trimmed(line.substr(i, end - i));
+            cell = TrimBlanks(line.substr(i, end - i));
             i = end;
         }
         cells.push_back(std::move(cell));
@@ -210,7 +165,7 @@ public:
         int number = 0, firstNumber = 0;
         while (NextContentLine(line, number)) {
             // The reader's first line names the card.
-            if (Trimmed(line).starts_with(CardIdPrefix))
+            if (TrimBlanks(line).starts_with(CardIdPrefix))
                 continue;
             if (firstNumber == 0) {
                 first = line;
@@ -241,7 +196,7 @@ private:
             if (end < text_.size() && text_[end] == '\r' && at_ < text_.size() && text_[at_] == '\n')
                 ++at_;
             number = ++lineNumber_;
-            if (!Trimmed(line).empty())
+            if (!TrimBlanks(line).empty())
                 return true;
         }
         return false;
@@ -258,7 +213,7 @@ private:
         if (!cells)
             RowError(number, line);
         for (auto& cell : *cells)
-            cell = Trimmed(Nfkc(cell));
+            cell = TrimBlanks(Nfkc(cell));
         return std::move(*cells);
     }
 
@@ -275,7 +230,7 @@ private:
         if (!cells)
             return false;
         for (auto& cell : *cells)
-            cell = Trimmed(Nfkc(cell));
+            cell = TrimBlanks(Nfkc(cell));
         // A copy from the page may end its lines with a separator.
         if (cells->size() > 1 && cells->back().empty())
             cells->pop_back();
@@ -297,7 +252,7 @@ private:
         if (cells && cells->size() == columns)
             return true;
         const std::size_t end = std::min(line.find(separator_), line.size());
-        const std::string first(Trimmed(line.substr(0, end)));
+        const std::string first(TrimBlanks(line.substr(0, end)));
         const auto isDate = [&](std::string_view text) {
             const std::size_t slash = text.find('/');
             return slash != std::string_view::npos && IsDigits(text.substr(0, slash)) &&
@@ -313,7 +268,7 @@ private:
         std::optional<std::vector<std::string>> cells = SplitCells(line, separator_);
         if (cells) {
             for (auto& cell : *cells)
-                cell = Trimmed(Nfkc(cell));
+                cell = TrimBlanks(Nfkc(cell));
             // A trailing separator, or the reader's empty メモ left off.
             while (cells->size() > columns && cells->back().empty())
                 cells->pop_back();
@@ -425,18 +380,12 @@ private:
     // "2026/03/13".
     static sys_days ReaderDay(std::string_view cell, std::string_view line, int number)
     {
-        const std::size_t first = cell.find('/');
-        const std::size_t second = first == std::string_view::npos ? first : cell.find('/', first + 1);
-        if (second == std::string_view::npos || first != 4 || second - first - 1 > 2 || cell.size() - second - 1 > 2 ||
-            !IsDigits(cell.substr(0, first)) || !IsDigits(cell.substr(first + 1, second - first - 1)) ||
-            !IsDigits(cell.substr(second + 1)))
+        const auto date = ReadDateText(cell, '/', DayDigits::OneOrTwo);
+        if (!date)
             RowError(number, line);
-        const year_month_day date{year{ToInt(cell.substr(0, first))},
-                                  month{unsigned(ToInt(cell.substr(first + 1, second - first - 1)))},
-                                  day{unsigned(ToInt(cell.substr(second + 1)))}};
-        if (!date.ok() || date.year() < year{1900})
+        if (!date->ok() || date->year() < year{1900})
             NoSuchDate(number, cell, line);
-        return sys_days{date};
+        return sys_days{*date};
     }
 
     std::string_view text_;
@@ -458,23 +407,6 @@ IcHistoryError::IcHistoryError(Reason reason, int line, std::string text, std::s
       value_(std::move(value)),
       limit_(limit)
 {
-}
-
-std::string Nfkc(std::string_view utf8)
-{
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(utf8);
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
-    if (U_FAILURE(status))
-        throw std::runtime_error("ICU has no NFKC data");
-    const icu::UnicodeString normal =
-        nfkc->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), int(utf8.size()))), status);
-    if (U_FAILURE(status))
-        throw std::runtime_error("NFKC normalization failed");
-    std::string out;
-    normal.toUTF8String(out);
-    return out;
 }
 
 IcHistory ReadIcHistoryText(std::string_view bytes, sys_days importDay)

@@ -7,76 +7,75 @@ namespace velmo::storage {
 
 namespace {
 
-// Japanese texts for the errors a user meets; anything rarer falls back to the C library's text.
-const char* JapaneseText(int errorNumber)
+using Reason = IoError::Reason;
+
+// The errors a user meets; anything rarer is Reason::Other with the C library's text.
+Reason ReasonOf(int errorNumber)
 {
     switch (errorNumber) {
     case ENOENT:
-        return "ファイルが見つかりません";
+        return Reason::NotFound;
     case EACCES:
     case EPERM:
-        return "アクセスが拒否されました";
+        return Reason::AccessDenied;
     case EROFS:
-        return "読み取り専用のファイルシステムには書き込めません";
+        return Reason::ReadOnlyFileSystem;
     case ENOSPC:
-        return "ディスクの空き領域が足りません";
+        return Reason::DiskFull;
+#ifdef EDQUOT  // not every C library has quotas
     case EDQUOT:
-        return "ディスクの使用量の上限を超えました";
+        return Reason::QuotaExceeded;
+#endif
     case EIO:
-        return "入出力エラーが発生しました";
+        return Reason::InputOutput;
     case EISDIR:
-        return "ファイルではなくディレクトリです";
+        return Reason::IsDirectory;
     case ENOTDIR:
-        return "パスの途中がディレクトリではありません";
+        return Reason::NotDirectory;
     case EEXIST:
-        return "ファイルが既に存在します";
+        return Reason::Exists;
     case EMFILE:
     case ENFILE:
-        return "開いているファイルが多すぎます";
+        return Reason::TooManyOpenFiles;
     case EFBIG:
-        return "ファイルが大きすぎます";
+        return Reason::TooLarge;
     case ENAMETOOLONG:
-        return "ファイル名が長すぎます";
+        return Reason::NameTooLong;
     case EBUSY:
     case ETXTBSY:
-        return "ファイルは使用中です";
+        return Reason::Busy;
     default:
-        return nullptr;
+        return Reason::Other;
     }
 }
 
 }  // namespace
 
-IoError::IoError(std::filesystem::path file, const std::string& message)
-    : std::runtime_error(message), file_(std::move(file))
+std::string PathText(const std::filesystem::path& file)
+{
+    const std::u8string text = file.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::filesystem::path PathOfText(const std::string& text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+// what() is for a log or a debugger: the file and the reason's number, in no one's language.
+IoError::IoError(std::filesystem::path file, Reason reason, std::string systemText)
+    : std::runtime_error("file error " + std::to_string(static_cast<int>(reason)) + " on " + PathText(file) +
+                         (systemText.empty() ? "" : " (" + systemText + ")")),
+      file_(std::move(file)),
+      reason_(reason),
+      systemText_(std::move(systemText))
 {
 }
 
 IoError IoError::FromErrno(const std::filesystem::path& file, int errorNumber)
 {
-    const char* text = JapaneseText(errorNumber);
-    const std::string reason = text ? text : std::generic_category().message(errorNumber);
-    return IoError(file, reason + ": " + file.string());
-}
-
-IoError IoError::PastEnd(const std::filesystem::path& file)
-{
-    return IoError(file, "ファイルの終わりを越えて読もうとしました: " + file.string());
-}
-
-IoError IoError::NotRegularFile(const std::filesystem::path& file)
-{
-    return IoError(file, "通常のファイルではありません: " + file.string());
-}
-
-IoError IoError::ReadOnly(const std::filesystem::path& file)
-{
-    return IoError(file, "読み取り専用のファイルです: " + file.string());
-}
-
-IoError IoError::ForeignLink(const std::filesystem::path& file)
-{
-    return IoError(file, "他のユーザーが作ったシンボリックリンクです: " + file.string());
+    const Reason reason = ReasonOf(errorNumber);
+    return {file, reason, reason == Reason::Other ? std::generic_category().message(errorNumber) : std::string()};
 }
 
 }  // namespace velmo::storage

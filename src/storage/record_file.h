@@ -1,6 +1,7 @@
 #pragma once
-// The one road from the stored formats to the disk: POSIX calls, each checked, each failure
-// thrown as IoError with the file's full name and the system's text.
+// The one road from the stored formats to the disk: the system's calls (POSIX, or Windows in
+// record_file_windows.cpp), each checked, each failure thrown as IoError with the file's full
+// name and the system's text.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,10 +62,10 @@ public:
     bool Created() const { return created_; }
 
 private:
-    RecordFile(std::filesystem::path file, int descriptor, std::uint64_t size);
+    RecordFile(std::filesystem::path file, std::intptr_t handle, std::uint64_t size);
 
     std::filesystem::path file_;
-    int fd_ = -1;
+    std::intptr_t fd_ = -1;  // a descriptor; on Windows a HANDLE
     std::uint64_t size_ = 0;
     bool created_ = false;
 };
@@ -101,6 +102,26 @@ void ReplaceFile(const std::filesystem::path& target, const std::filesystem::pat
                  const std::function<void(RecordFile& file)>& write);
 void ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temporary, const void* content,
                  std::size_t size);
+
+// ReplaceFile in two steps, so that two files change together or neither does: the new content
+// is written and synced beside its target at construction (throws IoError, target untouched),
+// and put in its place only by PutInPlace. Dropped without it, the temporary file is removed.
+class PendingReplacement {
+public:
+    PendingReplacement(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                       const std::function<void(RecordFile& file)>& write);
+    PendingReplacement(PendingReplacement&& other) noexcept;
+    PendingReplacement& operator=(PendingReplacement&&) = delete;
+    ~PendingReplacement();
+
+    // Renames the new content over the target and syncs the folder. Throws IoError.
+    void PutInPlace();
+
+private:
+    std::filesystem::path real_;
+    std::filesystem::path beside_;
+    bool pending_ = true;
+};
 // Removes the file that `target` names; a symbolic link of the user's stays, so that the next
 // file of that name is created at its target. A read-only file is refused.
 void RemoveLinkedFile(const std::filesystem::path& target);

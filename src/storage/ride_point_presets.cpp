@@ -2,14 +2,29 @@
 
 #include <cerrno>
 #include <charconv>
-#include <regex>
 
+#include "storage/date_text.h"
 #include "storage/io_error.h"
+#include "storage/plain_text.h"
 #include "storage/record_file.h"
-#include "storage/settings.h"
 
 namespace velmo::storage {
+
+PresetFileError::PresetFileError(std::string file, int line, Reason reason, std::string text, int least, int most)
+    : std::runtime_error("rule table " + file + ", line " + std::to_string(line) + ": fault " +
+                         std::to_string(static_cast<int>(reason)) + (text.empty() ? "" : " at " + text)),
+      file_(std::move(file)),
+      line_(line),
+      reason_(reason),
+      text_(std::move(text)),
+      least_(least),
+      most_(most)
+{
+}
+
 namespace {
+
+using Reason = PresetFileError::Reason;
 
 // A table of a few dozen rules is a few kilobytes; the limit bounds what a start reads.
 constexpr std::uint64_t MaxPresetBytes = std::uint64_t{64} << 10;
@@ -37,9 +52,9 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const
+    [[noreturn]] void Fail(Reason reason, std::string_view text = {}, int least = 0, int most = 0) const
     {
-        throw PresetFileError(fileName_ + " の " + std::to_string(line_) + " 行目: " + what);
+        throw PresetFileError(fileName_, line_, reason, std::string(text), least, most);
     }
 
     void Line(std::string_view text)
@@ -48,7 +63,7 @@ private:
             return;
         if (text.front() == '[') {
             if (text.back() != ']' || TrimBlanks(text.substr(1, text.size() - 2)).empty())
-                Fail("ルール名は [名前] と書いて下さい");
+                Fail(Reason::RuleName);
             FinishRule();
             current_ = RidePointPreset{};
             current_.name = std::string(TrimBlanks(text.substr(1, text.size() - 2)));
@@ -57,9 +72,9 @@ private:
         }
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos)
-            Fail("キー=値 の行ではありません");
+            Fail(Reason::NotKeyValue);
         if (!open_)
-            Fail("ルール名 [名前] の前に値があります");
+            Fail(Reason::ValueBeforeRule);
         Value(TrimBlanks(text.substr(0, equals)), TrimBlanks(text.substr(equals + 1)));
     }
 
@@ -82,7 +97,7 @@ private:
         else if (key == "note")
             current_.note = std::string(value);
         else
-            Fail("知らないキーです: " + std::string(key));
+            Fail(Reason::UnknownKey, key);
     }
 
     IcRuleShape Shape(std::string_view value) const
@@ -93,7 +108,7 @@ private:
             return IcRuleShape::RideBands;
         if (value == "month-band")
             return IcRuleShape::MonthBand;
-        Fail("shape は one-fare-back, ride-bands, month-band のどれかです");
+        Fail(Reason::Shape);
     }
 
     std::int16_t Number(std::string_view text, int least, int most) const
@@ -101,9 +116,9 @@ private:
         int value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc{} || end != text.data() + text.size() || text.empty())
-            Fail("数ではありません: " + std::string(text));
+            Fail(Reason::NotNumber, text);
         if (value < least || value > most)
-            Fail(std::string(text) + " は " + std::to_string(least) + "～" + std::to_string(most) + " の外です");
+            Fail(Reason::OutOfRange, text, least, most);
         return static_cast<std::int16_t>(value);
     }
 
@@ -111,7 +126,7 @@ private:
     {
         const std::size_t blank = value.find(' ');
         if (blank == std::string_view::npos)
-            Fail("rebate は 回 率 の二つの数です");
+            Fail(Reason::Rebate);
         current_.rebateFrom = Number(TrimBlanks(value.substr(0, blank)), 0, MaxRide);
         current_.rebatePercent = Number(TrimBlanks(value.substr(blank + 1)), 0, MaxPercent);
     }
@@ -126,22 +141,24 @@ private:
             value.remove_prefix(blank);
             const std::size_t colon = band.find(':');
             if (colon == std::string_view::npos)
-                Fail("帯は 開始回:率 と書いて下さい");
+                Fail(Reason::BandForm);
             if (count == IcBandCount)
-                Fail("帯は4つまでです");
+                Fail(Reason::TooManyBands, {}, 0, int(IcBandCount));
             const IcBand parsed{Number(band.substr(0, colon), 1, MaxRide),
                                 Number(band.substr(colon + 1), 0, MaxPerMille)};
             if (count > 0 && parsed.from <= current_.bands[count - 1].from)
-                Fail("帯は開始回の小さい順に書いて下さい");
+                Fail(Reason::BandOrder);
             current_.bands[count++] = parsed;
         }
     }
 
+    // "2025-04-01" or "2025-04": a month of 1-12 and a day of 1-31, as the table has always taken.
     std::string Date(std::string_view value) const
     {
-        static const std::regex date(R"(\d{4}-(0[1-9]|1[0-2])(-(0[1-9]|[12]\d|3[01]))?)");
-        if (!std::regex_match(value.begin(), value.end(), date))
-            Fail("from は YYYY-MM-DD か YYYY-MM です");
+        const std::string whole = value.size() == 7 ? std::string(value) + "-01" : std::string(value);
+        const auto date = ReadDateText(whole, '-');
+        if (!date || !date->month().ok() || !date->day().ok())
+            Fail(Reason::FirstDay);
         return std::string(value);
     }
 
@@ -150,7 +167,7 @@ private:
         if (!open_)
             return;
         if (current_.validFrom.empty() || current_.source.empty())
-            Fail("ルール「" + current_.name + "」に from と source がありません");
+            Fail(Reason::NoFirstDayOrSource, current_.name);
         presets_.push_back(current_);
         open_ = false;
     }
@@ -176,7 +193,7 @@ std::vector<RidePointPreset> ReadRidePointPresets(const std::filesystem::path& f
         throw IoError::FromErrno(file, EFBIG);
     const std::string text = ReadWholeFile(opened);
     opened.Close();
-    return ParseRidePointPresets(text, file.string());
+    return ParseRidePointPresets(text, PathText(file));
 }
 
 void ApplyPreset(const RidePointPreset& preset, RouteRecord& route)

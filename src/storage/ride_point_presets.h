@@ -32,10 +32,42 @@ struct RidePointPreset {
     bool operator==(const RidePointPreset&) const = default;
 };
 
-// A file that breaks the format: the message names the file and the line.
+// A file that breaks the format, at a line of a file; the windows word it.
 class PresetFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Reason {
+        RuleName,            // not [name]
+        NotKeyValue,         // no "="
+        ValueBeforeRule,     // a key before the first [name]
+        UnknownKey,          // Text(): the key
+        Shape,               // not one of the three shapes
+        NotNumber,           // Text(): what stands in the number's place
+        OutOfRange,          // Text(): the number; Least() and Most(): the range
+        Rebate,              // not two numbers
+        BandForm,            // not start:rate
+        TooManyBands,        // Most(): how many there may be
+        BandOrder,           // starts not rising
+        FirstDay,            // from= neither YYYY-MM-DD nor YYYY-MM
+        NoFirstDayOrSource,  // Text(): the rule's name
+    };
+    static constexpr Reason LastReason = Reason::NoFirstDayOrSource;
+
+    PresetFileError(std::string file, int line, Reason reason, std::string text = {}, int least = 0, int most = 0);
+
+    const std::string& File() const noexcept { return file_; }
+    int Line() const noexcept { return line_; }
+    Reason Why() const noexcept { return reason_; }
+    const std::string& Text() const noexcept { return text_; }
+    int Least() const noexcept { return least_; }
+    int Most() const noexcept { return most_; }
+
+private:
+    std::string file_;
+    int line_;
+    Reason reason_;
+    std::string text_;
+    int least_;
+    int most_;
 };
 
 // Returns: the presets in file order. Throws PresetFileError for a malformed table (each

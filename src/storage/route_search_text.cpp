@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "storage/plain_text.h"
+
 namespace velmo::storage {
 namespace {
 
@@ -28,38 +30,12 @@ constexpr std::string_view StudentPassWord = "通学";
 constexpr std::string_view OffPeakWord = "オフピーク";
 constexpr std::array<std::string_view, 6> MonthUnits = {"ヶ月", "ヵ月", "か月", "カ月", "ケ月", "箇月"};
 
-// Returns: the length of the UTF-8 sequence that starts `text` at `pos`, or 0 where none does.
-std::size_t SequenceLength(std::string_view text, std::size_t pos)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[pos + k]); };
-    const auto follows = [&](std::size_t k, unsigned low = 0x80, unsigned high = 0xBF) {
-        return pos + k < text.size() && byte(k) >= low && byte(k) <= high;
-    };
-    const unsigned lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return follows(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        // No overlong forms and no surrogates.
-        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
-        return follows(1, low, high) && follows(2) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
-        return follows(1, low, high) && follows(2) && follows(3) ? 4 : 0;
-    }
-    return 0;
-}
-
 // Returns: the line number (from 1) of the first byte that is no UTF-8, or 0 when all are.
 int FirstNonUtf8Line(std::string_view text)
 {
     int line = 1;
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = SequenceLength(text, pos);
+        const std::size_t length = Utf8SequenceLength(text, pos);
         if (length == 0)
             return line;
         const bool crAlone = text[pos] == '\r' && (pos + 1 == text.size() || text[pos + 1] != '\n');
@@ -97,7 +73,7 @@ std::string Plain(std::string_view line)
     plain.reserve(line.size());
     for (std::size_t pos = 0; pos < line.size();) {
         const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(line[pos + k]); };
-        const std::size_t length = SequenceLength(line, pos);
+        const std::size_t length = Utf8SequenceLength(line, pos);
         if (length == 3) {
             const unsigned code = (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
             if (code >= 0xFF01 && code <= 0xFF5E) {
@@ -130,24 +106,9 @@ std::size_t BlankAt(std::string_view text, std::size_t pos)
     return text.substr(pos).starts_with(IdeographicSpace) ? IdeographicSpace.size() : 0;
 }
 
-std::string_view TrimBlanks(std::string_view text)
-{
-    while (std::size_t blank = BlankAt(text, 0))
-        text.remove_prefix(blank);
-    while (!text.empty()) {
-        if (IsSpace(text.back()))
-            text.remove_suffix(1);
-        else if (text.ends_with(IdeographicSpace))
-            text.remove_suffix(IdeographicSpace.size());
-        else
-            break;
-    }
-    return text;
-}
-
 bool IsBlankLine(std::string_view line)
 {
-    return TrimBlanks(line).empty();
+    return TrimBlanks(line, Blanks::WithIdeographicSpace).empty();
 }
 
 // Returns: the text from `pos` up to the first blank.
@@ -214,10 +175,15 @@ public:
             inPassBlock_ = false;
             return;
         }
-        if (!firstLineSeen_) {
-            firstLineSeen_ = true;
-            TakeHeading(line);
+        if (ended_)
+            return;
+        if (stationSeen_ && StartsARoute(plain)) {
+            // A page with several routes: the first one is the route.
+            ended_ = true;
+            return;
         }
+        if (headingFrom_.empty() && !yahooMarker_ && !stationSeen_)
+            TakeHeading(line);
         TakeMarkers(plain);
         TakeStation(line);
         TakeFares(plain);
@@ -244,15 +210,26 @@ public:
     }
 
 private:
-    // Yahoo's first line: "中野⇒新宿", spaces around ⇒ or not, a via station between or not.
+    // Yahoo's heading "中野⇒新宿", spaces around ⇒ or not, via stations between or not: the first
+    // such line above the route's summary, after whatever a copy took along (a date, a title).
     void TakeHeading(std::string_view line)
     {
         const std::size_t first = line.find(DoubleArrow);
         if (first == std::string_view::npos)
             return;
         const std::size_t last = line.rfind(DoubleArrow);
-        headingFrom_ = UpToBlank(TrimBlanks(line.substr(0, first)), 0);
-        headingTo_ = UpToBlank(TrimBlanks(line.substr(last + DoubleArrow.size())), 0);
+        const std::string_view from = UpToBlank(TrimBlanks(line.substr(0, first), Blanks::WithIdeographicSpace), 0);
+        const std::string_view to =
+            UpToBlank(TrimBlanks(line.substr(last + DoubleArrow.size()), Blanks::WithIdeographicSpace), 0);
+        if (from.empty() || to.empty())
+            return;
+        headingFrom_ = from;
+        headingTo_ = to;
+    }
+
+    static bool StartsARoute(std::string_view plain)
+    {
+        return plain.starts_with(YahooTime) || plain.starts_with(JorudanTimes);
     }
 
     void TakeMarkers(std::string_view plain)
@@ -276,6 +253,7 @@ private:
         const std::string_view station = UpToBlank(line, pos);
         if (station.empty())
             return;
+        stationSeen_ = true;
         if (found_.from.empty())
             found_.from = station;
         found_.to = station;
@@ -334,8 +312,8 @@ private:
         if (line.size() <= Longest)
             return std::string(line);
         std::size_t end = 0;
-        while (end + SequenceLength(line, end) <= Longest)
-            end += SequenceLength(line, end);
+        while (end + Utf8SequenceLength(line, end) <= Longest)
+            end += Utf8SequenceLength(line, end);
         return std::string(line.substr(0, end)) + "…";
     }
 
@@ -415,7 +393,8 @@ private:
     RouteSearchResult found_;
     std::string headingFrom_;
     std::string headingTo_;
-    bool firstLineSeen_ = false;
+    bool stationSeen_ = false;
+    bool ended_ = false;
     bool jorudan_ = false;
     bool yahooMarker_ = false;
     bool inPassBlock_ = false;
@@ -425,31 +404,17 @@ private:
     std::string_view line_;
 };
 
-std::string Describe(RouteSearchTextError::Cause cause, int line, const std::string& text)
+// For logs and tests only: the windows word the error from its cause and values.
+std::string Describe(RouteSearchTextError::Cause cause, int line)
 {
-    std::string message;
-    switch (cause) {
-    case RouteSearchTextError::Cause::NotUtf8:
-        message = "UTF-8 の文字でないバイトがあります";
-        break;
-    case RouteSearchTextError::Cause::UnknownLayout:
-        message = "Yahoo!乗換案内の共有テキストでもジョルダンの検索結果でもありません";
-        break;
-    case RouteSearchTextError::Cause::BadAmount:
-        message = "金額が読めません";
-        break;
-    }
-    if (line > 0)
-        message = std::to_string(line) + " 行目: " + message;
-    if (!text.empty())
-        message += ": " + text;
-    return message;
+    constexpr const char* Names[] = {"not UTF-8", "unknown layout", "bad amount"};
+    return std::string("route search text: ") + Names[static_cast<int>(cause)] + ", line " + std::to_string(line);
 }
 
 }  // namespace
 
 RouteSearchTextError::RouteSearchTextError(Cause cause, int line, std::string lineText)
-    : std::runtime_error(Describe(cause, line, lineText)), cause_(cause), line_(line), lineText_(std::move(lineText))
+    : std::runtime_error(Describe(cause, line)), cause_(cause), line_(line), lineText_(std::move(lineText))
 {
 }
 

@@ -12,8 +12,11 @@
 //     ■中野  ↓ legs  ■新宿                   ■新宿    8番線着
 //     (運賃内訳) ..., footer
 //
-// The section is the first and the last ■ station (Yahoo's first line where it has none), each
-// cut at its first blank, which drops a track number. Pass prices are taken wherever 定期券 or 通勤
+// The text may start with what a copy took along (a date line, a page's title); the first line
+// with ⇒ above the summary is Yahoo's heading. Of a text with several routes, the first is read: a
+// second 所要時間 or 発着時間 line after the stations ends it. The section is the first and the
+// last ■ station (the heading's first and last station where it has none, via stations between),
+// each cut at its first blank, which drops a track number. Pass prices are taken wherever 定期券 or 通勤
 // comes before "1ヶ月 9,240円" and the like (ヶ ヵ か カ ケ), on its line or on the lines up to
 // the next blank one; 通学 and オフピーク prices are not the route's. The first price of each
 // length counts. Full-width letters, digits and spaces read as plain ones; lines end in LF,
@@ -51,7 +54,8 @@ public:
         BadAmount,      // a price line whose price does not read or exceeds 32 bits
     };
 
-    // `line` counts from 1; 0 where the fault is in no one line.
+    // `line` counts from 1; 0 where the fault is in no one line. what() names the cause for a log;
+    // the windows word the error themselves.
     RouteSearchTextError(Cause cause, int line, std::string lineText);
 
     Cause Why() const noexcept { return cause_; }

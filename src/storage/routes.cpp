@@ -294,8 +294,9 @@ void DeleteRoute(const std::filesystem::path& dir, int n)
             std::memmove(gone, gone + RouteRecordSize, (count - i - 1) * RouteRecordSize);
             return count - 1;
         });
+        // Closed before the new file takes its name: Windows renames over no open file.
+        file.Close();
     });
-    file.Close();
 }
 
 void UpgradeRouteFile(const std::filesystem::path& dir)
@@ -325,7 +326,9 @@ void UpgradeRouteFile(const std::filesystem::path& dir)
                     Upgrade(records + i * RouteRecordSize);
                 return count;
             });
+            file->Close();  // before the rename, as in DeleteRoute
         });
+        return;
     }
     file->Close();
 }

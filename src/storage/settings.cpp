@@ -6,6 +6,7 @@
 
 #include "storage/int_text.h"
 #include "storage/io_error.h"
+#include "storage/plain_text.h"
 #include "storage/record_file.h"
 
 namespace velmo::storage {
@@ -135,15 +136,6 @@ std::vector<std::string> SplitLines(const std::string& content)
 
 }  // namespace
 
-std::string_view TrimBlanks(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 SettingsFile SettingsFile::Load(const std::filesystem::path& dir)
 {
     SettingsFile settings;
@@ -230,19 +222,35 @@ void SettingsFile::RemoveKey(std::string_view section, std::string_view key)
     }
 }
 
-void SettingsFile::Save() const
+template <typename Step>
+auto SettingsFile::WriteStep(Step step) const
 {
-    std::string content;
-    for (const std::string& line : lines_)
-        content += line;
     try {
-        ReplaceFile(file_, file_.parent_path() / SettingsTemporaryName, content.data(), content.size());
+        return step();
     } catch (const IoError& error) {
         std::error_code notFolder;
         if (std::filesystem::is_directory(error.File(), notFolder))
             throw;  // the folder could not be synced: that is where to look
-        throw IoError(file_, file_.string() + " に書き込めません");
+        throw IoError(file_, IoError::Reason::CannotWrite);
     }
+}
+
+PendingReplacement SettingsFile::PrepareSave() const
+{
+    std::string content;
+    for (const std::string& line : lines_)
+        content += line;
+    return WriteStep([&] {
+        return PendingReplacement(file_, file_.parent_path() / SettingsTemporaryName, [&](RecordFile& file) {
+            file.WriteAt(0, content.data(), content.size());
+        });
+    });
+}
+
+void SettingsFile::Save() const
+{
+    PendingReplacement replacement = PrepareSave();
+    WriteStep([&] { replacement.PutInPlace(); });
 }
 
 int ReadSettingInt(const std::filesystem::path& dir, std::string_view section, std::string_view key, int defaultValue)

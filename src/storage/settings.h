@@ -10,19 +10,21 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/record_file.h"
+
 namespace velmo::storage {
 
 inline constexpr char SettingsFileName[] = "Velmo.ini";
 
-// Returns: `text` without the blanks (space, tab, CR) at either end, as a line of an
-// initialisation file is read.
-std::string_view TrimBlanks(std::string_view text);
+// The route in use, by its record number in Velmo.dat; -1 for none.
+inline constexpr char CurrentRouteSection[] = "Setting";
+inline constexpr char CurrentRouteKey[] = "Kukan";
 
 // The whole file in memory, for reads and a batch of writes saved at once.
 class SettingsFile {
 public:
     // Reads DataDirectory's settings file; a missing file reads as an empty one, a file over
-    // 64 KiB is refused (IoError, "ファイルが大きすぎます").
+    // 64 KiB is refused (IoError, Reason::TooLarge).
     static SettingsFile Load(const std::filesystem::path& dir);
 
     std::optional<std::string> Text(std::string_view section, std::string_view key) const;
@@ -40,11 +42,16 @@ public:
     // Removes every line of `key` in the first section named `section`.
     void RemoveKey(std::string_view section, std::string_view key);
 
-    // Replaces the file atomically (temporary file, then rename). Throws IoError with the text
-    // "<full name> に書き込めません" when it cannot be written.
+    // Replaces the file atomically (temporary file, then rename). Throws IoError (CannotWrite,
+    // naming the settings file) when it cannot be written.
     void Save() const;
+    // Save's first step: the new file written beside the old one, which stays until PutInPlace.
+    PendingReplacement PrepareSave() const;
 
 private:
+    template <typename Step>
+    auto WriteStep(Step step) const;
+
     std::filesystem::path file_;
     std::vector<std::string> lines_;
 };

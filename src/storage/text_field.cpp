@@ -1,53 +1,15 @@
 #include "storage/text_field.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
+
+#include "storage/code_page.h"
 
 namespace velmo::storage {
 
 namespace {
-
-// One conversion direction, opened once per thread: iconv descriptors carry state.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
-    {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts what it can of [in, in + inLeft) into [out, out + outLeft); advances all four.
-    // Returns: 0, or the errno of the byte sequence that stopped it.
-    int Convert(const char*& in, std::size_t& inLeft, char*& out, std::size_t& outLeft)
-    {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* input = const_cast<char*>(in);
-        const std::size_t result = iconv(cd_, &input, &inLeft, &out, &outLeft);
-        in = input;
-        return result == static_cast<std::size_t>(-1) ? errno : 0;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-Converter& ToCodePage932()
-{
-    thread_local Converter converter("CP932", "UTF-8");
-    return converter;
-}
-
-Converter& FromCodePage932()
-{
-    thread_local Converter converter("UTF-8", "CP932");
-    return converter;
-}
 
 bool IsAscii(const std::string& text)
 {
@@ -72,18 +34,13 @@ std::string EncodeWhole(const std::string& text)
 {
     if (IsAscii(text))
         return text;
-    // No character takes more bytes in code page 932 than in UTF-8.
-    std::string out(text.size(), '\0');
-    const char* in = text.data();
-    std::size_t inLeft = text.size();
-    char* next = out.data();
-    std::size_t outLeft = out.size();
-    if (ToCodePage932().Convert(in, inLeft, next, outLeft) != 0) {
-        const std::string character = CharacterAt(text, static_cast<std::size_t>(in - text.data()));
-        throw TextEncodingError("「" + character + "」はシフトJIS (コードページ932) で保存できない文字です");
+    std::size_t badAt = 0;
+    std::optional<std::string> out = code_page::Encode(text, badAt);
+    if (!out) {
+        const std::string character = CharacterAt(text, badAt);
+        throw TextEncodingError(character);
     }
-    out.resize(out.size() - outLeft);
-    return out;
+    return *out;
 }
 
 }  // namespace
@@ -114,27 +71,7 @@ std::string EncodeCodePage932(const std::string& text, std::size_t capacity)
 
 std::string DecodeCodePage932(const std::string& bytes)
 {
-    if (IsAscii(bytes))
-        return bytes;
-    std::string out;
-    const char* in = bytes.data();
-    std::size_t inLeft = bytes.size();
-    while (inLeft > 0) {
-        // Room for three UTF-8 bytes a byte (U+FFFD and half-width katakana included), and more.
-        const std::size_t before = out.size();
-        out.resize(before + inLeft * 3 + 16);
-        char* next = out.data() + before;
-        std::size_t outLeft = out.size() - before;
-        const int error = FromCodePage932().Convert(in, inLeft, next, outLeft);
-        out.resize(out.size() - outLeft);
-        if (error != 0 && error != E2BIG) {
-            // A byte that starts no character (or a lead byte cut off at the end): U+FFFD, go on.
-            out += "\xEF\xBF\xBD";
-            ++in;
-            --inLeft;
-        }
-    }
-    return out;
+    return IsAscii(bytes) ? bytes : code_page::Decode(bytes);
 }
 
 std::string CutToCapacity(const std::string& text, std::size_t capacity)

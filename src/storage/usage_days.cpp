@@ -159,7 +159,8 @@ Usage UsageDefaults::For(sys_days date) const
     if (specialDays_[month][day] || restDays_[weekday])
         return Usage::NotTravelled;
     if (restDays_[7] &&
-        !calendar::HolidayName(static_cast<int>(ymd.year()), static_cast<int>(month), static_cast<int>(day)).empty())
+        calendar::HolidayName(static_cast<int>(ymd.year()), static_cast<int>(month), static_cast<int>(day)) !=
+            calendar::Holiday::None)
         return Usage::NotTravelled;
     return peakDays_[weekday] ? Usage::Peak : Usage::Travelled;
 }

@@ -24,6 +24,46 @@ std::string Text(const year_month_day& ymd)
     return text;
 }
 
+// The names this program has always shown (元旦, 緑の日, 子供の日; the law's elsewhere), one for
+// each key: the oracle for the tables below, which come from the official lists.
+std::string JapaneseName(Holiday holiday)
+{
+    static const std::map<Holiday, std::string> names{
+        {Holiday::None, ""},
+        {Holiday::NewYearsDay, "元旦"},
+        {Holiday::ComingOfAgeDay, "成人の日"},
+        {Holiday::NationalFoundationDay, "建国記念の日"},
+        {Holiday::EmperorsBirthday, "天皇誕生日"},
+        {Holiday::VernalEquinoxDay, "春分の日"},
+        {Holiday::GreeneryDay, "緑の日"},
+        {Holiday::ShowaDay, "昭和の日"},
+        {Holiday::ConstitutionDay, "憲法記念日"},
+        {Holiday::ChildrensDay, "子供の日"},
+        {Holiday::MarineDay, "海の日"},
+        {Holiday::SportsDay, "スポーツの日"},
+        {Holiday::MountainDay, "山の日"},
+        {Holiday::RespectForTheAgedDay, "敬老の日"},
+        {Holiday::AutumnalEquinoxDay, "秋分の日"},
+        {Holiday::HealthAndSportsDay, "体育の日"},
+        {Holiday::CultureDay, "文化の日"},
+        {Holiday::LaborThanksgivingDay, "勤労感謝の日"},
+        {Holiday::CrownPrinceAkihitosWedding, "皇太子明仁親王の結婚の儀"},
+        {Holiday::EmperorShowasFuneral, "昭和天皇の大喪の礼"},
+        {Holiday::EnthronementCeremony, "即位礼正殿の儀"},
+        {Holiday::CrownPrinceNaruhitosWedding, "皇太子徳仁親王の結婚の儀"},
+        {Holiday::EnthronementDay, "天皇の即位の日"},
+        {Holiday::Substitute, "振休"},
+        {Holiday::Between, "国民の休日"},
+    };
+    const auto found = names.find(holiday);
+    return found == names.end() ? "?" : found->second;
+}
+
+std::string NameOn(int year, int month, int day)
+{
+    return JapaneseName(HolidayName(year, month, day));
+}
+
 struct Case {
     int year, month, day;
     const char* name;  // "" for no holiday
@@ -32,7 +72,7 @@ struct Case {
 void ExpectNames(const Case* begin, const Case* end)
 {
     for (const Case* c = begin; c != end; ++c) {
-        EXPECT_EQ(HolidayName(c->year, c->month, c->day), c->name) << c->year << '-' << c->month << '-' << c->day;
+        EXPECT_EQ(NameOn(c->year, c->month, c->day), c->name) << c->year << '-' << c->month << '-' << c->day;
     }
 }
 
@@ -102,17 +142,17 @@ TEST(HolidayName, MonthsOutsideOneToTwelveAndDaysOutsideTheMonthGiveEmptyText)
     for (int year : {1, 1948, 2024, 9999}) {
         for (int month : {INT_MIN, -1, 0, 13, 100, INT_MAX}) {
             for (int day = -1; day <= 32; ++day) {
-                EXPECT_EQ(HolidayName(year, month, day), "") << year << '/' << month << '/' << day;
+                EXPECT_EQ(NameOn(year, month, day), "") << year << '/' << month << '/' << day;
             }
         }
         for (int month = 1; month <= 12; ++month) {
             for (int day : {INT_MIN, -1, 0, 32, INT_MAX}) {
-                EXPECT_EQ(HolidayName(year, month, day), "") << year << '/' << month << '/' << day;
+                EXPECT_EQ(NameOn(year, month, day), "") << year << '/' << month << '/' << day;
             }
         }
     }
-    EXPECT_EQ(HolidayName(2023, 2, 29), "");
-    EXPECT_EQ(HolidayName(2021, 4, 31), "");
+    EXPECT_EQ(NameOn(2023, 2, 29), "");
+    EXPECT_EQ(NameOn(2021, 4, 31), "");
 }
 
 // The 2008 table left months 6 and 8 empty; today's law names days in both.
@@ -227,7 +267,7 @@ TEST(HolidayName, SeptemberDaysBetweenTwoHolidaysMatchThePartsList)
     std::set<std::pair<int, int>> found;
     for (int year = 2004; year <= 2100; ++year) {
         for (int day = 1; day <= 30; ++day) {
-            if (HolidayName(year, 9, day) == "国民の休日") {
+            if (NameOn(year, 9, day) == "国民の休日") {
                 found.insert({year, day});
             }
         }
@@ -268,9 +308,9 @@ TEST(HolidayName, AnswersEveryDateOfTheYears1To9999)
     std::map<std::string, int> seen;
     for (sys_days d = year{1} / 1 / 1; d <= sys_days{year{9999} / 12 / 31}; d += days{1}) {
         const year_month_day ymd{d};
-        const std::string name = HolidayName(static_cast<int>(ymd.year()),
-                                             static_cast<int>(unsigned{ymd.month()}),
-                                             static_cast<int>(unsigned{ymd.day()}));
+        const std::string name = NameOn(static_cast<int>(ymd.year()),
+                                        static_cast<int>(unsigned{ymd.month()}),
+                                        static_cast<int>(unsigned{ymd.day()}));
         if (!name.empty()) {
             ++seen[name];
         }
@@ -341,9 +381,9 @@ TEST(HolidayName, MatchesTheCabinetOfficeListFrom1955To2026)
     int failures = 0;
     for (sys_days d = 1955y / 1 / 1; d <= sys_days{2026y / 12 / 31} && failures < 20; d += days{1}) {
         const year_month_day ymd{d};
-        const std::string ours = HolidayName(static_cast<int>(ymd.year()),
-                                             static_cast<int>(unsigned{ymd.month()}),
-                                             static_cast<int>(unsigned{ymd.day()}));
+        const std::string ours = NameOn(static_cast<int>(ymd.year()),
+                                        static_cast<int>(unsigned{ymd.month()}),
+                                        static_cast<int>(unsigned{ymd.day()}));
         const auto official = list.find(d);
         if (official == list.end() ? !ours.empty() : !SameHoliday(official->second, ours)) {
             ADD_FAILURE() << Text(ymd) << ": ours \"" << ours << "\", official \""

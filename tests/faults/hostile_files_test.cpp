@@ -129,13 +129,30 @@ std::string Refusal(const NamedOperation& operation, const fs::path& dir, const 
     return reason + ": " + file.string();
 }
 
-// Returns: the error text that `operation` threw, or a note that it threw none.
+// Returns: the error that `operation` threw, as the Japanese error box says it (the few reasons
+// met here), or a note that it threw none.
 std::string ErrorOf(const Operation& operation, const fs::path& dir)
 {
     try {
         operation(dir);
     } catch (const IoError& error) {
-        return error.what();
+        const std::string file = error.File().string();
+        switch (error.Why()) {
+        case IoError::Reason::NotRegularFile:
+            return "通常のファイルではありません: " + file;
+        case IoError::Reason::ReadOnlyFile:
+            return "読み取り専用のファイルです: " + file;
+        case IoError::Reason::ForeignLink:
+            return "他のユーザーが作ったシンボリックリンクです: " + file;
+        case IoError::Reason::InputOutput:
+            return "入出力エラーが発生しました: " + file;
+        case IoError::Reason::DiskFull:
+            return "ディスクの空き領域が足りません: " + file;
+        case IoError::Reason::CannotWrite:
+            return file + " に書き込めません";
+        default:
+            return "reason " + std::to_string(static_cast<int>(error.Why())) + ": " + file;
+        }
     }
     return "(no error)";
 }

@@ -178,13 +178,12 @@ protected:
     }
 
     // Returns: whether the error names the data file, or the temporary file written in its
-    // place, and shows that name to the user.
+    // place, as the file the error box shows.
     bool NamesTheFile(const IoError& error, const WriteCase& c) const
     {
         const std::string named = error.File().string();
         const bool temporary = error.File().parent_path() == dir && named.ends_with("$$$");
-        return (named == (dir / c.file).string() || temporary) &&
-               std::string(error.what()).find(named) != std::string::npos;
+        return named == (dir / c.file).string() || temporary;
     }
 };
 

@@ -17,6 +17,8 @@
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "support/report_lines.h"
+#include "support/temp_dir.h"
 
 namespace velmo::planner {
 namespace {
@@ -28,23 +30,7 @@ using Lines = std::vector<std::string>;
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "velmo-planner-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using TempDir = velmo::testing::TempDir;
 
 // The fare and prices of the worked example; no 3- or 6-month pass.
 PriceList ExampleRoute()
@@ -108,7 +94,7 @@ bool Travels(const TravelDayTable& table, sys_days start, sys_days day)
 Lines MonthLines(const Report& report)
 {
     Lines months;
-    const Lines& lines = report.Lines();
+    const Lines lines = testing::JapaneseLines(report);
     for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
         if (lines[i] == "\u3000")
             months.push_back(lines[i + 1]);
@@ -123,7 +109,7 @@ TEST(CompareCostsTest, WorkedExampleGivesTheTwelveLineReport)
     storage::AppendRoute(dir.Path(), StoredRoute(ExampleRoute()));
     Report report;
     EXPECT_EQ(CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report), ComparisonStatus::Done);
-    EXPECT_EQ(report.Lines(),
+    EXPECT_EQ(testing::JapaneseLines(report),
               (Lines{
                   "使用区間:",
                   "A",
@@ -157,7 +143,7 @@ TEST(CompareCostsTest, RouteWithAnIcFareGetsTheCardsLinesAndVerdictLast)
     storage::AppendRoute(dir.Path(), StoredRoute(ExampleRouteWithCard()));
     Report report;
     CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report);
-    const Lines& lines = report.Lines();
+    const Lines lines = testing::JapaneseLines(report);
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[10], "\u3000\u3000(7枚と現金300円)");
     EXPECT_EQ(lines[11], "\u3000ICカード:6840円");
@@ -177,7 +163,7 @@ TEST(CompareCostsTest, OffPeakPassComesLastWithItsPeakRidesReadFromTheCalendar)
     storage::SetUsage(dir.Path(), 2023y / 2 / 11, storage::Usage::Peak);  // a Saturday: now a travel day too
     Report report;
     CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report);
-    const Lines& lines = report.Lines();
+    const Lines lines = testing::JapaneseLines(report);
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[4], "\u3000使用回数:21往復(42回)");
     EXPECT_EQ(lines[13], "\u3000オフピーク定期:6760円");  // 4 peak rides at 190, the first of February's IC rides
@@ -240,7 +226,7 @@ TEST(CompareCostsTest, AFareRevisionPricesFromItsFirstDayAndIsNamedWhenItComesLa
         storage::AppendRoute(dir.Path(), route);
         Report report;
         CompareCosts(dir.Path(), 0, sys_days{2023y / 2 / 1}, "A", report);
-        EXPECT_EQ(report.Lines(), c.lines);
+        EXPECT_EQ(testing::JapaneseLines(report), c.lines);
     }
 }
 
@@ -307,7 +293,7 @@ TEST(CompareCostsTest, EachRideAtItsDaysFareAndThePassAtThePriceOfTheDayItIsBoug
         CompareCosts(dir.Path(), 0, c.start, c.today, "A", report);
         Lines expected = {"使用区間:", "A", "\u3000", "1\u30F6月", "\u3000使用回数:21往復(42回)"};
         expected.insert(expected.end(), c.figures.begin(), c.figures.end());
-        EXPECT_EQ(report.Lines(), expected);
+        EXPECT_EQ(testing::JapaneseLines(report), expected);
     }
 }
 
@@ -358,7 +344,7 @@ TEST(CompareCostsTest, PeriodsComeInTheOrderOneThreeSixWithTheirOwnSpans)
     storage::AppendRoute(dir.Path(), StoredRoute(route));
     Report report;
     CompareCosts(dir.Path(), 0, sys_days{2023y / 3 / 31}, "A", report);
-    EXPECT_EQ(report.Lines(),
+    EXPECT_EQ(testing::JapaneseLines(report),
               (Lines{
                   "使用区間:",
                   "A",
@@ -404,7 +390,7 @@ TEST(CompareCostsTest, OnlyPeriodsWithAPassPriceAboveZeroAreReported)
         EXPECT_EQ(MonthLines(report), c.months);
         if (c.months.empty()) {
             // After its header, the report says why nothing follows.
-            EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "A", "定期券の値段が登録されていません"}));
+            EXPECT_EQ(testing::JapaneseLines(report), (Lines{"使用区間:", "A", "定期券の値段が登録されていません"}));
         }
     }
 }
@@ -414,7 +400,7 @@ TEST(CompareCostsTest, NoRouteLeavesTheReportAsItWas)
     Report report;
     report.Header("earlier");
     EXPECT_EQ(CompareCosts("/nonexistent", -1, sys_days{2024y / 1 / 10}, "A", report), ComparisonStatus::NoRoute);
-    EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "earlier"}));
+    EXPECT_EQ(testing::JapaneseLines(report), (Lines{"使用区間:", "earlier"}));
 }
 
 TEST(CompareCostsTest, ReadErrorKeepsTheLinesAlreadyWritten)
@@ -426,7 +412,7 @@ TEST(CompareCostsTest, ReadErrorKeepsTheLinesAlreadyWritten)
         Report report;
         report.Header("earlier");
         EXPECT_THROW(CompareCosts(dir, 1, sys_days{2024y / 1 / 10}, "B", report), storage::IoError);
-        EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "B"}));
+        EXPECT_EQ(testing::JapaneseLines(report), (Lines{"使用区間:", "B"}));
     }
 }
 
@@ -516,7 +502,7 @@ TEST(ComparePeriodTest, AmountsBeyondThirtyTwoBitsArePrintedExactly)
     route.prepaid.value = 1;
     Report report;
     report.PeriodBlock(ComparePeriod(route, 6, 184));
-    EXPECT_EQ(report.Lines(),
+    EXPECT_EQ(testing::JapaneseLines(report),
               (Lines{
                   "\u3000",
                   "6\u30F6月",
@@ -568,8 +554,8 @@ TEST(ComparePeriodTest, CouponBookWithoutRidesOffersNoCoupons)
         EXPECT_FALSE(result.couponOffered) << rides;
         Report report;
         report.PeriodBlock(result);
-        EXPECT_EQ(report.Lines().size(), 8u) << rides;  // six lines and the two prepaid lines
-        EXPECT_EQ(report.Lines()[5], "\u3000プリカ:7300円") << rides;
+        EXPECT_EQ(testing::JapaneseLines(report).size(), 8u) << rides;  // six lines and the two prepaid lines
+        EXPECT_EQ(testing::JapaneseLines(report)[5], "\u3000プリカ:7300円") << rides;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "planner/pricing.h"
 #include "planner/report.h"
 #include "stored_prices.h"
+#include "support/report_lines.h"
 
 namespace velmo::planner {
 namespace {
@@ -196,7 +197,7 @@ TEST(IcCardTest, ReportGivesTheCardsTwoLinesAfterThePrepaidCard)
     period.winner = CostOption::IcCard;
     Report report;
     report.PeriodBlock(period);
-    EXPECT_EQ(report.Lines(),
+    EXPECT_EQ(testing::JapaneseLines(report),
               (std::vector<std::string>{
                   "\u3000",
                   "1\u30F6月",

@@ -21,6 +21,7 @@
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
 #include "stored_prices.h"
+#include "support/temp_dir.h"
 
 namespace velmo::planner {
 namespace {
@@ -837,8 +838,8 @@ TEST(CheapestPlanTest, OffPeakBreakEvenCountsPeakRidesAtTheCardOrTicketFare)
 
 TEST(CheapestPlanTest, FromTheDataFilesToTheTotalWithPeakDaysAndASpecialDayOnThe31st)
 {
-    std::string pattern = (fs::temp_directory_path() / "velmo-plan-XXXXXX").string();
-    const fs::path dir = ::mkdtemp(pattern.data());
+    const velmo::testing::TempDir folder("velmo-plan");
+    const fs::path dir = folder.Path();
     storage::RestDayFlags rest{};
     rest[0] = rest[6] = rest[7] = true;  // Sundays, Saturdays, public holidays
     storage::WriteRestDayFlags(dir, rest);
@@ -876,8 +877,8 @@ TEST(CheapestPlanTest, FromTheDataFilesToTheTotalWithPeakDaysAndASpecialDayOnThe
 
 TEST(CheapestPlanTest, ReadsTheRouteAndTheTravelDaysFromTheFiles)
 {
-    std::string pattern = (fs::temp_directory_path() / "velmo-plan-XXXXXX").string();
-    const fs::path dir = ::mkdtemp(pattern.data());
+    const velmo::testing::TempDir folder("velmo-plan");
+    const fs::path dir = folder.Path();
     storage::RestDayFlags rest{};
     rest[0] = rest[6] = rest[7] = true;
     storage::WriteRestDayFlags(dir, rest);

@@ -1,4 +1,5 @@
 #include "planner/report.h"
+#include "support/report_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(ReportTest, HeaderIsTheCaptionAndTheRouteTextUnchanged)
 {
     Report report;
     report.Header("東京 (新宿-品川)");
-    EXPECT_EQ(report.Lines(), (Lines{"使用区間:", "東京 (新宿-品川)"}));
+    EXPECT_EQ(testing::JapaneseLines(report), (Lines{"使用区間:", "東京 (新宿-品川)"}));
 }
 
 TEST(ReportTest, BlockWithoutCouponOrPrepaidHasSixLinesAndPrintsNegativeFigures)
@@ -29,7 +30,7 @@ TEST(ReportTest, BlockWithoutCouponOrPrepaidHasSixLinesAndPrintsNegativeFigures)
     period.winner = CostOption::Pass;
     Report report;
     report.PeriodBlock(period);
-    EXPECT_EQ(report.Lines(),
+    EXPECT_EQ(testing::JapaneseLines(report),
               (Lines{
                   "\u3000",
                   "3\u30F6月",
@@ -57,7 +58,7 @@ TEST(ReportTest, VerdictLineNamesTheWinner)
         period.winner = c.winner;
         Report report;
         report.PeriodBlock(period);
-        EXPECT_EQ(report.Lines().back(), c.verdict);
+        EXPECT_EQ(testing::JapaneseLines(report).back(), c.verdict);
     }
 }
 
@@ -68,7 +69,7 @@ TEST(ReportTest, RevisionNoticeSaysWhichPricesWereUsed)
     report.RevisionNotice(std::chrono::sys_days{std::chrono::year{2027} / 1 / 1});
     report.RevisionNotice(std::chrono::sys_days{std::chrono::year{2026} / 3 / 14});
     EXPECT_EQ(
-        report.Lines(),
+        testing::JapaneseLines(report),
         (Lines{"\u3000運賃改定:2027/01/01（運賃は各乗車日の運賃、定期代は2026/12/31までに購入する改定前の値段）",
                "\u3000運賃改定:2026/03/14（運賃は各乗車日の運賃、定期代は2026/03/13までに購入する改定前の値段）"}));
 }

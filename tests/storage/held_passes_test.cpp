@@ -114,17 +114,18 @@ TEST_F(HeldPassTest, NeverPassesToAnotherRouteOrAChangedRecord)
 }
 
 // A deletion here moves the later routes' entries with their records and drops the deleted
-// route's own; keys of other forms stay as they were.
+// route's own, and the route in use (Kukan) with them; keys of other forms stay as they were.
 TEST_F(HeldPassTest, MoveWithTheirRecordsWhenARouteIsDeletedHere)
 {
     constexpr PassInHand Middle{false, sys_days{2026y / May / 5}};
     struct Case {
         int deleted;
         std::optional<PassInHand> expected[2];
+        const char* kukan;  // 京王線 (2) was in use: it moves down, or none is in use once it is gone
     } cases[] = {
-        {0, {Middle, Regular}},  // 中央線 and 京王線 move down with their passes
-        {1, {OffPeak, Regular}},
-        {2, {OffPeak, Middle}},
+        {0, {Middle, Regular}, "1"},  // 中央線 and 京王線 move down with their passes
+        {1, {OffPeak, Regular}, "1"},
+        {2, {OffPeak, Middle}, "-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deleted);
@@ -139,7 +140,7 @@ TEST_F(HeldPassTest, MoveWithTheirRecordsWhenARouteIsDeletedHere)
         EXPECT_EQ(ReadHeldPass(dir, 0), c.expected[0]);
         EXPECT_EQ(ReadHeldPass(dir, 1), c.expected[1]);
         const std::string ini = Bytes("Velmo.ini");
-        EXPECT_EQ(ini.find("[Setting]\r\nKukan=2\r\n[HeldPass]\r\n"), 0u) << ini;
+        EXPECT_EQ(ini.find("[Setting]\r\nKukan=" + std::string(c.kukan) + "\r\n[HeldPass]\r\n"), 0u) << ini;
         EXPECT_NE(ini.find("\r\n02=kept\r\n"), std::string::npos) << ini;
         EXPECT_EQ(ini.find("2=" + FingerprintOf(1)), std::string::npos) << ini;  // no entry left at 2
     }
@@ -157,6 +158,47 @@ TEST_F(HeldPassTest, AnUnreadableSettingsFileStopsTheDeletion)
     DeleteRouteAndItsHeldPass(dir, 0);
     EXPECT_EQ(RouteCount(dir), 2);
     EXPECT_FALSE(Exists("Velmo.ini"));
+}
+
+// A settings file that cannot be written (read-only, which is refused even to root) or a route file
+// that cannot be: neither file changes, and no temporary file is left. Only what Velmo.ini must
+// change decides whether it is written at all.
+TEST_F(HeldPassTest, ADeletionThatCannotWriteBothFilesChangesNeither)
+{
+    struct Case {
+        const char* title;
+        const char* readOnly;
+        std::string ini;
+        bool refused;
+    } cases[] = {
+        {"held passes to move", "Velmo.ini", "[HeldPass]\r\n2=" + FingerprintOf(2) + ",regular,2027/03/31\r\n", true},
+        {"the route in use to move", "Velmo.ini", "[Setting]\r\nKukan=1\r\n", true},
+        {"the route file", "Velmo.dat", "[Setting]\r\nKukan=2\r\n", true},
+        {"nothing to change in Velmo.ini", "Velmo.ini", "[Setting]\r\nKukan=0\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::filesystem::remove(dir / "Velmo.dat");
+        for (const char* name : {"東西線", "中央線", "京王線"})
+            AppendRoute(dir, velmo::testing::SampleRoute(name));
+        std::filesystem::remove(dir / "Velmo.ini");
+        Put("Velmo.ini", c.ini);
+        const std::string routes = Bytes("Velmo.dat");
+        std::filesystem::permissions(dir / c.readOnly, std::filesystem::perms(0444));
+        if (c.refused) {
+            EXPECT_THROW(DeleteRouteAndItsHeldPass(dir, 1), IoError);
+            EXPECT_EQ(Bytes("Velmo.dat"), routes);
+        } else {
+            DeleteRouteAndItsHeldPass(dir, 1);
+            EXPECT_EQ(RouteCount(dir), 2);
+        }
+        EXPECT_EQ(Bytes("Velmo.ini"), c.ini);
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir))
+            ++files;
+        EXPECT_EQ(files, 2);  // Velmo.dat and Velmo.ini alone
+        std::filesystem::permissions(dir / c.readOnly, std::filesystem::perms(0644));
+    }
 }
 
 TEST_F(HeldPassTest, AValueThatDoesNotReadIsNoPass)

@@ -13,14 +13,38 @@ using velmo::testing::TempDirTest;
 
 TEST(IoError, NamesTheFileAndTheReason)
 {
+    using enum IoError::Reason;
     const std::filesystem::path file = "/data/Day.dat";
-    EXPECT_STREQ(IoError::FromErrno(file, ENOENT).what(), "ファイルが見つかりません: /data/Day.dat");
-    EXPECT_STREQ(IoError::FromErrno(file, ENOSPC).what(), "ディスクの空き領域が足りません: /data/Day.dat");
-    EXPECT_EQ(IoError::FromErrno(file, EACCES).File(), file);
+    const std::pair<int, IoError::Reason> cases[] = {
+        {ENOENT, NotFound},
+        {EACCES, AccessDenied},
+        {EPERM, AccessDenied},
+        {EROFS, ReadOnlyFileSystem},
+        {ENOSPC, DiskFull},
+        {EDQUOT, QuotaExceeded},
+        {EIO, InputOutput},
+        {EISDIR, IsDirectory},
+        {ENOTDIR, NotDirectory},
+        {EEXIST, Exists},
+        {EMFILE, TooManyOpenFiles},
+        {ENFILE, TooManyOpenFiles},
+        {EFBIG, TooLarge},
+        {ENAMETOOLONG, NameTooLong},
+        {EBUSY, Busy},
+        {ETXTBSY, Busy},
+    };
+    for (const auto& [number, reason] : cases) {
+        const IoError error = IoError::FromErrno(file, number);
+        EXPECT_EQ(error.Why(), reason) << number;
+        EXPECT_EQ(error.File(), file);
+        EXPECT_EQ(error.SystemText(), "") << number;
+    }
     // Rarer errors keep the system's own text.
-    const std::string rare = IoError::FromErrno(file, EXDEV).what();
-    EXPECT_NE(rare.find("/data/Day.dat"), std::string::npos);
-    EXPECT_NE(rare.find(std::generic_category().message(EXDEV)), std::string::npos);
+    const IoError rare = IoError::FromErrno(file, EXDEV);
+    EXPECT_EQ(rare.Why(), Other);
+    EXPECT_EQ(rare.SystemText(), std::generic_category().message(EXDEV));
+    EXPECT_EQ(rare.OnFile("/data/b").File(), "/data/b");
+    EXPECT_EQ(rare.OnFile("/data/b").SystemText(), rare.SystemText());
 }
 
 class RecordFileTest : public TempDirTest {};
@@ -32,7 +56,8 @@ TEST_F(RecordFileTest, MissingFileIsNothingOnlyWhereAsked)
         RecordFile file(dir / "Day.dat", OpenMode::Read);
         FAIL();
     } catch (const IoError& error) {
-        EXPECT_EQ(std::string(error.what()), "ファイルが見つかりません: " + (dir / "Day.dat").string());
+        EXPECT_EQ(error.Why(), IoError::Reason::NotFound);
+        EXPECT_EQ(error.File(), dir / "Day.dat");
     }
     std::filesystem::create_directory(dir / "Velmo.dat");
     EXPECT_THROW(RecordFile::OpenIfExists(dir / "Velmo.dat", OpenMode::Read), IoError);
@@ -73,7 +98,8 @@ TEST_F(RecordFileTest, InjectedFaultHitsTheNthStepOnce)
         file.WriteAt(1, "b", 1);
         FAIL();
     } catch (const IoError& error) {
-        EXPECT_EQ(std::string(error.what()), "ディスクの空き領域が足りません: " + (dir / "x").string());
+        EXPECT_EQ(error.Why(), IoError::Reason::DiskFull);
+        EXPECT_EQ(error.File(), dir / "x");
     }
     file.WriteAt(1, "c", 1);
     file.Close();

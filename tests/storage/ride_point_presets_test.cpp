@@ -68,24 +68,38 @@ TEST(RidePointPresetsTest, TheShippedTableHoldsTheAnnouncedRules)
 
 TEST(RidePointPresetsTest, ABrokenTableNamesItsLine)
 {
+    using enum PresetFileError::Reason;
     const std::string head = "# rules\n[A]\nfrom=2025-04\nsource=https://a.example/\n";
     const struct {
         const char* title;
         std::string text;
-        const char* message;
+        PresetFileError::Reason reason;
+        int line;
+        const char* value;  // the key, number or rule's name the fault quotes
+        int least = 0;
+        int most = 0;
     } cases[] = {
-        {"unknown shape", head + "shape=steps\n", "rules.txt の 5 行目: shape は"},
-        {"rate over 100 %", head + "bands=11:1001\n", "rules.txt の 5 行目: 1001 は 0～1000 の外です"},
-        {"bands out of order", head + "bands=11:100 11:150\n", "5 行目: 帯は開始回の小さい順"},
-        {"five bands", head + "bands=1:1 2:2 3:3 4:4 5:5\n", "5 行目: 帯は4つまで"},
-        {"not a number", head + "flat=3%\n", "5 行目: 数ではありません: 3%"},
-        {"bad date", "[A]\nfrom=2025/04/01\n", "2 行目: from は"},
-        {"no source", "[A]\nfrom=2025-04\n[B]\n", "3 行目: ルール「A」に from と source がありません"},
-        {"no first day", "[A]\nsource=https://a.example/\n[B]\n", "3 行目: ルール「A」に from と source がありません"},
-        {"no first day at the end", "[A]\nsource=https://a.example/\n", "ルール「A」に from と source がありません"},
-        {"value before a rule", "flat=5\n", "1 行目: ルール名"},
-        {"unknown key", head + "rate=5\n", "5 行目: 知らないキーです: rate"},
-        {"no equals sign", head + "flat 5\n", "5 行目: キー=値"},
+        {"unknown shape", head + "shape=steps\n", Shape, 5, ""},
+        {"rate over 100 %", head + "bands=11:1001\n", OutOfRange, 5, "1001", 0, 1000},
+        {"bands out of order", head + "bands=11:100 11:150\n", BandOrder, 5, ""},
+        {"five bands", head + "bands=1:1 2:2 3:3 4:4 5:5\n", TooManyBands, 5, "", 0, 4},
+        {"not a number", head + "flat=3%\n", NotNumber, 5, "3%"},
+        {"bad date", "[A]\nfrom=2025/04/01\n", FirstDay, 2, ""},
+        {"month 13", "[A]\nfrom=2025-13\n", FirstDay, 2, ""},
+        {"day 32", "[A]\nfrom=2025-04-32\n", FirstDay, 2, ""},
+        {"one-digit month", "[A]\nfrom=2025-4-01\n", FirstDay, 2, ""},
+        {"no day after the dash", "[A]\nfrom=2025-04-\n", FirstDay, 2, ""},
+        {"a day too many", "[A]\nfrom=2025-04-01-02\n", FirstDay, 2, ""},
+        {"no source", "[A]\nfrom=2025-04\n[B]\n", NoFirstDayOrSource, 3, "A"},
+        {"no first day", "[A]\nsource=https://a.example/\n[B]\n", NoFirstDayOrSource, 3, "A"},
+        // The rule is finished at the end of the file, after its last line.
+        {"no first day at the end", "[A]\nsource=https://a.example/\n", NoFirstDayOrSource, 2, "A"},
+        {"value before a rule", "flat=5\n", ValueBeforeRule, 1, ""},
+        {"unknown key", head + "rate=5\n", UnknownKey, 5, "rate"},
+        {"no equals sign", head + "flat 5\n", NotKeyValue, 5, ""},
+        {"rule without a name", "[ ]\n", RuleName, 1, ""},
+        {"rebate of one number", head + "rebate=11\n", Rebate, 5, ""},
+        {"band without a rate", head + "bands=11\n", BandForm, 5, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -93,7 +107,12 @@ TEST(RidePointPresetsTest, ABrokenTableNamesItsLine)
             ParseRidePointPresets(c.text, "rules.txt");
             ADD_FAILURE() << "accepted";
         } catch (const PresetFileError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            EXPECT_EQ(error.File(), "rules.txt");
+            EXPECT_EQ(error.Why(), c.reason);
+            EXPECT_EQ(error.Line(), c.line);
+            EXPECT_EQ(error.Text(), c.value);
+            EXPECT_EQ(error.Least(), c.least);
+            EXPECT_EQ(error.Most(), c.most);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -108,6 +109,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"YahooWithoutStationLinesTakesItsFirstLine",
                                "\n 中野　⇒　新宿 \n2026年3月2日(月)\n所要時間 6分\n運賃[IC優先]208円\n",
                                {Layout::Yahoo, "中野", "新宿", 208, None, None, None, None}},
+                      // What a copy takes along above the heading: a date line, a page's title.
+                      ReadCase{"YahooWithADateLineAboveItsHeading",
+                               "2026年12月14日(月)\n逗子 ⇒ 新橋\n07:12発→08:05着\n所要時間 53分\n"
+                               "運賃[IC優先] 830円\n\n■逗子\n↓ JR横須賀線(東京行)\n■新橋\n",
+                               {Layout::Yahoo, "逗子", "新橋", 830, None, None, None, None}},
+                      ReadCase{"YahooWithATitleAboveItsHeadingAndNoStationLines",
+                               "Yahoo!乗換案内 - 乗換案内、時刻表\n\n逗子 ⇒ 新橋\n所要時間 53分\n運賃[IC優先] 830円\n",
+                               {Layout::Yahoo, "逗子", "新橋", 830, None, None, None, None}},
+                      // The heading's last station is the end, past the via stations; the fare's
+                      // breakdown below ("中野⇒四ツ谷 170円") is no heading.
+                      ReadCase{"YahooViaStationsInTheHeadingWithoutStationLines",
+                               "中野⇒四ツ谷⇒東京\n所要時間 20分\n運賃[現金優先] 1,210円\n\n(運賃内訳)\n"
+                               "中野⇒四ツ谷 170円\n四ツ谷⇒東京 1,040円\n",
+                               {Layout::Yahoo, "中野", "東京", None, 1210, None, None, None}},
+                      // A page of two routes: the second one's stations, fare and passes are not read.
+                      ReadCase{"OfSeveralRoutesTheFirst",
+                               "逗子 ⇒ 新橋\nルート1\n所要時間 53分\n運賃[IC優先] 830円\n■逗子\n■新橋\n"
+                               "定期券 1ヶ月 24,970円\n\nルート2\n所要時間 61分\n運賃[IC優先] 990円\n"
+                               "■逗子\n■汐留\n定期券 1ヶ月 30,000円 3ヶ月 80,000円\n",
+                               {Layout::Yahoo, "逗子", "新橋", 830, None, 24970, None, None}},
                       ReadCase{"YahooFullWidthBracketsAndDigits",
                                "中野⇒新宿\n所要時間　6分\n運賃［IC優先］　２０８円\n運賃[現金優先] 210円\n",
                                {Layout::Yahoo, "中野", "新宿", 208, 210, None, None, None}},
@@ -150,6 +171,10 @@ TEST_P(RouteSearchTextRefuses, WithTheCauseAndTheLine)
     } catch (const RouteSearchTextError& error) {
         EXPECT_EQ(error.Why(), c.cause) << error.what();
         EXPECT_EQ(error.Line(), c.line) << error.what();
+        // The windows word the error: the reader carries no sentence of its own.
+        const std::string what = error.what();
+        EXPECT_TRUE(std::all_of(what.begin(), what.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+            << what;
     }
 }
 

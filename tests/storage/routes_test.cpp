@@ -237,8 +237,8 @@ TEST_F(RoutesTest, BadRecordNumbersAndMissingFilesAreClearErrors)
         ReadRoute(dir, 0);
         FAIL();
     } catch (const IoError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "ファイルの終わりを越えて読もうとしました: " + (dir / RouteFileName).string());
+        EXPECT_EQ(error.Why(), IoError::Reason::PastEnd);
+        EXPECT_EQ(error.File(), dir / RouteFileName);
     }
     EXPECT_EQ(AppendRoute(dir, SampleRoute("A")), 0);  // over the short piece
     EXPECT_EQ(Bytes(RouteFileName), Record(SampleRoute("A")));

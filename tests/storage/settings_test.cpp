@@ -190,7 +190,8 @@ TEST_F(SettingsTest, FailedWriteNamesTheFileAndKeepsTheOldOne)
             WriteSettingInt(dir, "Setting", "DDC", 1);
             FAIL();
         } catch (const IoError& error) {
-            EXPECT_EQ(std::string(error.what()), (dir / "Velmo.ini").string() + " に書き込めません");
+            EXPECT_EQ(error.Why(), IoError::Reason::CannotWrite);
+            EXPECT_EQ(error.File(), dir / "Velmo.ini");
         }
         EXPECT_EQ(Bytes("Velmo.ini"), "[Setting]\r\nDDC=0\r\n");
         EXPECT_FALSE(Exists("Velmo.ini.$$$"));
@@ -200,7 +201,8 @@ TEST_F(SettingsTest, FailedWriteNamesTheFileAndKeepsTheOldOne)
         WriteSettingInt(missing, "Setting", "DDC", 1);
         FAIL();
     } catch (const IoError& error) {
-        EXPECT_EQ(std::string(error.what()), (missing / "Velmo.ini").string() + " に書き込めません");
+        EXPECT_EQ(error.Why(), IoError::Reason::CannotWrite);
+        EXPECT_EQ(error.File(), missing / "Velmo.ini");
     }
 }
 
@@ -238,7 +240,7 @@ TEST_F(SettingsTest, AFileOverItsLimitIsRefusedAndKept)
             SettingsFile::Load(dir);
             ADD_FAILURE() << size;
         } catch (const IoError& error) {
-            EXPECT_THAT(error.what(), ::testing::StartsWith("ファイルが大きすぎます: "));
+            EXPECT_EQ(error.Why(), IoError::Reason::TooLarge);
             EXPECT_EQ(error.File(), dir / "Velmo.ini");
         }
         EXPECT_EQ(Bytes("Velmo.ini"), content);

@@ -49,7 +49,7 @@ TEST(CodePage932, RefusesWhatItCannotHold)
         EncodeCodePage932("駅€", 40);
         FAIL();
     } catch (const TextEncodingError& error) {
-        EXPECT_NE(std::string(error.what()).find("€"), std::string::npos) << error.what();
+        EXPECT_EQ(error.Character(), "€");
     }
 }
 
@@ -63,6 +63,12 @@ TEST(CodePage932, JunkBytesDecodeWithReplacementCharacters)
     EXPECT_EQ(DecodeCodePage932("\x88\x20"
                                 "x"),
               "\uFFFD x");
+    // Long runs of bytes that start no character, between and after characters: one U+FFFD each.
+    std::string replacements;
+    for (int k = 0; k < 100000; ++k)
+        replacements += "\uFFFD";
+    EXPECT_EQ(DecodeCodePage932("\x93\x8C" + std::string(100000, '\xFF') + "\xB1" + std::string(100000, '\xFF') + "a"),
+              "東" + replacements + "ｱ" + replacements + "a");
     std::string everyByte;
     for (int b = 0; b < 256; ++b)
         everyByte += static_cast<char>(b);

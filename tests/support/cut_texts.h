@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
@@ -56,6 +60,86 @@ inline QStringList CutTexts(QWidget* window)
     for (const QGroupBox* group : window->findChildren<QGroupBox*>()) {
         if (group->isVisibleTo(window) && group->width() < group->fontMetrics().horizontalAdvance(group->title()))
             faults << group->title() + QStringLiteral(" / group");
+    }
+    return faults;
+}
+
+// Whether a person reads text in `control`: a caption, a field, a list, or a group's title.
+inline bool CarriesText(const QWidget& control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return !button->text().isEmpty();  // not the arrows of a spin control
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return !label->text().isEmpty();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        return !group->title().isEmpty();
+    return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QAbstractSpinBox*>(&control) ||
+           qobject_cast<const QComboBox*>(&control) || qobject_cast<const QAbstractItemView*>(&control);
+}
+
+// Returns: where `control` paints, in its own coordinates. A check box, a radio button or a label
+// paints no background: only its mark and text, as its alignment puts them, show.
+inline QRect PaintedBounds(const QWidget& control)
+{
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (label->wordWrap())
+            return control.rect();
+        alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    } else if (!qobject_cast<const QCheckBox*>(&control) && !qobject_cast<const QRadioButton*>(&control)) {
+        return control.rect();
+    }
+    QSize painted = control.sizeHint().boundedTo(control.size());
+    return QStyle::alignedRect(control.layoutDirection(), alignment, painted, control.rect());
+}
+
+// Returns: where `control` paints, in `window`'s coordinates, as far as its parents show it.
+inline QRect ShownBounds(const QWidget& control, const QWidget& window)
+{
+    QRect shown = PaintedBounds(control).translated(control.mapTo(&window, QPoint(0, 0)));
+    for (const QWidget* parent = control.parentWidget(); parent && parent != &window; parent = parent->parentWidget())
+        shown &= QRect(parent->mapTo(&window, QPoint(0, 0)), parent->size());
+    return shown & window.rect();
+}
+
+inline QString Describe(const QWidget& control)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        text = button->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(&control))
+        text = label->text();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        text = group->title();
+    text.remove(QLatin1Char('&'));
+    const QString name =
+        control.objectName().isEmpty() ? QString::fromLatin1(control.metaObject()->className()) : control.objectName();
+    return text.isEmpty() ? name : name + QStringLiteral(" \"") + text.left(24) + QLatin1Char('"');
+}
+
+// Returns: "a / b" for each two visible controls of `window` that carry text and cover each other
+// (a group and what it holds aside), and "a / outside" for each that its parents or the window
+// cut off, as a person sees them on the screen.
+inline QStringList OverlappingTexts(const QWidget& window)
+{
+    QList<const QWidget*> controls;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() == &window && control->isVisibleTo(&window) && CarriesText(*control))
+            controls << control;
+    }
+    QStringList faults;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget& a = *controls[i];
+        const QRect boundsA = ShownBounds(a, window);
+        if (boundsA.size() != PaintedBounds(a).size())
+            faults << Describe(a) + QStringLiteral(" / outside");
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QWidget& b = *controls[j];
+            if (a.isAncestorOf(&b) || b.isAncestorOf(&a))
+                continue;
+            if (boundsA.intersects(ShownBounds(b, window)))
+                faults << Describe(a) + QStringLiteral(" / ") + Describe(b);
+        }
     }
     return faults;
 }

@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QObject>
 #include <cstdio>
-#include <unistd.h>
+#include <cstdlib>
 
 namespace velmo::testing {
 
@@ -25,7 +25,7 @@ protected:
                 qApp,
                 [] {
                     std::fflush(stderr);
-                    ::_exit(FirstPaintStatus);
+                    std::_Exit(FirstPaintStatus);
                 },
                 Qt::QueuedConnection);
         }

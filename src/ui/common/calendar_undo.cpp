@@ -10,6 +10,7 @@
 #include "storage/text_field.h"
 #include "ui/common/dates.h"
 #include "ui/common/session.h"
+#include "ui/common/usage_names.h"
 
 namespace velmo::ui {
 namespace {
@@ -177,15 +178,6 @@ private:
 };
 
 }  // namespace
-
-QString UsageChangeText(sys_days first, sys_days last, storage::Usage usage)
-{
-    const QString days =
-        first == last ? DateText(first)
-                      : DateText(first) + QCoreApplication::translate("velmo::ui::CalendarUndo", "～") + DateText(last);
-    return days + (storage::IsTravel(usage) ? QCoreApplication::translate("velmo::ui::CalendarUndo", " 使用する")
-                                            : QCoreApplication::translate("velmo::ui::CalendarUndo", " 使用しない"));
-}
 
 void RecordUsageChange(Session& session, sys_days first, std::vector<storage::Usage> before,
                        std::vector<storage::Usage> after, storage::RangeRecords stored)

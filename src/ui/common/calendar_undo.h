@@ -54,7 +54,4 @@ void RecordImportChange(Session& session, const QString& what, std::chrono::sys_
                         std::vector<std::optional<storage::Usage>> after, storage::RangeRecords stored,
                         std::optional<RouteChange> route);
 
-// Returns: "2027/08/09 使用しない", "2027/08/09～2027/08/20 使用する".
-QString UsageChangeText(std::chrono::sys_days first, std::chrono::sys_days last, storage::Usage usage);
-
 }  // namespace velmo::ui

@@ -7,6 +7,13 @@
 
 namespace velmo::ui {
 
+QLabel* PlainTextLabel(QWidget* parent, const char* name)
+{
+    auto* label = Named(new QLabel(parent), name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft)
 {
     auto* label = Named(new QLabel(text, parent), name);

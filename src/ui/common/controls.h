@@ -23,6 +23,9 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
+// A label for texts that may come from a file or the clipboard (names, lines read): shown as they
+// stand, never taken as markup that could make Qt load a file.
+QLabel* PlainTextLabel(QWidget* parent, const char* name);
 // A label as wide as its text; `name` may be null for a caption no one looks up.
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft);
 QLineEdit* AddEdit(QWidget* parent, const char* name, const QRect& bounds);

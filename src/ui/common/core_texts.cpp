@@ -1,15 +1,16 @@
 #include "ui/common/core_texts.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <iterator>
 #include <optional>
 
 namespace velmo::ui {
 
 namespace {
 
-// Every name calendar::HolidayName may give, for lupdate.
-[[maybe_unused]] constexpr const char* HolidayNames[] = {
+// The name of each calendar::Holiday, in the order of its keys.
+constexpr const char* HolidayNames[] = {
+    "",
     QT_TRANSLATE_NOOP("velmo::ui::HolidayNames", "元旦"),
     QT_TRANSLATE_NOOP("velmo::ui::HolidayNames", "成人の日"),
     QT_TRANSLATE_NOOP("velmo::ui::HolidayNames", "建国記念の日"),
@@ -35,9 +36,10 @@ namespace {
     QT_TRANSLATE_NOOP("velmo::ui::HolidayNames", "振休"),
     QT_TRANSLATE_NOOP("velmo::ui::HolidayNames", "国民の休日"),
 };
+static_assert(std::size(HolidayNames) == static_cast<std::size_t>(calendar::LastHoliday) + 1);
 
-// Every reason storage::IoError puts before ": <file>".
-[[maybe_unused]] constexpr const char* ErrorReasons[] = {
+// Each storage::IoError::Reason before Other, in its order.
+constexpr const char* IoReasons[] = {
     QT_TRANSLATE_NOOP("velmo::ui::ErrorReasons", "ファイルが見つかりません"),
     QT_TRANSLATE_NOOP("velmo::ui::ErrorReasons", "アクセスが拒否されました"),
     QT_TRANSLATE_NOOP("velmo::ui::ErrorReasons", "読み取り専用のファイルシステムには書き込めません"),
@@ -55,12 +57,12 @@ namespace {
     QT_TRANSLATE_NOOP("velmo::ui::ErrorReasons", "通常のファイルではありません"),
     QT_TRANSLATE_NOOP("velmo::ui::ErrorReasons", "読み取り専用のファイルです"),
     QT_TRANSLATE_NOOP("velmo::ui::ErrorReasons", "他のユーザーが作ったシンボリックリンクです"),
+    QT_TRANSLATE_NOOP("velmo::ui::ErrorReasons", "%1 に書き込めません"),  // CannotWrite, with the file alone
 };
+static_assert(std::size(IoReasons) == static_cast<std::size_t>(storage::IoError::Reason::Other));
 
-// The core's messages that carry values, as templates: each %N stands for a value of the message.
-// The line of a rule table comes first, so that the fault after it is matched on its own.
-constexpr const char* LineOfRuleTable = QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1 の %2 行目: %3");
-constexpr const char* CoreMessages[] = {
+// Each storage::PresetFileError::Reason, in its order; %N are the fault's values.
+constexpr const char* PresetFaults[] = {
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "ルール名は [名前] と書いて下さい"),
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "キー=値 の行ではありません"),
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "ルール名 [名前] の前に値があります"),
@@ -70,63 +72,21 @@ constexpr const char* CoreMessages[] = {
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "%1 は %2～%3 の外です"),
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "rebate は 回 率 の二つの数です"),
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "帯は 開始回:率 と書いて下さい"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "帯は4つまでです"),
+    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "帯は%1つまでです"),
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "帯は開始回の小さい順に書いて下さい"),
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "from は YYYY-MM-DD か YYYY-MM です"),
     QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "ルール「%1」に from と source がありません"),
-    QT_TRANSLATE_NOOP("velmo::ui::CoreMessages", "「%1」はシフトJIS (コードページ932) で保存できない文字です"),
 };
-
-// Returns: the values of `message` in the places of `pattern`'s %1, %2, ..., or nothing when the
-// message is not of the pattern.
-std::optional<QStringList> ValuesOf(const char* pattern, const QString& message)
-{
-    QString expression = QRegularExpression::escape(QString::fromUtf8(pattern));
-    // escape() writes "%1" as "\%1".
-    static const QRegularExpression placeholder(QStringLiteral(R"(\\%[1-9])"));
-    expression.replace(placeholder, QStringLiteral("(.*?)"));
-    const QRegularExpression whole(QRegularExpression::anchoredPattern(expression),
-                                   QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = whole.match(message);
-    if (!match.hasMatch())
-        return std::nullopt;
-    QStringList values = match.capturedTexts();
-    values.removeFirst();
-    return values;
-}
-
-// Returns: `pattern` translated, the values put back in their places at once, so that a value
-// holding "%2" stays as it is.
-QString Filled(const char* pattern, const QStringList& values)
-{
-    QString text = QCoreApplication::translate("velmo::ui::CoreMessages", pattern);
-    QString filled;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const int number = at + 1 < text.size() && text[at] == QLatin1Char('%') ? text[at + 1].digitValue() : -1;
-        if (number >= 1 && number <= values.size()) {
-            filled += values[number - 1];
-            ++at;
-        } else {
-            filled += text[at];
-        }
-    }
-    return filled;
-}
-
-std::optional<QString> TranslatedMessage(const QString& message)
-{
-    for (const char* pattern : CoreMessages) {
-        if (const auto values = ValuesOf(pattern, message))
-            return Filled(pattern, *values);
-    }
-    return std::nullopt;
-}
+static_assert(std::size(PresetFaults) == static_cast<std::size_t>(storage::PresetFileError::LastReason) + 1);
 
 }  // namespace
 
-QString HolidayDisplayName(const std::string& japaneseName)
+QString HolidayDisplayName(calendar::Holiday holiday)
 {
-    return QCoreApplication::translate("velmo::ui::HolidayNames", japaneseName.c_str());
+    const auto key = static_cast<std::size_t>(holiday);
+    if (holiday == calendar::Holiday::None || key >= std::size(HolidayNames))
+        return {};
+    return QCoreApplication::translate("velmo::ui::HolidayNames", HolidayNames[key]);
 }
 
 QString MonthDayDisplay(int month, int day)
@@ -136,28 +96,57 @@ QString MonthDayDisplay(int month, int day)
         .arg(day, 2, 10, QLatin1Char('0'));
 }
 
-QString CoreErrorText(const std::string& japaneseMessage)
+QString IoErrorText(const storage::IoError& error)
 {
-    const QString message = QString::fromStdString(japaneseMessage);
-    if (auto values = ValuesOf(LineOfRuleTable, message)) {
-        if (const auto fault = TranslatedMessage(values->last()))
-            values->last() = *fault;
-        return Filled(LineOfRuleTable, *values);
+    const QString file = QString::fromStdString(error.File().string());
+    if (error.Why() == storage::IoError::Reason::CannotWrite)
+        return QCoreApplication::translate("velmo::ui::ErrorReasons", IoReasons[int(error.Why())]).arg(file);
+    const QString reason = error.Why() == storage::IoError::Reason::Other
+                               ? QString::fromStdString(error.SystemText())
+                               : QCoreApplication::translate("velmo::ui::ErrorReasons", IoReasons[int(error.Why())]);
+    return QCoreApplication::translate("velmo::ui::ErrorReasons", "%1: %2").arg(reason, file);
+}
+
+QString PresetErrorText(const storage::PresetFileError& error)
+{
+    using Reason = storage::PresetFileError::Reason;
+    const QString text = QString::fromStdString(error.Text());
+    QString fault = QCoreApplication::translate("velmo::ui::CoreMessages", PresetFaults[int(error.Why())]);
+    switch (error.Why()) {
+    case Reason::UnknownKey:
+    case Reason::NotNumber:
+    case Reason::NoFirstDayOrSource:
+        fault = fault.arg(text);
+        break;
+    case Reason::OutOfRange:
+        fault = fault.arg(text, QString::number(error.Least()), QString::number(error.Most()));
+        break;
+    case Reason::TooManyBands:
+        fault = fault.arg(error.Most());
+        break;
+    default:
+        break;
     }
-    if (const auto translated = TranslatedMessage(message))
-        return *translated;
-    const QString separator = QStringLiteral(": ");
-    const qsizetype end = message.indexOf(separator);
-    if (end > 0) {
-        const QByteArray reason = message.left(end).toUtf8();
-        const QString translated = QCoreApplication::translate("velmo::ui::ErrorReasons", reason.constData());
-        return translated + message.mid(end);
-    }
-    const QString unwritable = QStringLiteral(" に書き込めません");
-    if (message.endsWith(unwritable))
-        return QCoreApplication::translate("velmo::ui::ErrorReasons", "%1 に書き込めません")
-            .arg(message.chopped(unwritable.size()));
-    return message;
+    return QCoreApplication::translate("velmo::ui::CoreMessages", "%1 の %2 行目: %3")
+        .arg(QString::fromStdString(error.File()), QString::number(error.Line()), fault);
+}
+
+QString EncodingErrorText(const storage::TextEncodingError& error)
+{
+    return QCoreApplication::translate("velmo::ui::CoreMessages",
+                                       "「%1」はシフトJIS (コードページ932) で保存できない文字です")
+        .arg(QString::fromStdString(error.Character()));
+}
+
+QString ExceptionText(const std::exception& error)
+{
+    if (const auto* io = dynamic_cast<const storage::IoError*>(&error))
+        return IoErrorText(*io);
+    if (const auto* preset = dynamic_cast<const storage::PresetFileError*>(&error))
+        return PresetErrorText(*preset);
+    if (const auto* encoding = dynamic_cast<const storage::TextEncodingError*>(&error))
+        return EncodingErrorText(*encoding);
+    return QString::fromStdString(error.what());
 }
 
 }  // namespace velmo::ui

@@ -6,20 +6,24 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/common/design_font_family.h"
 #include "ui/common/language.h"
 
 namespace velmo::ui {
 namespace {
 
-const QString Family = QStringLiteral("ＭＳ Ｐゴシック");
+const QString Family = DesignFontFamily();
 constexpr int PixelSize = 12;
 constexpr double ScaleStep = 0.25;
 
@@ -70,32 +74,104 @@ bool HoldsOneLineOfText(const QWidget& widget)
     return qobject_cast<const QAbstractButton*>(&widget) != nullptr;
 }
 
-// Widens each text control of `parent` that is narrower than its text, then `parent` itself when
-// its controls reach past it. Returns: the width `parent` needs.
+}  // namespace
+
+int WidthForText(const QWidget& control)
+{
+    // A push button's size hint keeps a least width of the style's, wider than many a caption.
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        const QStyle& style = *button->style();
+        const int frame = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                          2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        return button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + frame;
+    }
+    return control.sizeHint().width();
+}
+
+namespace {
+
+// Whether `right` stands in the row of `left`, starting in its right half or beyond.
+bool StandsRightOf(const QRect& right, const QRect& left)
+{
+    return right.left() > left.center().x() && right.top() <= left.bottom() && left.top() <= right.bottom();
+}
+
+// Returns: the width `widget` needs to show its text whole, after its own controls have been
+// fitted; its width when it holds no text of one line.
+int FittedWidth(QWidget& widget);
+
+// Widens each text control of `parent` that is narrower than its text, and moves what stands to
+// the right of a widened control in its row along with it, and what is aligned with that in its
+// column, as a grid moves: texts grow without lying under their neighbours. Returns: the width
+// `parent` needs.
 int FitChildTexts(QWidget& parent)
 {
-    int needed = 0;
+    QList<QWidget*> placed;
     for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow() || PlacedByLayout(*child))
-            continue;
-        if (HoldsOneLineOfText(*child) && child->sizeHint().width() > child->width())
-            child->resize(child->sizeHint().width(), child->height());
-        else if (!PlacesItsParts(*child) && !child->layout()) {
-            const int inner = FitChildTexts(*child);
-            if (inner > child->width())
-                child->resize(inner, child->height());
+        if (!child->isWindow() && !PlacedByLayout(*child))
+            placed << child;
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    QList<QRect> designed;
+    for (const QWidget* child : placed)
+        designed << child->geometry();
+    QList<int> shift(placed.size(), 0);
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        QWidget& child = *placed[i];
+        child.move(child.x() + shift[i], child.y());
+        const int width = FittedWidth(child);
+        if (width > child.width())
+            child.resize(width, child.height());
+        if (child.geometry().right() > designed[i].right() && !child.isHidden()) {
+            for (qsizetype j = i + 1; j < placed.size(); ++j) {
+                if (!StandsRightOf(designed[j], designed[i]))
+                    continue;
+                // A designed gap stays; a designed overlap of a pixel or two goes.
+                const int gap = std::max(designed[j].left() - designed[i].right() - 1, 0);
+                const int by = child.geometry().right() + 1 + gap - designed[j].left();
+                // What is aligned with it in its column moves with it.
+                for (qsizetype k = i + 1; k < placed.size(); ++k) {
+                    if (designed[k].left() == designed[j].left())
+                        shift[k] = std::max(shift[k], by);
+                }
+            }
         }
-        if (!child->isHidden())
-            needed = std::max(needed, child->geometry().right() + 1 + Scaled(4));
+    }
+    // Groups that reached the designed right edge reach the new one.
+    int designedRight = 0;
+    int right = 0;
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        if (placed[i]->isHidden())
+            continue;
+        designedRight = std::max(designedRight, designed[i].right());
+        right = std::max(right, placed[i]->geometry().right());
+    }
+    int needed = 0;
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        QWidget& child = *placed[i];
+        if (child.isHidden())
+            continue;
+        if (qobject_cast<QGroupBox*>(&child) && designed[i].right() == designedRight)
+            child.resize(right - child.x() + 1, child.height());
+        needed = std::max(needed, child.geometry().right() + 1 + Scaled(4));
     }
     return needed;
+}
+
+int FittedWidth(QWidget& widget)
+{
+    if (HoldsOneLineOfText(widget))
+        return WidthForText(widget);
+    if (PlacesItsParts(widget) || widget.layout())
+        return widget.width();
+    return FitChildTexts(widget);
 }
 
 }  // namespace
 
 void InstallFontSubstitutions()
 {
-    QFont::insertSubstitutions(Family, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    QFont::insertSubstitutions(Family, DesignFontStandIns());
 }
 
 double DesignScale()

@@ -1,6 +1,6 @@
 #pragma once
-// The font every window is laid out in: "ＭＳ Ｐゴシック", 12 pixels. Linux lacks it; IPAPGothic
-// shares its metrics, so the layouts fixed in pixels still fit, and Noto Sans CJK JP comes next.
+// The font every window is laid out in: "ＭＳ Ｐゴシック", 12 pixels, or on Windows the system's
+// Japanese UI font at that size; the stand-ins where it is missing are in design_font_family.h.
 // A desktop font larger than the design's grows the design font and the designed bounds together,
 // in steps of a quarter, so that nothing clips; at the design's size nothing changes.
 
@@ -32,6 +32,8 @@ void UseDesignFontAtDesktopSize();
 // each button and one-line label to its whole text, and the window with them (FitTranslatedTexts).
 // Call once, after the controls are made at the design's size.
 void ScaleDesignBounds(QWidget* window);
+// Returns: the least width that shows `control`'s one line of text whole.
+int WidthForText(const QWidget& control);
 // Widens, under any language but Japanese, each text control that is narrower than its text,
 // the groups that hold them, and `window`.
 void FitTranslatedTexts(QWidget* window);

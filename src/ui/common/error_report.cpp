@@ -15,7 +15,7 @@ bool RunReportingErrors(QWidget* parent, const std::function<void()>& action)
         return true;
     } catch (const storage::IoError& error) {
         ShowMessage(parent,
-                    {CoreErrorText(error.what()),
+                    {IoErrorText(error),
                      QApplication::applicationDisplayName(),
                      QMessageBox::Critical,
                      QMessageBox::Ok,

@@ -26,9 +26,9 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const storage::IoError& error) {
-        ShowErrorBox(CoreErrorText(error.what()));
+        ShowErrorBox(IoErrorText(error));
     } catch (const std::exception& error) {
-        ShowErrorBox(tr("内部エラーが発生しました。操作は中断されました。\n%1").arg(CoreErrorText(error.what())));
+        ShowErrorBox(tr("内部エラーが発生しました。操作は中断されました。\n%1").arg(ExceptionText(error)));
     } catch (...) {
         ShowErrorBox(tr("内部エラーが発生しました。操作は中断されました。"));
     }

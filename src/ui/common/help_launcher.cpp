@@ -3,78 +3,22 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <memory>
 #include <vector>
 
+#include "ui/common/help_desktop.h"
 #include "ui/common/message_box.h"
 
 namespace velmo::ui {
 namespace {
 
 constexpr char ChmFileName[] = "velmo.chm";
-constexpr char EnglishChmFileName[] = "velmo_en.chm";
 constexpr char InstalledHtmlIndex[] = "/usr/share/doc/velmo/html/index.html";
 constexpr char InstalledEnglishHtmlIndex[] = "/usr/share/doc/velmo/html/en/index.html";
-const QString Opener = QStringLiteral("xdg-open");
 const QString ChmViewer = QStringLiteral("xchm");
 const QString Browser = QStringLiteral("x-www-browser");
-
-// xdg-open may wait for the viewer it started: a failure reported after this long is the
-// viewer's own end, not a failure to show the help.
-constexpr qint64 OpenerSettledMs = 10'000;
-
-// Returns: whether xdg-mime names a program for `mimeType`.
-bool HasDefaultApplication(const QString& mimeType)
-{
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return false;
-    QProcess query;
-    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
-    if (!query.waitForFinished(3000)) {
-        query.kill();
-        query.waitForFinished();
-        return false;
-    }
-    return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
-}
-
-bool HasChmHandler()
-{
-    return HasDefaultApplication(QStringLiteral("application/vnd.ms-htmlhelp")) ||
-           HasDefaultApplication(QStringLiteral("application/x-chm"));
-}
-
-// The opener reports through its exit status; a viewer or browser started directly is taken as
-// shown once it runs. Neither is ended with the program.
-void Run(const QString& program, const QString& file, std::function<void(bool)> done)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (program != Opener) {
-        done(!path.isEmpty() && QProcess::startDetached(path, {file}));
-        return;
-    }
-    auto* process = new QProcess;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(process, &QProcess::finished, process, [process, clock, done](int code, QProcess::ExitStatus how) {
-        process->deleteLater();
-        done((how == QProcess::NormalExit && code == 0) || clock->elapsed() > OpenerSettledMs);
-    });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, done](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        process->deleteLater();
-        done(false);
-    });
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->start(path.isEmpty() ? program : path, {file});
-}
 
 struct Attempt {
     QString program;
@@ -84,8 +28,13 @@ struct Attempt {
 // The ways still to try, one after another; the box when none is left.
 class HelpAttempts : public std::enable_shared_from_this<HelpAttempts> {
 public:
-    HelpAttempts(QWidget* parent, std::vector<Attempt> attempts, QString htmlPage, HelpDesktop desktop)
-        : parent_(parent), attempts_(std::move(attempts)), htmlPage_(std::move(htmlPage)), desktop_(std::move(desktop))
+    // `pagesFirst`: `htmlPage` is in the interface's language, which the CHM viewer cannot show.
+    HelpAttempts(QWidget* parent, std::vector<Attempt> attempts, QString htmlPage, bool pagesFirst, HelpDesktop desktop)
+        : parent_(parent),
+          attempts_(std::move(attempts)),
+          htmlPage_(std::move(htmlPage)),
+          pagesFirst_(pagesFirst),
+          desktop_(std::move(desktop))
     {
     }
 
@@ -105,6 +54,10 @@ public:
 private:
     QString NothingOpensText() const
     {
+        if (pagesFirst_)
+            return QCoreApplication::translate("velmo::ui::HelpLauncher",
+                                               "ヘルプを表示できません。次のページをブラウザで開いて下さい: %1")
+                .arg(htmlPage_);
         QString text = QCoreApplication::translate("velmo::ui::HelpLauncher",
                                                    "ヘルプを表示できません。ヘルプを読むには CHM ビューア xchm を"
                                                    "インストールして下さい（sudo apt-get install xchm）。");
@@ -119,6 +72,7 @@ private:
     std::vector<Attempt> attempts_;
     std::size_t next_ = 0;
     QString htmlPage_;
+    bool pagesFirst_;
     HelpDesktop desktop_;
 };
 
@@ -129,21 +83,10 @@ HelpPlaces InstalledHelp(const QString& applicationDirectory, Language language)
     HelpPlaces places{
         applicationDirectory + QLatin1Char('/') + QLatin1String(ChmFileName),
         {applicationDirectory + QStringLiteral("/html/index.html"), QString::fromLatin1(InstalledHtmlIndex)}};
-    if (language == Language::English) {
-        const QString englishChm = applicationDirectory + QLatin1Char('/') + QLatin1String(EnglishChmFileName);
-        if (QFileInfo::exists(englishChm))
-            places.chmFile = englishChm;
-        else
-            places.preferredHtmlFiles = {applicationDirectory + QStringLiteral("/html/en/index.html"),
-                                         QString::fromLatin1(InstalledEnglishHtmlIndex)};
-    }
+    if (language == Language::English)
+        places.preferredHtmlFiles = {applicationDirectory + QStringLiteral("/html/en/index.html"),
+                                     QString::fromLatin1(InstalledEnglishHtmlIndex)};
     return places;
-}
-
-HelpDesktop RealDesktop()
-{
-    return {
-        HasChmHandler, [](const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }, Run};
 }
 
 void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desktop)
@@ -180,7 +123,7 @@ void ShowHelp(QWidget* parent, const HelpPlaces& places, const HelpDesktop& desk
     for (const QString& index : places.htmlIndexFiles) {
         addHtml(index);
     }
-    std::make_shared<HelpAttempts>(parent, std::move(attempts), htmlPage, desktop)->TryNext();
+    std::make_shared<HelpAttempts>(parent, std::move(attempts), htmlPage, preferred, desktop)->TryNext();
 }
 
 }  // namespace velmo::ui

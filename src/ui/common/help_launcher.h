@@ -1,7 +1,8 @@
 #pragma once
 // Opens the help: velmo.chm through the desktop's opener when it knows a CHM viewer, else in
 // xchm directly, else the same pages as HTML through the opener or in the browser, or else a box
-// that names the HTML page and what to install. Never nothing.
+// that names the HTML page and what to install. Under English the English pages come first, and
+// the box names the page to open in a browser. Never nothing.
 
 #include <QString>
 #include <QStringList>
@@ -32,8 +33,8 @@ struct HelpDesktop {
 };
 
 // Returns: the places of the installed help for an executable in `applicationDirectory`. Under
-// English: velmo_en.chm when it is there, else the English pages (html/en/) first; the Japanese
-// help stays the fallback.
+// English the English pages (html/en/) come first, in the browser: the CHM file is Japanese. The
+// Japanese help stays the fallback.
 HelpPlaces InstalledHelp(const QString& applicationDirectory, Language language = InterfaceLanguage());
 
 // Returns: the real desktop.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <QMessageBox>
+#include <memory>
 
 namespace velmo::ui {
 namespace {
@@ -15,13 +16,22 @@ MessageHandler& CurrentHandler()
 
 QMessageBox::StandardButton ShowRealBox(QWidget* parent, const MessageRequest& request)
 {
-    QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
-    if (request.defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(request.defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, request);
+    return static_cast<QMessageBox::StandardButton>(box->exec());
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const MessageRequest& request)
+{
+    auto box = std::make_unique<QMessageBox>(request.icon, request.caption, QString(), request.buttons, parent);
+    // Messages carry file names, station names and lines of files: never markup to follow.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(request.text);
+    if (request.defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(request.defaultButton);
+    return box;
+}
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request)
 {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -21,6 +22,9 @@ struct MessageRequest {
 using MessageHandler = std::function<QMessageBox::StandardButton(QWidget* parent, const MessageRequest&)>;
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request);
+
+// Returns: the box that ShowMessage shows, not yet shown; its text is plain text, whatever it holds.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const MessageRequest& request);
 
 // "警告", OK button, warning icon.
 void ShowWarning(QWidget* parent, const QString& text);

@@ -90,19 +90,15 @@ QByteArray PdfBytes(const QTextDocument& document)
 
 void WriteExportFile(const std::filesystem::path& file, const QByteArray& content)
 {
-    const std::filesystem::path temporary = file.filename().string() + ".velmo-tmp";
+    std::filesystem::path temporary = file.filename();
+    temporary += ".velmo-tmp";
     try {
         storage::ReplaceFile(file, temporary, content.constData(), std::size_t(content.size()));
     } catch (const storage::IoError& error) {
         if (error.File() == file)
             throw;
         // The user chose `file`; the temporary name beside it would only puzzle them.
-        std::string text = error.what();
-        const std::string named = error.File().string();
-        for (std::size_t at = text.find(named); at != std::string::npos;
-             at = text.find(named, at + file.string().size()))
-            text.replace(at, named.size(), file.string());
-        throw storage::IoError(file, text);
+        throw error.OnFile(file);
     }
 }
 

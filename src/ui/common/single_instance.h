@@ -1,11 +1,12 @@
 #pragma once
-// One copy of the program at a time: an exclusive flock on a lock file in a folder that only the
-// user may write, held for the life of the process. Unlike a check followed by a creation, taking
+// One copy of the program at a time: an exclusive lock (flock; LockFileEx on Windows) on a lock
+// file in a folder that only the user may write, held for the life of the process. Unlike a check followed by a creation, taking
 // the lock is one atomic step, so two copies started together cannot both run; and since nobody
 // else may create, open or replace the file, no other user can hold the lock or take it away.
 
 #include <QObject>
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -37,13 +38,14 @@ public:
     void Release();
 
 private:
-    int fd_ = -1;
+    std::intptr_t fd_ = -1;  // a descriptor; on Windows a HANDLE
     State state_ = State::Unavailable;
 };
 
 // A second start asks the running copy to bring its window forward through a local socket beside
 // the lock, in the same private folder: only the user can make it, and a socket that another user
-// owns is never connected to. A socket left by a copy that ended is stale: nobody answers.
+// owns is never connected to. A socket left by a copy that ended is stale: nobody answers. On
+// Windows the request is a named event of the user's session, named after the folder.
 
 // Returns: whether the copy that listens at `directory`/`name`.socket was reached.
 bool AskRunningCopyToShow(const std::filesystem::path& directory, std::string_view name);
@@ -66,7 +68,7 @@ signals:
 private:
     void Accept();
 
-    int fd_ = -1;
+    std::intptr_t fd_ = -1;  // the listening socket; on Windows the event's HANDLE
     std::filesystem::path socket_;
 };
 

@@ -27,7 +27,9 @@
 #include "ui/common/dates.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
+#include "ui/common/paths.h"
 #include "ui/common/session.h"
+#include "ui/common/usage_names.h"
 #include "ui/dialogs/pattern_texts.h"
 #include "ui/dialogs/range_progress.h"
 
@@ -70,19 +72,6 @@ QString PairText(const planner::StationPair& pair)
 {
     return IcHistoryImportDialog::tr("%1－%2 (%n回)", nullptr, pair.rides)
         .arg(QString::fromStdString(pair.first), QString::fromStdString(pair.second));
-}
-
-QString UsageName(storage::Usage usage)
-{
-    switch (usage) {
-    case storage::Usage::NotTravelled:
-        return IcHistoryImportDialog::tr("使用しない");
-    case storage::Usage::Peak:
-        return IcHistoryImportDialog::tr("ピーク");
-    case storage::Usage::Travelled:
-        break;
-    }
-    return IcHistoryImportDialog::tr("使用する");
 }
 
 // The kinds of row that histories print, worded for the reader of the window.
@@ -192,7 +181,8 @@ void IcHistoryImportDialog::SetUpControls()
     ui_.absentReason->setWordWrap(true);
 
     ui_.preview = Named(new QTableWidget(0, 4, this), "PreviewTable");
-    ui_.preview->setHorizontalHeaderLabels({tr("年月"), tr("使用する"), tr("使用しない"), tr("変わる日")});
+    ui_.preview->setHorizontalHeaderLabels(
+        {tr("年月"), UsageName(storage::Usage::Travelled), UsageName(storage::Usage::NotTravelled), tr("変わる日")});
     ui_.preview->verticalHeader()->hide();
     ui_.preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.preview->horizontalHeader()->setStretchLastSection(true);
@@ -276,7 +266,7 @@ void IcHistoryImportDialog::OpenFile()
 {
     const QString file = chooseFile_(this);
     if (!file.isEmpty())
-        ReadFile(file.toStdString());
+        ReadFile(PathOf(file));
 }
 
 void IcHistoryImportDialog::ReadFile(const std::filesystem::path& file)
@@ -289,7 +279,7 @@ void IcHistoryImportDialog::ReadFile(const std::filesystem::path& file)
         ShowWarning(this, ErrorText(error));
         return;
     }
-    TakeHistory(std::move(bytes), QString::fromStdString(file.filename().string()));
+    TakeHistory(std::move(bytes), TextOfPath(file.filename()));
 }
 
 void IcHistoryImportDialog::ReadPastedText()
@@ -527,8 +517,7 @@ void IcHistoryImportDialog::ShowPreview()
     for (const auto& month : planner::ChangesByMonth(changes_)) {
         const int row = ui_.preview->rowCount();
         ui_.preview->insertRow(row);
-        ui_.preview->setItem(
-            row, 0, Cell(tr("%1年%2月").arg(int(month.month.year())).arg(unsigned(month.month.month()))));
+        ui_.preview->setItem(row, 0, Cell(MonthText(month.month)));
         ui_.preview->setItem(row, 1, Cell(tr("%n日", nullptr, int(month.toTravel.size())), Qt::AlignRight));
         ui_.preview->setItem(row, 2, Cell(tr("%n日", nullptr, int(month.toNotTravel.size())), Qt::AlignRight));
         QStringList days;
@@ -544,7 +533,10 @@ void IcHistoryImportDialog::ShowPreview()
         if (!change.recordedByHand)
             continue;
         if (byHand.size() < HandRecordedShown)
-            byHand << tr("%1 %2→%3").arg(MonthDayText(change.day), UsageName(change.before), UsageName(change.after));
+            byHand << tr("%1 %2→%3")
+                          .arg(MonthDayText(change.day),
+                               UsageName(change.before, UsageWording::Short),
+                               UsageName(change.after, UsageWording::Short));
         else
             ++moreByHand;
     }

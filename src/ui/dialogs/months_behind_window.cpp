@@ -13,11 +13,13 @@
 #include <QVBoxLayout>
 
 #include "storage/held_passes.h"
+#include "ui/common/controls.h"
 #include "ui/common/csv.h"
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
+#include "ui/common/paths.h"
 #include "ui/common/printing.h"
 #include "ui/common/save_file.h"
 #include "ui/common/session.h"
@@ -34,20 +36,13 @@ constexpr QSize MinimumSize(520, 360);
 // Stored day numbers count from this day.
 constexpr sys_days StoredEpoch = sys_days{1899y / December / 30};
 
-QString MonthText(year_month month)
-{
-    return QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1年%2月")
-        .arg(int(month.year()))
-        .arg(unsigned(month.month()));
-}
-
 // The present month counted up to today, and the month in which new fares took effect.
 QString RemarkText(const planner::MonthBehind& row, const storage::RouteRecord& route)
 {
     QStringList remarks;
     if (row.through != sys_days{row.month / last})
         remarks << QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "%1日まで")
-                       .arg(unsigned(year_month_day{row.through}.day()));
+                       .arg(DayOfMonthText(unsigned(year_month_day{row.through}.day())));
     if (row.revised)
         remarks << DateText(StoredEpoch + days{route.revision.firstDay}) +
                        QCoreApplication::translate("velmo::ui::MonthsBehindWindow", "から改定後の運賃");
@@ -160,7 +155,7 @@ MonthsBehindWindow::MonthsBehindWindow(Session& session, QWidget* parent)
 
 void MonthsBehindWindow::SetUpControls()
 {
-    ui_.route = Named(new QLabel(this), "RouteLabel");
+    ui_.route = PlainTextLabel(this, "RouteLabel");
     ui_.route->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // First of the focus chain, so that each opening starts on the table.
     ui_.table = Named(new QTableWidget(0, int(ColumnTitles().size()), this), "MonthsTable");
@@ -172,7 +167,7 @@ void MonthsBehindWindow::SetUpControls()
     ui_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui_.table->setAccessibleName(tr("月別の実績の表"));
-    ui_.note = Named(new QLabel(this), "NoteLabel");
+    ui_.note = PlainTextLabel(this, "NoteLabel");
     ui_.note->setWordWrap(true);
     ui_.rideCount = Named(new QLabel(tr("乗車と金額は、使用する日ごとに往復 2 回の乗車として数えます。"
                                         "片道だけの日や 2 往復した日があると、ICカードの履歴の乗車回数や"
@@ -413,7 +408,7 @@ void MonthsBehindWindow::SaveAs(FileKind kind, void (MonthsBehindWindow::*save)(
     const QString file = chooseFile_(this, kind);
     if (file.isEmpty())
         return;
-    RunReportingErrors(this, [&] { (this->*save)(std::filesystem::path(QFile::encodeName(file).toStdString())); });
+    RunReportingErrors(this, [&] { (this->*save)(PathOf(file)); });
 }
 
 void MonthsBehindWindow::Print()

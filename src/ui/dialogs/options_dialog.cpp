@@ -42,7 +42,7 @@ void OptionsDialog::SetUpControls()
     ui_.languageNote->setGeometry(8, 126, 217, 48);
     ui_.languageNote->setWordWrap(true);
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {24, 176, 81, 25});
-    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {128, 176, 83, 25});
+    ui_.cancel = AddButton(this, "Button2", tr("&CANCEL"), {128, 176, 83, 25});
 }
 
 void OptionsDialog::showEvent(QShowEvent* event)

@@ -93,9 +93,7 @@ QCategoryAxis* MonthAxis(sys_days first, sys_days last)
     for (; sys_days{month / 1} <= last; month += months{1}) {
         const QString label =
             firstTick || month.month() == January
-                ? QCoreApplication::translate("velmo::ui::PlanChart", "%1年%2月")
-                      .arg(int(month.year()))
-                      .arg(unsigned(month.month()))
+                ? MonthText(month)
                 : QCoreApplication::translate("velmo::ui::PlanChart", "%1月").arg(unsigned(month.month()));
         axis->append(label, ChartX(sys_days{month / 1}));
         firstTick = false;

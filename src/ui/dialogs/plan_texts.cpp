@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include "planner/report.h"
+#include "ui/common/amounts.h"
 #include "ui/common/csv.h"
 #include "ui/common/dates.h"
 #include "ui/common/language.h"
@@ -86,11 +87,7 @@ QStringList Fields(const PlanLine& line)
 
 QString YenText(planner::WideAmount amount)
 {
-    QString digits = QString::fromStdString(planner::DecimalText(amount));
-    const int firstDigit = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (int at = digits.size() - 3; at > firstDigit; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return QCoreApplication::translate("velmo::ui::PlanTexts", "%1円").arg(digits);
+    return QCoreApplication::translate("velmo::ui::PlanTexts", "%1円").arg(GroupedDigits(amount));
 }
 
 QString WayName(CostOption way, int months)

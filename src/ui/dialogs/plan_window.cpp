@@ -31,11 +31,14 @@
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "ui/common/contrast.h"
+#include "ui/common/controls.h"
 #include "ui/common/date_field.h"
 #include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
+#include "ui/common/language.h"
 #include "ui/common/message_box.h"
+#include "ui/common/paths.h"
 #include "ui/common/printing.h"
 #include "ui/common/save_file.h"
 #include "ui/common/session.h"
@@ -201,9 +204,9 @@ void PlanWindow::SetUpControls()
     ui_.lastDay = Named(new DateField(this), "LastDayField");
     ui_.lastDay->setAccessibleName(tr("期間 最終日"));
     ui_.lastDay->setEnabled(false);
-    ui_.lastDayRange = Named(new QLabel(this), "LastDayRangeLabel");
+    ui_.lastDayRange = PlainTextLabel(this, "LastDayRangeLabel");
     ui_.lastDayRange->hide();
-    ui_.header = Named(new QLabel(this), "HorizonLabel");
+    ui_.header = PlainTextLabel(this, "HorizonLabel");
 
     ui_.held = Named(new QComboBox(this), "HeldPassBox");
     ui_.held->addItem(tr("なし"), NoneHeld);
@@ -225,8 +228,8 @@ void PlanWindow::SetUpControls()
     // The table's own Ctrl+C copies one cell; the plan's rows go whole, for a spreadsheet.
     ui_.table->installEventFilter(this);
 
-    ui_.summary = Named(new QLabel(this), "SummaryLabel");
-    ui_.breakEven = Named(new QLabel(this), "BreakEvenLabel");
+    ui_.summary = PlainTextLabel(this, "SummaryLabel");
+    ui_.breakEven = PlainTextLabel(this, "BreakEvenLabel");
     for (QLabel* label : {ui_.summary, ui_.breakEven}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -267,8 +270,14 @@ void PlanWindow::SetUpControls()
     auto* held = new QHBoxLayout;
     held->addWidget(heldLabel);
     held->addWidget(ui_.held);
-    held->addWidget(ui_.heldThrough);
-    held->addWidget(heldUntil);
+    // "…まで" follows the date; English says "valid until …" before it.
+    if (InterfaceLanguage() == Language::Japanese) {
+        held->addWidget(ui_.heldThrough);
+        held->addWidget(heldUntil);
+    } else {
+        held->addWidget(heldUntil);
+        held->addWidget(ui_.heldThrough);
+    }
     held->addStretch(1);
     held->addWidget(ui_.header);
 
@@ -470,6 +479,10 @@ void PlanWindow::Open()
     }
     LoadHeld();
     Recompute();
+    // A window opened afresh starts on its first field: the Enter that a keyboard user presses
+    // next must not reach a button that opens a save dialog.
+    if (!isVisible())
+        ui_.horizon->setFocus(Qt::ActiveWindowFocusReason);
     ShowOrRaise();
 }
 
@@ -669,7 +682,7 @@ void PlanWindow::SaveAs(FileKind kind, void (PlanWindow::*save)(const std::files
     const QString file = chooseFile_(this, kind);
     if (file.isEmpty())
         return;
-    RunReportingErrors(this, [&] { (this->*save)(std::filesystem::path(QFile::encodeName(file).toStdString())); });
+    RunReportingErrors(this, [&] { (this->*save)(PathOf(file)); });
 }
 
 void PlanWindow::Print()

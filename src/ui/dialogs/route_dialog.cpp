@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -16,12 +17,14 @@
 #include "storage/held_passes.h"
 #include "storage/routes.h"
 #include "storage/text_field.h"
+#include "ui/common/controls.h"
 #include "ui/common/core_texts.h"
 #include "ui/common/date_field.h"
 #include "ui/common/dates.h"
 #include "ui/common/error_report.h"
 #include "ui/common/int_edit.h"
 #include "ui/common/message_box.h"
+#include "ui/common/paths.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/ride_point_rule_text.h"
 #include "ui/dialogs/route_search_paste_dialog.h"
@@ -59,20 +62,30 @@ constexpr int RevisionFieldWidth = 100;
 
 // Room between a caption and its field.
 constexpr int CaptionGap = 4;
+// A field narrower than this could not show a count of rides or a rate.
+constexpr int LeastFieldWidth = 40;
 
 // An edit field with its caption to the left and its unit (if any) right after it. A caption
-// wider than its room pushes the field's left edge on; the right edge stays.
+// wider than its room pushes the field's left edge on; the right edge stays, unless the field
+// would become too narrow: then the field, at its least width, and its unit move on.
 QLineEdit* AddField(QWidget* parent, const char* name, const QRect& bounds, int captionLeft, const QString& caption,
-                    const QString& unit = {})
+                    const QString& unit = {}, QLabel** unitLabel = nullptr)
 {
     QRect field = bounds;
     QLabel* label = nullptr;
     if (!caption.isEmpty()) {
         label = AddLabel(parent, nullptr, caption, {captionLeft, bounds.y() + 4});
-        field.setLeft(std::max(field.left(), label->geometry().right() + 1 + CaptionGap));
+        const int after = label->geometry().right() + 1 + CaptionGap;
+        field.setLeft(std::max(field.left(), after));
+        const int least = std::min(LeastFieldWidth, bounds.width());
+        if (field.width() < least)
+            field = QRect(after, bounds.y(), least, bounds.height());
     }
-    if (!unit.isEmpty())
-        AddLabel(parent, nullptr, unit, {bounds.right() + 5, bounds.y() + 4});
+    if (!unit.isEmpty()) {
+        QLabel* shown = AddLabel(parent, nullptr, unit, {field.right() + 5, bounds.y() + 4});
+        if (unitLabel)
+            *unitLabel = shown;
+    }
     QLineEdit* edit = AddEdit(parent, name, field);
     if (label)
         label->setBuddy(edit);
@@ -109,7 +122,7 @@ QComboBox* AddChoice(QWidget* parent, const char* name, const QRect& bounds, con
 // A wrapped line of text across the rule group, below its caption column.
 QLabel* AddPresetText(QWidget* parent, const char* name, std::pair<int, int> topAndHeight)
 {
-    auto* label = Named(new QLabel(parent), name);
+    auto* label = PlainTextLabel(parent, name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(8, topAndHeight.first, RightColumnWidth - 16, topAndHeight.second);
@@ -147,8 +160,7 @@ RouteDialog::RouteDialog(Session& session, QWidget* parent) : VelmoDialog(sessio
     AddIcRuleGroup();
     AddRevisionGroup();
     AddSearchPasteButton();
-    LoadPresets(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
-                storage::RidePointPresetFileName);
+    LoadPresets(PathOf(QCoreApplication::applicationDirPath()) / storage::RidePointPresetFileName);
     SetTabOrder({ui_.name,
                  ui_.sectionStart,
                  ui_.sectionEnd,
@@ -237,7 +249,7 @@ void RouteDialog::SetUpControls()
 
     ui_.remarks = AddField(this, "Edit8", {64, 272, 313, 20}, 8, tr("備　　　考"));
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {80, 304, 129, 25});
-    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {248, 304, 129, 25});
+    ui_.cancel = AddButton(this, "Button2", tr("&CANCEL"), {248, 304, 129, 25});
 }
 
 // The IC card came after the form's design: its group goes below the pass and prepaid groups, and
@@ -258,8 +270,7 @@ void RouteDialog::AddIcCardGroup()
     ui_.icRebateFrom = AddField(ui_.icCard, "IcRebateFromEdit", {264, 24, 49, 20}, 192, tr("還元開始"), tr("回/月"));
     ui_.icRebatePercent =
         AddField(ui_.icCard, "IcRebatePercentEdit", {64, 56, 49, 20}, 8, tr("還元率"), QStringLiteral("%"));
-    ui_.icPoints =
-        AddField(ui_.icCard, "IcPointsEdit", {264, 56, 49, 20}, 192, tr("乗車ポイント"), QStringLiteral("0.1%"));
+    ui_.icPoints = AddField(ui_.icCard, "IcPointsEdit", {264, 56, 49, 20}, 192, tr("乗車ポイント"), tr("0.1%"));
 }
 
 void RouteDialog::AddOffPeakGroup()
@@ -303,8 +314,11 @@ void RouteDialog::AddIcRuleGroup()
         const QString band = tr("帯%1").arg(k + 1);
         const QByteArray from = QStringLiteral("IcBand%1FromEdit").arg(k + 1).toLatin1();
         const QByteArray rate = QStringLiteral("IcBand%1RateEdit").arg(k + 1).toLatin1();
-        ui_.bandFrom[k] = AddField(ui_.icRule, from.constData(), {40, y, 49, 20}, 8, band, tr("回目から"));
-        ui_.bandRate[k] = AddField(ui_.icRule, rate.constData(), {160, y, 49, 20}, 0, {}, QStringLiteral("0.1%"));
+        QLabel* between = nullptr;
+        ui_.bandFrom[k] = AddField(ui_.icRule, from.constData(), {40, y, 49, 20}, 8, band, tr("回目から"), &between);
+        // The words between the two fields are longer in English ("from ride …, rate").
+        const int rateLeft = std::max(160, between->geometry().right() + 1 + 5);
+        ui_.bandRate[k] = AddField(ui_.icRule, rate.constData(), {rateLeft, y, 49, 20}, 0, {}, tr("0.1%"));
         ui_.bandFrom[k]->setAccessibleName(tr("還元帯%1 開始回").arg(k + 1));
         ui_.bandRate[k]->setAccessibleName(tr("還元帯%1 率(0.1%)").arg(k + 1));
     }
@@ -434,8 +448,8 @@ void RouteDialog::LoadPresets(const std::filesystem::path& file)
     } catch (const std::exception& error) {
         // The form works without the table; the one item says what is wrong with it.
         ui_.preset->addItem(tr("（ルール表を読めません）"));
-        ui_.preset->setItemData(0, CoreErrorText(error.what()), Qt::ToolTipRole);
-        ui_.preset->setToolTip(CoreErrorText(error.what()));
+        ui_.preset->setItemData(0, ExceptionText(error), Qt::ToolTipRole);
+        ui_.preset->setToolTip(Qt::convertFromPlainText(ExceptionText(error)));
         return;
     }
     ui_.preset->setToolTip({});

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "storage/held_passes.h"
 #include "storage/routes.h"
@@ -141,9 +143,26 @@ void RouteListDialog::ArrangeButtons()
     ui_.edit->setVisible(!selecting);
     ui_.remove->setVisible(!selecting);
     ui_.selectOrAdd->setText(selecting ? tr("選択(&S)") : tr("追加(&A)"));
-    ui_.selectOrAdd->resize(selecting ? Scaled(100) : ui_.edit->width(), ui_.selectOrAdd->height());
-    ui_.close->move(selecting ? Scaled(124) : Scaled(173), ui_.close->y());
-    ui_.close->resize(selecting ? ui_.selectOrAdd->width() : Scaled(52), ui_.close->height());
+    // The designed widths and gaps, each button widened to its text and the rest moved along.
+    struct Place {
+        QPushButton* button;
+        int width;
+    };
+    const std::vector<Place> row =
+        selecting ? std::vector<Place>{{ui_.selectOrAdd, 100}, {ui_.close, 100}}
+                  : std::vector<Place>{{ui_.selectOrAdd, 50}, {ui_.edit, 50}, {ui_.remove, 50}, {ui_.close, 52}};
+    const int gap = Scaled(selecting ? 16 : 5);
+    int x = Scaled(8);
+    for (const Place& place : row) {
+        place.button->setGeometry(
+            x, place.button->y(), std::max(Scaled(place.width), WidthForText(*place.button)), place.button->height());
+        x += place.button->width() + gap;
+    }
+    const int needed = x - gap + Scaled(13);
+    if (needed > width()) {
+        setFixedWidth(needed);
+        ui_.routes->resize(needed - Scaled(21), ui_.routes->height());
+    }
 }
 
 void RouteListDialog::ReloadRoutes()

@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "storage/routes.h"
+#include "storage/text_field.h"
 #include "ui/common/controls.h"
+#include "ui/dialogs/plan_texts.h"
 
 namespace velmo::ui {
 namespace {
@@ -22,6 +25,16 @@ constexpr const char* FoundNames[RowCount] = {"FoundFromLabel",
                                               "FoundPass1Label",
                                               "FoundPass3Label",
                                               "FoundPass6Label"};
+
+// A label for what came from the pasted text, never wider than the window makes it: a name of
+// hundreds of characters is clipped, not a reason to widen the window past the screen.
+QLabel* OutsideTextLabel(QWidget* parent, const char* name)
+{
+    auto* label = PlainTextLabel(parent, name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
 
 }  // namespace
 
@@ -46,11 +59,10 @@ void RouteSearchPasteDialog::SetUpControls()
     text_->setMinimumSize(440, 180);
     prompt->setBuddy(text_);
 
-    status_ = Named(new QLabel(this), "ReadStatusLabel");
+    status_ = OutsideTextLabel(this, "ReadStatusLabel");
     status_->setWordWrap(true);
     // Room for the longest message, so that the window keeps its size as the text changes.
     status_->setMinimumHeight(fontMetrics().lineSpacing() * 4);
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* foundGroup = Named(new QGroupBox(tr("読み取った項目"), this), "FoundGroup");
     auto* grid = new QGridLayout(foundGroup);
@@ -63,8 +75,7 @@ void RouteSearchPasteDialog::SetUpControls()
                                      tr("定期券 6ヶ月")};
     for (int row = 0; row < RowCount; ++row) {
         auto* item = new QLabel(items[row], foundGroup);
-        found_[row] = Named(new QLabel(foundGroup), FoundNames[row]);
-        found_[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        found_[row] = OutsideTextLabel(foundGroup, FoundNames[row]);
         found_[row]->setAccessibleName(items[row]);
         item->setBuddy(found_[row]);
         grid->addWidget(item, row, 0);
@@ -110,15 +121,24 @@ void RouteSearchPasteDialog::ReadText()
     }
 }
 
-void RouteSearchPasteDialog::ShowFound(const storage::RouteSearchResult& found)
+void RouteSearchPasteDialog::ShowFound(storage::RouteSearchResult found)
 {
     const QString notFound = tr("（見つかりません）");
-    const auto station = [&](const std::string& name) {
-        return name.empty() ? notFound : QString::fromStdString(name);
+    // The station as its field will store it, and a word where that is not the whole name.
+    const auto station = [&](std::string& name) {
+        if (name.empty())
+            return notFound;
+        try {
+            if (storage::EncodeCodePage932(name, std::string::npos).size() <= storage::SectionCapacity)
+                return QString::fromStdString(name);
+            name = storage::CutToCapacity(name, storage::SectionCapacity);
+            return tr("%1（長いため短くしました）").arg(QString::fromStdString(name));
+        } catch (const storage::TextEncodingError&) {
+            // The form's OK names the character that cannot be stored.
+            return tr("%1（シフトJISで保存できない文字があります）").arg(QString::fromStdString(name));
+        }
     };
-    const auto yen = [&](const std::optional<std::int32_t>& amount) {
-        return amount ? tr("%1円").arg(*amount) : notFound;
-    };
+    const auto yen = [&](const std::optional<std::int32_t>& amount) { return amount ? YenText(*amount) : notFound; };
     const QString values[RowCount] = {station(found.from),
                                       station(found.to),
                                       yen(found.ticketFare),
@@ -163,7 +183,7 @@ QString RouteSearchPasteDialog::ErrorText(const storage::RouteSearchTextError& e
     }
     return tr(
         "このテキストは読み取れません。読み取れるのは次の2つです。\n"
-        "・Yahoo!乗換案内の共有テキスト（1行目が「中野⇒新宿」の形のもの）\n"
+        "・Yahoo!乗換案内の共有テキスト（「中野⇒新宿」の形の行があるもの）\n"
         "・ジョルダンの検索結果のテキスト（「発着時間：」や「総額：」の行があるもの）");
 }
 

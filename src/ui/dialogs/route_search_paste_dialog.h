@@ -23,13 +23,13 @@ public:
     // Opens the window empty, modal to its parent's window, without waiting for it.
     void Start();
 
-    // What the text gave; nothing while it gives no value.
+    // What the text gave, the stations as their fields store them; nothing while it gives no value.
     const std::optional<storage::RouteSearchResult>& Found() const { return result_; }
 
 private:
     void SetUpControls();
     void ReadText();
-    void ShowFound(const storage::RouteSearchResult& found);
+    void ShowFound(storage::RouteSearchResult found);
     void ShowNothingFound(const QString& why);
     QString ErrorText(const storage::RouteSearchTextError& error) const;
     QString LayoutText(storage::RouteSearchLayout layout) const;

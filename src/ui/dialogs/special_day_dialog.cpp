@@ -85,7 +85,7 @@ void SpecialDayDialog::SetUpControls()
     ui_.month->setAccessibleName(tr("月"));
     ui_.day->setAccessibleName(tr("日"));
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {56, 80, 75, 25});
-    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {144, 80, 75, 25});
+    ui_.cancel = AddButton(this, "Button2", tr("&CANCEL"), {144, 80, 75, 25});
 }
 
 void SpecialDayDialog::OpenForAdd()

@@ -17,6 +17,7 @@
 #include "ui/common/error_report.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
+#include "ui/common/usage_names.h"
 #include "ui/dialogs/radio_group.h"
 #include "ui/dialogs/range_progress.h"
 
@@ -100,7 +101,9 @@ void UsageInputDialog::SetUpControls()
                                "RadioGroup1",
                                tr("使用区分"),
                                {16, 96, 241, 49 + PeakRowHeight},
-                               {tr("使用しない"), tr("使用する"), tr("使用する（ピーク時間帯）")},
+                               {UsageName(storage::Usage::NotTravelled),
+                                UsageName(storage::Usage::Travelled),
+                                UsageName(storage::Usage::Peak)},
                                1);
     // The two designed choices side by side, as designed; the peak choice on the row below.
     const int half = (ui_.usage->width() - 16) / 2;
@@ -108,7 +111,7 @@ void UsageInputDialog::SetUpControls()
     ui_.usage->Item(1)->setGeometry(8 + half, 16, half, 26);
     ui_.usage->Item(2)->setGeometry(8, 16 + PeakRowHeight, 2 * half, 26);
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {40, 160 + PeakRowHeight, 81, 25});
-    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {160, 160 + PeakRowHeight, 83, 25});
+    ui_.cancel = AddButton(this, "Button2", tr("&CANCEL"), {160, 160 + PeakRowHeight, 83, 25});
 }
 
 void UsageInputDialog::OpenForDay(sys_days day)

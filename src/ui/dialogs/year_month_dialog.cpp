@@ -63,7 +63,7 @@ void YearMonthDialog::SetUpControls()
     ui_.year->setAccessibleName(tr("表示する年"));
     ui_.month->setAccessibleName(tr("表示する月"));
     ui_.ok = AddButton(this, "Button1", QStringLiteral("&OK"), {16, 64, 73, 25});
-    ui_.cancel = AddButton(this, "Button2", QStringLiteral("&CANCEL"), {104, 64, 73, 25});
+    ui_.cancel = AddButton(this, "Button2", tr("&CANCEL"), {104, 64, 73, 25});
     ui_.year->installEventFilter(this);
     ui_.month->installEventFilter(this);
 }

@@ -9,9 +9,11 @@
 #include "ui/common/calendar_undo.h"
 #include "ui/common/contrast.h"
 #include "ui/common/core_texts.h"
+#include "ui/common/dates.h"
 #include "ui/common/design_font.h"
 #include "ui/common/error_report.h"
 #include "ui/common/session.h"
+#include "ui/common/usage_names.h"
 
 namespace velmo::ui {
 namespace {
@@ -123,7 +125,7 @@ void CalendarGrid::FillMonth()
             if (day < 1 || day > length)
                 continue;
             SetCell(column, 2 * week - 1, QString::number(day));
-            const bool holiday = !calendar::HolidayName(year, month, day).empty();
+            const bool holiday = calendar::HolidayName(year, month, day) != calendar::Holiday::None;
             const bool red = holiday || column == 0;
             SetCellColor(column,
                          2 * week - 1,
@@ -183,17 +185,17 @@ void CalendarGrid::NameDay(int day)
 {
     const auto shown = *drawnMonth_;
     const auto cell = layout_.dayToCell[day];
-    QStringList parts{tr("%1年%2月%3日").arg(YearOf(shown)).arg(MonthOf(shown)).arg(day),
+    QStringList parts{SpokenDateText(std::chrono::sys_days{shown / std::chrono::day(unsigned(day))}),
                       tr(SpokenWeekdays[cell.column])};
-    const std::string holiday = calendar::HolidayName(YearOf(shown), MonthOf(shown), day);
-    if (!holiday.empty())
+    const calendar::Holiday holiday = calendar::HolidayName(YearOf(shown), MonthOf(shown), day);
+    if (holiday != calendar::Holiday::None)
         parts << HolidayDisplayName(holiday);
     if (IsToday(cell.column, cell.row))
         parts << tr("今日");
     const QString mark = Cell(cell.column, cell.row);
-    parts << (mark == UsageMark  ? tr("使用しない")
-              : mark == PeakMark ? tr("使用する（ピーク時間帯）")
-                                 : tr("使用する"));
+    parts << UsageName(mark == UsageMark  ? storage::Usage::NotTravelled
+                       : mark == PeakMark ? storage::Usage::Peak
+                                          : storage::Usage::Travelled);
     const QString name = parts.join(QLatin1Char(' '));
     for (const int row : {cell.row - 1, cell.row})
         Item(cell.column, row).setData(Qt::AccessibleTextRole, name);

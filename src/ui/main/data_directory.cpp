@@ -5,44 +5,29 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <sys/stat.h>
 
-#include <unistd.h>
 #include "storage/routes.h"
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "ui/common/paths.h"
+#include "ui/main/data_folder_access.h"
 
 namespace velmo::ui {
 namespace {
 
 std::filesystem::path WithTrailingSeparator(const QString& directory)
 {
-    return std::filesystem::path(QDir(directory).absolutePath().toStdString()) / "";
+    return PathOf(QDir(directory).absolutePath()) / "";
 }
 
-// A sticky folder writable by the group or by all (such as /tmp) is refused as well: others may
-// still create files there under names that the program has not made yet.
-bool IsOnlyTheUsersToWrite(const QString& directory)
-{
-    const QByteArray path = QFile::encodeName(directory);
-    struct stat info {};
-    return stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
-           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 && access(path.constData(), W_OK | X_OK) == 0;
-}
-
-bool OthersMayWrite(const QString& directory)
-{
-    struct stat info {};
-    return stat(QFile::encodeName(directory).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           (info.st_uid != geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0);
-}
+constexpr const char* DataFileNames[] = {
+    storage::SettingsFileName, storage::RouteFileName, storage::UsageFileName, storage::SpecialDayFileName};
 
 bool HoldsDataFiles(const QString& directory)
 {
-    const std::filesystem::path folder = QFile::encodeName(directory).toStdString();
-    for (const char* name :
-         {storage::SettingsFileName, storage::RouteFileName, storage::UsageFileName, storage::SpecialDayFileName}) {
+    const std::filesystem::path folder = PathOf(directory);
+    for (const char* name : DataFileNames) {
         std::error_code error;
         if (std::filesystem::symlink_status(folder / name, error).type() != std::filesystem::file_type::not_found &&
             !error)
@@ -54,7 +39,7 @@ bool HoldsDataFiles(const QString& directory)
 // A folder as a message names it: without the trailing separator.
 QString Shown(const std::filesystem::path& folder)
 {
-    return QDir::cleanPath(QFile::decodeName(folder.c_str()));
+    return QDir::cleanPath(TextOfPath(folder));
 }
 
 }  // namespace
@@ -75,7 +60,7 @@ QString RefusedDataFolderWarning(const QString& executableDirectory, const std::
 
 bool IsUsableDataDirectory(const std::filesystem::path& dataDirectory)
 {
-    return IsOnlyTheUsersToWrite(QFile::decodeName(dataDirectory.c_str()));
+    return IsOnlyTheUsersToWrite(TextOfPath(dataDirectory));
 }
 
 QString UnusableDataFolderWarning(const std::filesystem::path& dataDirectory)
@@ -89,13 +74,43 @@ QString UnusableDataFolderWarning(const std::filesystem::path& dataDirectory)
         .arg(Shown(dataDirectory));
 }
 
+QString RedirectedDataFiles(const QString& executableDirectory, const std::filesystem::path& dataDirectory)
+{
+    const QString redirected = RedirectedDataFolder(executableDirectory);
+    if (redirected.isEmpty() || !HoldsDataFiles(redirected) || HoldsDataFiles(TextOfPath(dataDirectory)))
+        return {};
+    return redirected;
+}
+
+QString RedirectedDataQuestion(const QString& redirected, const std::filesystem::path& dataDirectory)
+{
+    return QCoreApplication::translate(
+               "velmo::ui::DataDirectory",
+               "以前の Velmo のデータファイルが %1 にあります（Windows がプログラムのフォルダーの"
+               "代わりに保存した場所です）。\n"
+               "これらをデータフォルダー %2 にコピーして使いますか？ 元のファイルはそのまま残ります。")
+        .arg(QDir::toNativeSeparators(redirected), QDir::toNativeSeparators(Shown(dataDirectory)));
+}
+
+QStringList CopyRedirectedDataFiles(const QString& redirected, const std::filesystem::path& dataDirectory)
+{
+    QStringList failed;
+    for (const char* name : DataFileNames) {
+        const QString from = QDir(redirected).filePath(QLatin1String(name));
+        const QString to = QDir(TextOfPath(dataDirectory)).filePath(QLatin1String(name));
+        if (QFileInfo::exists(from) && !QFile::copy(from, to))
+            failed << QLatin1String(name);
+    }
+    return failed;
+}
+
 std::filesystem::path ChooseDataDirectory(const QString& executableDirectory)
 {
     if (IsOnlyTheUsersToWrite(executableDirectory))
         return WithTrailingSeparator(executableDirectory);
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString appData = PerUserDataFolder();
     QDir().mkpath(QFileInfo(appData).absolutePath());
-    mkdir(QFile::encodeName(appData).constData(), 0700);  // an existing folder stays as it is
+    MakePrivateFolder(appData);  // an existing folder stays as it is
     return WithTrailingSeparator(appData);
 }
 

@@ -2,6 +2,7 @@
 // Where the program keeps its files.
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 
 namespace velmo::ui {
@@ -25,5 +26,15 @@ QString UnusableDataFolderWarning(const std::filesystem::path& dataDirectory);
 // because others may write it, although it holds data files: the data shown is not those files.
 // Empty otherwise. `dataDirectory` is where the data is kept instead.
 QString RefusedDataFolderWarning(const QString& executableDirectory, const std::filesystem::path& dataDirectory);
+
+// Returns: the folder where Windows kept the data files that the program wrote while it stood in
+// `executableDirectory` under Program Files (the VirtualStore), when it holds any and
+// `dataDirectory` holds none; empty otherwise, and always on Linux.
+QString RedirectedDataFiles(const QString& executableDirectory, const std::filesystem::path& dataDirectory);
+// Returns: the question that offers to copy the files of `redirected` into `dataDirectory`.
+QString RedirectedDataQuestion(const QString& redirected, const std::filesystem::path& dataDirectory);
+// Copies the data files of `redirected` into `dataDirectory`, none over an existing file; the
+// originals stay. Returns: the names of the files that could not be copied.
+QStringList CopyRedirectedDataFiles(const QString& redirected, const std::filesystem::path& dataDirectory);
 
 }  // namespace velmo::ui

@@ -173,6 +173,7 @@ void MainWindow::SetUpControls()
     statusBar->setFixedHeight(Scaled(StatusBarHeight));
     for (int panel = 0; panel < 2; ++panel) {
         auto* label = new QLabel(statusBar);
+        label->setTextFormat(Qt::PlainText);  // a special day's name, as the user stored it
         label->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(panel));
         ui_.statusPanels[panel] = label;
     }

@@ -6,14 +6,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <array>
-#include <fcntl.h>
 #include <memory>
 #include <optional>
-#include <signal.h>
-#include <unistd.h>
 
 #include "ui/common/design_font.h"
 #include "ui/common/guarded_application.h"
@@ -24,6 +20,7 @@
 #include "ui/dialogs/dialog_set.h"
 #include "ui/main/data_directory.h"
 #include "ui/main/main_window.h"
+#include "ui/main/process.h"
 
 // The pictures live in this static library, so the program registers them itself.
 static void LoadResources()
@@ -34,13 +31,6 @@ static void LoadResources()
 namespace velmo::ui {
 namespace {
 
-// The folder of the running executable, as QApplication::applicationDirPath() gives it once an
-// application exists.
-QString ExecutableDirectory()
-{
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
-}
-
 QString UnguardedWarning()
 {
     return QCoreApplication::translate("velmo::ui::Program",
@@ -48,35 +38,6 @@ QString UnguardedWarning()
                                        "Velmo を同時に二つ使うと、データが失われることがあります。");
 }
 
-int terminationPipe[2] = {-1, -1};
-
-extern "C" void OnTermination(int signalNumber)
-{
-    const char byte = static_cast<char>(signalNumber);
-    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
-}
-
-// SIGTERM (a logout, a shutdown) and SIGHUP (a closed terminal) end the program as closing its
-// window does, so that the settings are written. The handler only wakes the event loop; a second
-// signal ends the program at once.
-void QuitOnTermination(QObject* owner)
-{
-    if (::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        char byte = 0;
-        while (::read(terminationPipe[0], &byte, 1) > 0) {
-        }
-        QCoreApplication::exit(0);  // every event loop, also that of a dialog being shown
-    });
-    struct sigaction action {};
-    action.sa_handler = OnTermination;
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (const int signalNumber : {SIGTERM, SIGHUP})
-        ::sigaction(signalNumber, &action, nullptr);
-}
 // Every size of the icon, so that task bars and switchers at 150 % and 200 % find a sharp one.
 constexpr std::array IconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
@@ -86,6 +47,19 @@ QIcon ProgramIcon()
     for (const int size : IconSizes)
         icon.addFile(QStringLiteral(":/velmo/icons/velmo-%1.png").arg(size), QSize(size, size));
     return icon;
+}
+
+// The files that Windows kept in its VirtualStore for a copy under Program Files: copied into the
+// data folder only on the user's yes, before anything reads the data.
+void OfferRedirectedDataFiles(const QString& executableDirectory, const std::filesystem::path& dataDirectory)
+{
+    const QString redirected = RedirectedDataFiles(executableDirectory, dataDirectory);
+    if (redirected.isEmpty() || !AskYesNo(nullptr, RedirectedDataQuestion(redirected, dataDirectory)))
+        return;
+    if (const QStringList failed = CopyRedirectedDataFiles(redirected, dataDirectory); !failed.isEmpty())
+        ShowWarning(nullptr,
+                    QCoreApplication::translate("velmo::ui::Program", "コピーできなかったファイルがあります: %1")
+                        .arg(failed.join(QStringLiteral(", "))));
 }
 
 }  // namespace
@@ -121,6 +95,7 @@ int RunVelmo(int argc, char* argv[])
     InstallFontSubstitutions();
     UseDesignFontAtDesktopSize();
 
+    OfferRedirectedDataFiles(executableDirectory, dataDirectory);
     Session session(dataDirectory);
     auto window = std::make_unique<MainWindow>(session);
     // The dialogs are made when first asked for, each placed from where the window stands now.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/common/amounts.h"
 #include "ui/common/dates.h"
 #include "ui/common/language.h"
 
@@ -13,13 +14,9 @@ namespace {
 // Japanese amounts stay as the report has always written them, without separators.
 QString Figure(planner::WideAmount value)
 {
-    QString digits = QString::fromStdString(planner::DecimalText(value));
     if (InterfaceLanguage() == Language::Japanese)
-        return digits;
-    const int firstDigit = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (int at = int(digits.size()) - 3; at > firstDigit; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return digits;
+        return QString::fromStdString(planner::DecimalText(value));
+    return GroupedDigits(value);
 }
 
 int Count(planner::WideAmount value)
@@ -31,12 +28,6 @@ int Count(planner::WideAmount value)
 
 QStringList ReportText::Lines(const planner::Report& report)
 {
-    if (InterfaceLanguage() == Language::Japanese) {
-        QStringList lines;
-        for (const std::string& line : report.Lines())
-            lines << QString::fromStdString(line);
-        return lines;
-    }
     QStringList lines;
     for (const planner::ReportLine& line : report.Items())
         lines << Line(line);
@@ -59,7 +50,8 @@ QString ReportText::Line(const planner::ReportLine& line)
         return tr("　運賃改定:%1（運賃は各乗車日の運賃、定期代は%2までに購入する改定前の値段）")
             .arg(DateText(line.day), DateText(line.day - std::chrono::days{1}));
     case Blank:
-        return QString();
+        // The Japanese report has always put an ideographic space between its periods.
+        return InterfaceLanguage() == Language::Japanese ? QStringLiteral("\u3000") : QString();
     case Period:
         return tr("%nヶ月", nullptr, Count(line.figures[0]));
     case Uses:

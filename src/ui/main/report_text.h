@@ -1,6 +1,6 @@
 #pragma once
-// The comparison report in the interface's language: the Japanese lines word for word, or their
-// translation with amounts grouped in thousands.
+// The comparison report in the interface's language: Japanese as it has always read, with plain
+// digits, or English with amounts grouped in thousands.
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -13,9 +13,9 @@ class ReportText {
     Q_DECLARE_TR_FUNCTIONS(ReportText)
 public:
     static QStringList Lines(const planner::Report& report);
+    static QString Line(const planner::ReportLine& line);
 
 private:
-    static QString Line(const planner::ReportLine& line);
     static QString VerdictText(const planner::ReportLine& line);
 };
 

@@ -50,7 +50,7 @@ TEST(GuardedApplicationTest, AnExceptionFromAHandlerBecomesTheErrorBox)
     } cases[] = {
         {[] { throw std::invalid_argument("no special-day place for month 0, day 0"); },
          "内部エラーが発生しました。操作は中断されました。\nno special-day place for month 0, day 0"},
-        {[] { throw storage::IoError("/data/Velmo.ini", "ファイルではなくディレクトリです: /data/Velmo.ini"); },
+        {[] { throw storage::IoError("/data/Velmo.ini", storage::IoError::Reason::IsDirectory); },
          "ファイルではなくディレクトリです: /data/Velmo.ini"},
         {[] { throw 42; }, "内部エラーが発生しました。操作は中断されました。"},
     };

@@ -112,6 +112,27 @@ TEST_F(HelpLauncherTest, NothingToOpenWithNamesTheHtmlPageAndWhatToInstall)
     EXPECT_EQ(messages_.Messages()[0].icon, QMessageBox::Warning);
 }
 
+// Under English the English pages come first, and when nothing opens them the box points to the
+// page and a browser: xchm could show only the Japanese help.
+TEST_F(HelpLauncherTest, UnderEnglishTheBoxPointsToTheEnglishPageInABrowser)
+{
+    const HelpPlaces english = InstalledHelp(folder_.path(), Language::English);
+    ASSERT_FALSE(english.preferredHtmlFiles.isEmpty());
+    const QString page = english.preferredHtmlFiles.front();
+    EXPECT_EQ(page, folder_.filePath(QStringLiteral("html/en/index.html")));
+    Touch(page);
+    Touch(english.chmFile);
+    FakeDesktop desktop{false, {QStringLiteral("xdg-open"), QStringLiteral("x-www-browser")}, {}, {}};
+    desktop.failing = desktop.installed;
+    ShowHelp(nullptr, english, desktop.Desktop());
+    EXPECT_EQ(desktop.asked,
+              (std::vector<QString>{QStringLiteral("xdg-open en/index.html"),
+                                    QStringLiteral("x-www-browser en/index.html")}));
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_TRUE(messages_.Messages()[0].text.contains(page));
+    EXPECT_FALSE(messages_.Messages()[0].text.contains(QStringLiteral("xchm")));
+}
+
 TEST_F(HelpLauncherTest, MissingChmFileIsReportedAsBefore)
 {
     FakeDesktop desktop{true, {QStringLiteral("xdg-open"), QStringLiteral("xchm")}, {}, {}};

@@ -8,19 +8,19 @@
 #include <memory>
 
 #include "support/window_test.h"
-#include "ui/common/japanese.h"
+#include "ui/common/language.h"
 
 namespace velmo::ui {
 namespace {
 
 class JapaneseTest : public testing::WindowTest {};
 
-// Under any desktop language: the standard buttons and a text field's menu speak Japanese, and
-// numbers and dates use the Japanese locale.
+// Japanese chosen under any desktop language: the standard buttons and a text field's menu speak
+// Japanese, and numbers and dates use the Japanese locale.
 TEST_F(JapaneseTest, QtsOwnTextsAndTheLocaleAreJapanese)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ASSERT_TRUE(UseJapanese(testing::TestApplication()));
+    ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::Japanese));
 
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("いいえ(&N)"));

@@ -16,7 +16,9 @@
 
 #include "storage/routes.h"
 #include "storage/special_days.h"
+#include "support/cut_texts.h"
 #include "ui/common/design_font.h"
+#include "ui/common/language.h"
 #include "ui/dialogs/dialogs_fixture.h"
 #include "ui/main/main_window.h"
 
@@ -114,6 +116,33 @@ TEST_F(DesktopFontTest, TextAndBoundsGrowTogetherInEveryWindow)
         EXPECT_EQ(SmallOrCut(*dialog, least), QStringList());
         dialog->hide();
     }
+}
+
+// What a person sees on a real X server, where a font's hinted advances are wider than offscreen:
+// in either language, every text whole and none under another, in every window.
+TEST_F(DesktopFontTest, NoTextLiesUnderAnotherInEitherLanguage)
+{
+    UseDesignFontAtDesktopSize();
+    for (const Language language : {Language::Japanese, Language::English}) {
+        SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+        UseLanguage(TestApplication(), language);
+        MainWindow window(session);
+        DialogSet dialogs(session, &window);
+        window.AttachDialogs(dialogs);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(OverlappingTexts(window), QStringList());
+        for (const Opening& opening : Openings) {
+            SCOPED_TRACE(opening.title);
+            QWidget* dialog = opening.Open(dialogs);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            EXPECT_EQ(OverlappingTexts(*dialog), QStringList());
+            EXPECT_EQ(CutLabels(dialog), QStringList());
+            EXPECT_EQ(CutTexts(dialog), QStringList());
+            dialog->hide();
+        }
+    }
+    UseLanguage(TestApplication(), Language::Japanese);
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ TEST_F(DialogLayoutTest, ALargerDesktopFontGrowsTextAndBoundsTogether)
     QApplication::setFont(desktop);
 }
 
-// In either language and at the design's size or a larger desktop font, every text shows whole.
+// In either language and at the design's size or a larger desktop font, every text shows whole
+// and none lies under another.
 TEST_F(DialogLayoutTest, EveryTextShowsWholeInEitherLanguage)
 {
     testing::InEitherLanguageAndSize([&] {
@@ -101,6 +102,7 @@ TEST_F(DialogLayoutTest, EveryTextShowsWholeInEitherLanguage)
             QWidget* dialog = opening.Open(All());
             EXPECT_EQ(CutLabels(dialog), QStringList());
             EXPECT_EQ(CutTexts(dialog), QStringList());
+            EXPECT_EQ(OverlappingTexts(*dialog), QStringList());
             EXPECT_GE(dialog->width(), TitleBarWidthFor(dialog->windowTitle()));
             dialog->hide();
         }

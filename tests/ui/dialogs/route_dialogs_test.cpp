@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <fstream>
 
 #include "dialogs_fixture.h"
@@ -752,9 +753,9 @@ TEST_F(RouteDialogsTest, APastedSearchResultFillsTheFieldsItGivesOnlyWhenConfirm
                            "区間（終わり）=新宿",
                            "切符代=410円",
                            "IC運賃=（見つかりません）",
-                           "定期券 1ヶ月=16560円",
+                           "定期券 1ヶ月=16,560円",
                            "定期券 3ヶ月=（見つかりません）",
-                           "定期券 6ヶ月=89420円"}));
+                           "定期券 6ヶ月=89,420円"}));
     // What the form holds: the pasted text's values only once confirmed.
     const auto fields = [&] {
         QStringList texts;
@@ -784,6 +785,116 @@ TEST_F(RouteDialogsTest, APastedSearchResultFillsTheFieldsItGivesOnlyWhenConfirm
     EXPECT_EQ(stored.fare, 410);
     EXPECT_EQ(stored.icFare, 402);
     EXPECT_EQ(stored.passPrice, (std::array<std::int32_t, 6>{16560, 0, 47000, 0, 0, 89420}));
+}
+
+// Station names as their fields store them (20 bytes of Shift_JIS: ten full-width characters),
+// with a word where that is not the whole name; a name Shift_JIS cannot hold as it was pasted.
+// Markup in a pasted text stays text in every label; a name of 300 characters widens nothing.
+TEST_F(RouteDialogsTest, ThePasteWindowShowsStationsAsStoredAndTextsAsText)
+{
+    const QString markup = QStringLiteral("<img\u2002src=missing.png>");
+    const auto paste = [&](const QString& text) {
+        Find<QPlainTextEdit>(Input()->findChild<RouteSearchPasteDialog*>(), "SearchTextEdit")->setPlainText(text);
+        QCoreApplication::processEvents();
+    };
+    Start();
+    OpenAddForm();
+    Click(Input(), "SearchPasteButton");
+    auto* window = Input()->findChild<RouteSearchPasteDialog*>();
+    ASSERT_NE(window, nullptr);
+    // Every label that shows a text with markup in it shows it as text.
+    const auto expectPlain = [&] {
+        int shown = 0;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->text().contains(QLatin1Char('<')))
+                continue;
+            ++shown;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+        EXPECT_GT(shown, 0);
+    };
+
+    paste(QStringLiteral("羽田空港第１・第２ターミナル（京急）⇒%1\n所要時間 25分\n運賃[IC優先] 24,970円\n"
+                         "■羽田空港第１・第２ターミナル（京急）\n■%1\n")
+              .arg(markup));
+    EXPECT_EQ(Find<QLabel>(window, "FoundFromLabel")->text(),
+              QStringLiteral("羽田空港第１・第２タ（長いため短くしました）"));
+    EXPECT_EQ(Find<QLabel>(window, "FoundToLabel")->text(),
+              markup + QStringLiteral("（シフトJISで保存できない文字があります）"));
+    EXPECT_EQ(Find<QLabel>(window, "FoundIcFareLabel")->text(), QStringLiteral("24,970円"));
+    expectPlain();
+    Click(window, "FillButton");
+    EXPECT_EQ(Find<QLineEdit>(Input(), "Edit2")->text(), QStringLiteral("羽田空港第１・第２タ"));
+    EXPECT_EQ(Find<QLineEdit>(Input(), "Edit3")->text(), markup);
+
+    Click(Input(), "SearchPasteButton");
+    paste(QStringLiteral("中野⇒新宿\n所要時間 6分\n運賃[IC優先] <img src=missing.png>円\n"));
+    EXPECT_TRUE(Find<QLabel>(window, "ReadStatusLabel")->text().contains(QStringLiteral("<img src=missing.png>")));
+    expectPlain();
+
+    const int screenWidth = window->screen()->availableGeometry().width();
+    for (const QString& station : {QString(300, QChar(0x99C5)), QString(300, QChar(0x20AC))}) {  // 駅, €
+        SCOPED_TRACE(station.size());
+        paste(QStringLiteral("中野⇒新宿\n所要時間 6分\n■%1\n■新宿\n").arg(station));
+        EXPECT_LE(window->minimumSizeHint().width(), screenWidth);
+        EXPECT_LE(window->width(), screenWidth);
+        for (const char* button : {"FillButton", "CancelButton"})
+            EXPECT_TRUE(window->rect().contains(Find<QWidget>(window, button)->geometry())) << button;
+    }
+}
+
+// A stored route name with markup in it is text wherever a window shows it.
+TEST_F(RouteDialogsTest, EveryWindowShowsAStoredRouteNameAsText)
+{
+    Start();
+    AddRoute(QStringLiteral("<i>A</i>"), QStringLiteral("<b>x</b>"), QStringLiteral("y"));
+    session.SetCurrentRoute(0);
+    session.SetRouteLabel(QStringLiteral("<i>A</i> (<b>x</b>-y)"));
+    int shown = 0;
+    for (const Opening& opening : Openings) {
+        SCOPED_TRACE(opening.title);
+        QWidget* window = opening.Open(All());
+        QCoreApplication::processEvents();
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->text().contains(QStringLiteral("<i>A</i>")))
+                continue;
+            ++shown;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+        window->close();
+        recorder.Clear();
+    }
+    EXPECT_GT(shown, 0);
+}
+
+// Velmo.ini read-only: the deletion is refused before Velmo.dat changes, and the list, the route in
+// use and the held pass stay as stored.
+TEST_F(RouteDialogsTest, ADeletionThatCannotWriteVelmoIniChangesNothing)
+{
+    Start();
+    for (const char* name : {"A", "B"})
+        AddRoute(QString::fromLatin1(name));
+    session.SetCurrentRoute(1);
+    session.SetRouteLabel(QStringLiteral("B"));
+    const storage::PassInHand pass{false, std::chrono::sys_days{std::chrono::year{2027} / 3 / 31}};
+    storage::WriteHeldPass(dir, 1, pass);
+    const std::string routes = Bytes("Velmo.dat");
+    const std::string settings = Bytes("Velmo.ini");
+    std::filesystem::permissions(dir / "Velmo.ini", std::filesystem::perms(0444));
+
+    All().OpenRouteSettings();
+    SelectRow(0);
+    Click(List(), "Button4");
+    ASSERT_EQ(recorder.Messages().size(), 2u);  // the question, then the error
+    EXPECT_TRUE(recorder.Messages().at(1).text.contains(QStringLiteral("Velmo.ini")))
+        << recorder.Texts().join(' ').toStdString();
+    recorder.Clear();
+    EXPECT_EQ(Bytes("Velmo.dat"), routes);
+    EXPECT_EQ(Bytes("Velmo.ini"), settings);
+    EXPECT_EQ(ListedRoutes(), (QStringList{"A", "B"}));
+    EXPECT_EQ(session.CurrentRoute(), 1);
+    EXPECT_EQ(storage::ReadHeldPass(dir, 1), pass);
+    std::filesystem::permissions(dir / "Velmo.ini", std::filesystem::perms(0644));
 }
 
 // The revision spans the form below the IC card and its rule, above the remarks; Tab runs

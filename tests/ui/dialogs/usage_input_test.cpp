@@ -113,11 +113,18 @@ TEST_F(UsageInputTest, AWriteFailingMidwayKeepsTheDaysBeforeItStoredAndMarked)
     SetRestDays(true, false);
     storage::SetUsage(dir, sys_days{2026y / January / 4}, storage::Usage::Travelled);   // a rest-day Sunday used
     storage::SetUsage(dir, sys_days{2026y / January / 11}, storage::Usage::Travelled);  // and a later one
+    // Weekdays off in March, so many records apart that the writer cannot join the two writes
+    // below (a Sunday off is no record: it is a rest day).
+    constexpr int DaysOff = 20;
+    const auto isWeekday = [](int day) { return weekday{sys_days{2026y / March / day}} != Sunday; };
+    for (int day = 1; day <= DaysOff; ++day)
+        if (isWeekday(day))
+            storage::SetUsage(dir, sys_days{2026y / March / day}, storage::Usage::NotTravelled);
     Start();
     ShowMonth(2026, 1);
     EXPECT_EQ(MarkOf(4), QString());
     // The first Sunday's record is rewritten by the first write; the two weekdays are appended
-    // after the second Sunday's record by the second write.
+    // after the days off by the second write.
     storage::faults::FailFileStep(storage::faults::FileStep::Write, 2, ENOSPC);
     StoreRange(QDate(2026, 1, 4), QDate(2026, 1, 6), false);
     ASSERT_EQ(recorder.Messages().size(), 1u);
@@ -125,8 +132,11 @@ TEST_F(UsageInputTest, AWriteFailingMidwayKeepsTheDaysBeforeItStoredAndMarked)
     EXPECT_EQ(MarkOf(4), Mark);
     EXPECT_EQ(MarkOf(5), QString());
     EXPECT_EQ(MarkOf(6), QString());
-    EXPECT_EQ(UsageEntries(),
-              (std::vector<UsageEntry>{{Deleted, Serial(2026, 1, 4), 0}, {Live, Serial(2026, 1, 11), 2}}));
+    std::vector<UsageEntry> expected{{Deleted, Serial(2026, 1, 4), 0}, {Live, Serial(2026, 1, 11), 2}};
+    for (int day = 1; day <= DaysOff; ++day)
+        if (isWeekday(day))
+            expected.push_back({Live, Serial(2026, 3, day), 0});
+    EXPECT_EQ(UsageEntries(), expected);
 }
 
 TEST_F(UsageInputTest, ARangeOfCenturiesIsStoredInFull)

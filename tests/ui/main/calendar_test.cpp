@@ -311,7 +311,7 @@ TEST_F(CalendarTest, TodaysDayIsFramedAndKeepsItsColourAndMark)
         EXPECT_EQ(framed(picture, cell.column, cell.row + 1), isToday) << day;
     }
     const DayCell cell = CellOf(today.day());
-    const bool holiday = !calendar::HolidayName(today.year(), today.month(), today.day()).empty();
+    const bool holiday = calendar::HolidayName(today.year(), today.month(), today.day()) != calendar::Holiday::None;
     const Ink expected = holiday || cell.column == 0 ? Red : cell.column == 6 ? Blue : Black;
     EXPECT_EQ(ColourOf(today.day()), expected);
     EXPECT_EQ(MarkOf(today.day()), Mark);

@@ -1,8 +1,11 @@
 // The texts that leave the program (the report, the plan's CSV and tab text) in English, and
-// in Japanese exactly as the core writes them.
+// in Japanese as they have always read.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include "support/report_lines.h"
 #include "support/window_test.h"
 #include "ui/common/language.h"
 #include "ui/dialogs/plan_texts.h"
@@ -68,15 +71,15 @@ TEST_F(EnglishTextsTest, TheReportReadsInEnglishWithGroupedAmounts)
     EXPECT_EQ(ReportText::Lines(SampleReport()), expected);
 }
 
-TEST_F(EnglishTextsTest, TheJapaneseReportIsTheCoresWordForWord)
+TEST_F(EnglishTextsTest, TheJapaneseReportReadsAsItAlwaysHas)
 {
     ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::Japanese));
     const planner::Report report = SampleReport();
-    QStringList core;
-    for (const std::string& line : report.Lines())
-        core << QString::fromStdString(line);
-    EXPECT_EQ(ReportText::Lines(report), core);
-    EXPECT_EQ(core[5], QStringLiteral("\u3000定期代:23580円"));
+    QStringList japanese;
+    for (const std::string& line : testing::JapaneseLines(report))
+        japanese << QString::fromStdString(line);
+    EXPECT_EQ(ReportText::Lines(report), japanese);
+    EXPECT_EQ(japanese[5], QStringLiteral("\u3000定期代:23580円"));
 }
 
 TEST_F(EnglishTextsTest, ThePlansHeadersAreEnglish)
@@ -108,6 +111,20 @@ TEST_F(EnglishTextsTest, AWayAloneIsNamedInEitherLanguage)
         ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::English));
         EXPECT_EQ(SingleWayLineName(c.way), QString::fromUtf8(c.english));
     }
+}
+
+// A count is a plural in English ("1 ride", "116 rides") and reads as before in Japanese.
+TEST_F(EnglishTextsTest, TheImportedRidesAreCountedAsAPlural)
+{
+    const auto source = [](int rides) {
+        return QCoreApplication::translate("velmo::ui::IcHistoryImportDialog", "%1（%2）: 乗車 %n件", nullptr, rides)
+            .arg(QStringLiteral("card.csv"), QStringLiteral("SFCard Viewer"));
+    };
+    ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::Japanese));
+    EXPECT_EQ(source(1), QStringLiteral("card.csv（SFCard Viewer）: 乗車 1件"));
+    ASSERT_TRUE(UseLanguage(testing::TestApplication(), Language::English));
+    EXPECT_EQ(source(1), QStringLiteral("card.csv (SFCard Viewer): 1 ride"));
+    EXPECT_EQ(source(116), QStringLiteral("card.csv (SFCard Viewer): 116 rides"));
 }
 
 }  // namespace

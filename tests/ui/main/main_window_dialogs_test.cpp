@@ -19,6 +19,7 @@
 #include "support/temp_dir.h"
 #include "support/window_test.h"
 #include "ui/common/date_field.h"
+#include "ui/common/save_file.h"
 #include "ui/common/session.h"
 #include "ui/dialogs/dialog_set.h"
 #include "ui/dialogs/months_behind_window.h"
@@ -115,6 +116,40 @@ TEST_F(MainWindowDialogsTest, ThePurchasePlanItemOpensThePlanOfTheChosenRoute)
     ASSERT_TRUE(All().PurchasePlan().isVisible());
     ASSERT_TRUE(All().PurchasePlan().ShownPlan());
     EXPECT_EQ(All().PurchasePlan().ShownPlan()->first, std::chrono::sys_days{std::chrono::April / 1 / 2027});
+}
+
+// Opened from the menu, the plan window starts on its first field (期間), so that the Enter a
+// keyboard user presses next opens no save dialog; so does each later opening.
+TEST_F(MainWindowDialogsTest, ThePlanWindowOpensOnItsFirstFieldAndEnterSavesNothing)
+{
+    storage::RouteRecord route;
+    route.name = "Line";
+    route.fare = 200;
+    route.passPrice[0] = 6000;
+    storage::AppendRoute(dir, route);
+    session_.SetCurrentRoute(0);
+    std::vector<SaveFileRequest> asked;
+    const SaveDialogHandler previous = SetSaveDialogHandler([&](QWidget*, const SaveFileRequest& request) {
+        asked.push_back(request);
+        return QString();
+    });
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        TriggerMenu("PurchasePlanItem");
+        QWidget* plan = &All().PurchasePlan();
+        ASSERT_TRUE(plan->isVisible());
+        QApplication::setActiveWindow(plan);
+        QCoreApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("HorizonBox"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(asked.empty());
+        EXPECT_TRUE(recorder.Messages().empty());
+        Find<QWidget>(plan, "SaveChartButton")->setFocus();
+        plan->close();
+    }
+    SetSaveDialogHandler(previous);
 }
 
 // The months behind are those of the route in use, as the route field shows it.

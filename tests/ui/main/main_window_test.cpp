@@ -26,6 +26,7 @@
 #include "storage/usage_days.h"
 #include "support/accessible_tree.h"
 #include "support/cut_texts.h"
+#include "support/report_lines.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
 #include "ui/common/calendar_undo.h"
@@ -352,7 +353,7 @@ TEST_F(MainWindowTest, TheComparisonFillsTheReport)
         "Line (A-B)",
         expected);
     QStringList lines;
-    for (const auto& line : expected.Lines())
+    for (const std::string& line : testing::JapaneseLines(expected))
         lines << QString::fromStdString(line);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(Find<QPlainTextEdit>("Memo1")->toPlainText(), lines.join('\n'));
