@@ -11,29 +11,13 @@
 #include "storage/io_error.h"
 #include "storage/settings.h"
 #include "storage/usage_days.h"
+#include "storage/usage_days_fixture.h"
 #include "support/temp_dir.h"
 
 namespace velmo::storage {
 namespace {
 
 using namespace std::chrono;
-
-class UsageDaysTest : public velmo::testing::TempDirTest {
-protected:
-    std::map<sys_days, bool> Read(sys_days first, sys_days last) const
-    {
-        std::map<sys_days, bool> days;
-        ReadUsageRange(dir, first, last, [&](sys_days day, Usage usage) { days[day] = IsTravel(usage); });
-        return days;
-    }
-    void RestOn(std::initializer_list<int> keys) const
-    {
-        RestDayFlags flags{};
-        for (const int key : keys)
-            flags[key - 1] = true;
-        WriteRestDayFlags(dir, flags);
-    }
-};
 
 TEST_F(UsageDaysTest, RangeCutShortByAFullDiskResumes)
 {

@@ -14,6 +14,7 @@
 #include "storage/settings.h"
 #include "storage/special_days.h"
 #include "storage/usage_days.h"
+#include "storage/usage_days_fixture.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 
@@ -30,24 +31,6 @@ double DayNumber(sys_days date)
 }
 
 constexpr sys_days Jan5_2026 = sys_days{2026y / January / 5};  // Monday, day 46027
-
-class UsageDaysTest : public velmo::testing::TempDirTest {
-protected:
-    std::size_t RecordCount() const { return Bytes(UsageFileName).size() / 72; }
-    std::map<sys_days, bool> Read(sys_days first, sys_days last) const
-    {
-        std::map<sys_days, bool> days;
-        ReadUsageRange(dir, first, last, [&](sys_days day, Usage usage) { days[day] = IsTravel(usage); });
-        return days;
-    }
-    void RestOn(std::initializer_list<int> keys) const
-    {
-        RestDayFlags flags{};
-        for (const int key : keys)
-            flags[key - 1] = true;
-        WriteRestDayFlags(dir, flags);
-    }
-};
 
 TEST_F(UsageDaysTest, ToggleAppendsTheRecordOfTheDay)
 {
